@@ -1,0 +1,147 @@
+#include "Records.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace starfold {
+
+namespace {
+
+    bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // The largest value of the report's real type (a 40-bit significand, binary exponent up
+    // to 127) is 2^127 - 2^87; values from half a step above it round out of range.
+    const double kOverflowFrom = std::ldexp(1.0, 127) - std::ldexp(1.0, 86);
+    // Magnitudes below the type's smallest value read as 0.
+    const double kSmallest = std::ldexp(1.0, -128);
+
+} // namespace
+
+Real ParseReal(std::string_view word)
+{
+    const std::size_t n = word.size();
+    std::size_t i = 0;
+    while (i < n && word[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (word[i] == '+' || word[i] == '-')) {
+        negative = word[i] == '-';
+        ++i;
+    }
+    const std::size_t intStart = i;
+    while (i < n && IsDigit(word[i]))
+        ++i;
+    const std::string_view intDigits = word.substr(intStart, i - intStart);
+    bool point = false;
+    std::string_view fracDigits;
+    if (i < n && word[i] == '.') {
+        point = true;
+        const std::size_t fracStart = ++i;
+        while (i < n && IsDigit(word[i]))
+            ++i;
+        fracDigits = word.substr(fracStart, i - fracStart);
+    }
+    if (intDigits.empty() && !point)
+        throw ConversionError(word);
+    std::int64_t exponent = 0;
+    if (i < n && (word[i] == 'e' || word[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < n && (word[i] == '+' || word[i] == '-')) {
+            expNegative = word[i] == '-';
+            ++i;
+        }
+        const std::size_t expStart = i;
+        while (i < n && IsDigit(word[i])) {
+            // Saturates far beyond any value the type can hold.
+            exponent = std::min<std::int64_t>(exponent * 10 + (word[i] - '0'), 1'000'000'000);
+            ++i;
+        }
+        if (i == expStart)
+            throw ConversionError(word);
+        if (expNegative)
+            exponent = -exponent;
+    }
+    while (i < n && word[i] == ' ')
+        ++i;
+    if (i != n)
+        throw ConversionError(word);
+
+    // The significant digits D with value 0.D * 10^magnitude.
+    std::string digits;
+    digits.reserve(intDigits.size() + fracDigits.size());
+    digits.append(intDigits);
+    digits.append(fracDigits);
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    if (firstNonZero == std::string::npos)
+        return 0; // also "-0" and "-.": the type has no negative zero
+    digits.erase(0, firstNonZero);
+    const std::int64_t scale = exponent - static_cast<std::int64_t>(fracDigits.size());
+    const std::int64_t magnitude = static_cast<std::int64_t>(digits.size()) + scale;
+    if (magnitude > 40)
+        throw OverflowError();
+    if (magnitude < -40)
+        return 0;
+
+    digits += 'e';
+    digits += std::to_string(scale);
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value) || value >= kOverflowFrom)
+        throw OverflowError();
+    if (value < kSmallest)
+        return 0;
+    return negative ? -value : value;
+}
+
+std::string FormatReal(Real value, int width, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 60);
+    const bool negative = std::signbit(value) && value != 0;
+    const double magnitude = std::fabs(value);
+    if (!std::isfinite(magnitude))
+        return std::string(negative ? "-" : "") + "inf";
+
+    // The exact decimal expansion of the stored value (a double has at most 1074 fractional
+    // digits), so that a tie is a tie and rounds away from zero.
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    const int exactDigits = std::clamp(53 - binaryExponent, 0, 1100);
+    const int precision = std::max(decimals + 1, exactDigits);
+    static thread_local std::string buffer;
+    buffer.resize(static_cast<std::size_t>(precision) + 400);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+        std::chars_format::fixed, precision);
+    std::string_view exact(buffer.data(), result.ptr - buffer.data());
+
+    const std::size_t pointAt = exact.find('.');
+    std::string kept(exact.substr(0, pointAt + 1 + decimals)); // "III.FF"
+    const bool roundUp = exact[pointAt + 1 + decimals] >= '5';
+    if (decimals == 0)
+        kept.pop_back(); // no point
+    if (roundUp) {
+        std::size_t pos = kept.size();
+        bool carry = true;
+        while (carry && pos > 0) {
+            --pos;
+            if (kept[pos] == '.')
+                continue;
+            if (kept[pos] == '9') {
+                kept[pos] = '0';
+            } else {
+                ++kept[pos];
+                carry = false;
+            }
+        }
+        if (carry)
+            kept.insert(kept.begin(), '1');
+    }
+    if (negative)
+        kept.insert(kept.begin(), '-');
+    if (static_cast<int>(kept.size()) < width)
+        kept.insert(0, static_cast<std::size_t>(width) - kept.size(), ' ');
+    return kept;
+}
+
+} // namespace starfold

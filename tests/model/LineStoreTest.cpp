@@ -1,0 +1,75 @@
+#include "ModelFixture.h"
+#include "ReportErrors.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+using starfold::LineStore;
+
+struct LineCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class LineStoreLines : public ::testing::TestWithParam<LineCase> { };
+
+TEST_P(LineStoreLines, SplitsAtEveryKindOfLineBreak)
+{
+    const LineStore store(GetParam().text);
+    ASSERT_EQ(store.Count(), static_cast<std::int64_t>(GetParam().lines.size()));
+    for (std::size_t i = 0; i < GetParam().lines.size(); ++i)
+        EXPECT_EQ(store.Line(static_cast<std::int64_t>(i)), GetParam().lines[i]) << "line " << i;
+    EXPECT_EQ(store.Line(store.Count()), "");
+    EXPECT_EQ(store.Line(-1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LineStoreLines,
+    ::testing::Values(LineCase{"Empty", "", {}},
+        LineCase{"ThreeEndedLines", "a\nb\nc\n", {"a", "b", "c"}},
+        LineCase{"NoFinalBreak", "a\nb\nc", {"a", "b", "c"}},
+        LineCase{"TrailingEmptyLines", "a\nb\nc\n\n\n", {"a", "b", "c", "", ""}},
+        LineCase{"OnlyABreak", "\n", {""}}, LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        LineCase{"LoneCr", "a\rb\rc", {"a", "b", "c"}},
+        LineCase{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
+        LineCase{"Mixed", "a\n\r\nb\r\rc\n", {"a", "", "b", "", "c"}},
+        LineCase{"NulAndHighBytes", std::string("x\0y\n\xe9\xff\n", 7),
+            {std::string("x\0y", 3), "\xe9\xff"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(LineStoreFind, FindsTheFirstLineInRangeAndNeverAcrossLines)
+{
+    const LineStore store("alpha beta\ngamma\nbeta\nalphabet\n");
+    EXPECT_EQ(store.Find("beta", 0, 3), 0);
+    EXPECT_EQ(store.Find("beta", 1, 3), 2);
+    EXPECT_EQ(store.Find("beta", 1, 1), -1);
+    EXPECT_EQ(store.Find("abet", 0, 99), 3);
+    EXPECT_EQ(store.Find("beta\ngamma", 0, 3), -1);
+    EXPECT_EQ(store.Find("agam", 0, 3), -1); // "beta" ends a line, "gamma" begins the next
+    EXPECT_EQ(store.Find("", 0, 3), -1);
+}
+
+TEST(LineStoreFile, ReadsTheFileBytesUnchanged)
+{
+    const std::string path = ::testing::TempDir() + "starfold-linestore.txt";
+    const std::string bytes("one\r\ntwo\0\xfe\nthree", 18);
+    std::ofstream(path, std::ios::binary) << bytes;
+    const LineStore store = LineStore::FromFile(path);
+    EXPECT_EQ(store.Text(), bytes);
+    EXPECT_EQ(store.Count(), 3);
+    EXPECT_EQ(store.Line(1), std::string("two\0\xfe", 5));
+    std::remove(path.c_str());
+}
+
+TEST(LineStoreFile, ReportsAFileThatCannotBeRead)
+{
+    for (const std::string path : {"/nonexistent/turn%s%n.txt", "/"}) {
+        try {
+            (void)LineStore::FromFile(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const starfold::FileOpenError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+        }
+    }
+}

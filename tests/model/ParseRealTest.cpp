@@ -1,0 +1,73 @@
+#include "ModelFixture.h"
+#include "ReportErrors.h"
+
+#include <cmath>
+
+using starfold::ParseReal;
+
+struct RealCase {
+    const char* name;
+    std::string word;
+    double value;
+};
+
+class ParseRealValid : public ::testing::TestWithParam<RealCase> { };
+
+TEST_P(ParseRealValid, ReadsTheNumber)
+{
+    const double value = ParseReal(GetParam().word);
+    EXPECT_EQ(value, GetParam().value);
+    EXPECT_FALSE(std::signbit(value) && value == 0) << "negative zero";
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, ParseRealValid,
+    ::testing::Values(RealCase{"Integer", "12", 12}, RealCase{"Negative", "-3.5", -3.5},
+        RealCase{"Plus", "+7", 7}, RealCase{"UpperExponent", "1E3", 1000},
+        RealCase{"LowerExponent", "1e3", 1000}, RealCase{"Fraction", "0.125", 0.125},
+        RealCase{"LonePoint", ".", 0}, RealCase{"PointFirst", ".5", 0.5},
+        RealCase{"PointLast", "5.", 5}, RealCase{"PointWithExponent", ".e5", 0},
+        RealCase{"NegativeExponent", "25e-1", 2.5}, RealCase{"SignedExponent", "2E+2", 200},
+        RealCase{"Blanks", "  42  ", 42}, RealCase{"NegativeZero", "-0", 0},
+        RealCase{"NegativePoint", "-.", 0}, RealCase{"LeadingZeros", "007.50", 7.5},
+        RealCase{"NearTheLargest", "1.7e38", 1.7e38},
+        RealCase{"LargestExactly", "170141183460314489226776631181521715200", 0x1.fffffffffep126},
+        RealCase{"BelowTheSmallest", "1e-39", 0}, RealCase{"FarBelow", "-1e-99999999999", 0},
+        RealCase{"ManyDigits", "0.00000000000000000000000000000000000000000000001e47", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class ParseRealInvalid : public ::testing::TestWithParam<RealCase> { };
+
+TEST_P(ParseRealInvalid, FailsWithTheWordInTheMessage)
+{
+    try {
+        ParseReal(GetParam().word);
+        FAIL() << "no error";
+    } catch (const starfold::ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()),
+            "'" + GetParam().word + "' is not a valid floating point value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, ParseRealInvalid,
+    ::testing::Values(RealCase{"Empty", "", 0}, RealCase{"NotANumber", "N/A", 0},
+        RealCase{"ThousandsSeparator", "1,000", 0}, RealCase{"Comma", "12,5", 0},
+        RealCase{"SignOnly", "-", 0}, RealCase{"ExponentWithoutDigits", "1e", 0},
+        RealCase{"ExponentSignOnly", "1e+", 0}, RealCase{"ExponentOnly", "e5", 0},
+        RealCase{"Infinity", "inf", 0}, RealCase{"NaN", "nan", 0}, RealCase{"Hex", "0x10", 0},
+        RealCase{"TwoPoints", "1.2.3", 0}, RealCase{"TwoSigns", "+-1", 0},
+        RealCase{"Tab", "\t1", 0}, RealCase{"FormatDirectives", "%s%n", 0},
+        RealCase{"InnerBlank", "1 2", 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ParseRealOverflow, AboveTheLargestValue)
+{
+    for (const char* word : {"1E39", "-1E39", "1.71e38", "170141183460469231731687303715884105727",
+             "1e99999999999999", "2e4000"}) {
+        try {
+            ParseReal(word);
+            ADD_FAILURE() << "no error for " << word;
+        } catch (const starfold::OverflowError& error) {
+            EXPECT_STREQ(error.what(), "Floating point overflow");
+        }
+    }
+}

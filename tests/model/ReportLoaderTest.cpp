@@ -1,0 +1,144 @@
+#include "ModelFixture.h"
+#include "ReportErrors.h"
+
+using namespace starfold;
+
+namespace {
+
+// A complete report with a row in every kind of list.
+const std::string kFirst = Report({"Blind Nebrix game Tarn Report for Ixion, Turn 12",
+    "Showopts         on", "Forecast         on", "Status of Players", "", "", "Ixion 1 1 1 1",
+    "Korvath 2 2 2 2", "", "Your Ship Types", "", "", "Drone 1 0 0 0 0 1 15 0 2 2", "",
+    "Your Systems", "", "", "Ixhome 23 1 1 1000 1000 1000 10 Lancer 1 0 38", "", "Your Groups", "",
+    "", "1 3 Drone 2.35 0 0 0 a b c d e f Ixhome", "2 1 Drone 2.35 0 0 0 a b c d e f Ixhome"});
+
+std::string SecondWith(const std::string& tables)
+{
+    return Report({"Blind Nebrix game Vale Report for Oru, Turn 3", "Status of Players", "", "",
+               "Oru 1 1 1 1", "Pell 1 1 1 1", "Pell 1 1 1 1", "Pell 1 1 1 1", ""})
+        + tables;
+}
+
+} // namespace
+
+TEST_F(ModelTest, AnEmptyFileLoads)
+{
+    Load("");
+    EXPECT_EQ(GameName, "");
+    EXPECT_EQ(RaceName, "");
+    EXPECT_EQ(TurnNumber, "");
+    EXPECT_EQ(SearchLimit, 0);
+    EXPECT_EQ(OwnShipTypesLine, 3);
+    EXPECT_EQ(OwnSystemsLine, 3);
+    EXPECT_EQ(OwnGroupsLine, 3);
+    EXPECT_EQ(Empires.Count(), 2);
+    EXPECT_EQ(LastEmpire, 1);
+    EXPECT_EQ(ShipTypes.Count() + Systems.Count() + Groups.Count(), 0);
+    EXPECT_EQ(LastShipType, -1);
+    EXPECT_EQ(LastSystem, -1);
+    EXPECT_EQ(LastGroup, -1);
+}
+
+TEST_F(ModelTest, ASecondCompleteLoadReplacesEverything)
+{
+    Load(kFirst);
+    EXPECT_TRUE(ReportOptions.Forecast);
+    EXPECT_EQ(Groups.Count(), 2);
+    Load(SecondWith(""));
+    EXPECT_EQ(GameName, "Vale");
+    EXPECT_FALSE(ReportOptions.Forecast);
+    EXPECT_FALSE(ReportOptions.ShowOpts);
+    EXPECT_EQ(Empires.Count(), 6);
+    EXPECT_EQ(LastEmpire, 5);
+    for (auto count : {ShipTypes.Count(), Systems.Count(), Groups.Count()})
+        EXPECT_EQ(count, 0);
+    EXPECT_EQ(LastShipType, -1);
+    EXPECT_EQ(LastSystem, -1);
+    EXPECT_EQ(LastGroup, -1);
+}
+
+TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
+{
+    Load(kFirst);
+    // The third own system holds a word that is no number.
+    const std::string second = SecondWith(Report({"Your Systems", "", "", "A 1 1 1 1 1 1 1 P 1 1 1",
+        "B 2 1 1 1 1 1 1 P 1 1 1", "C 3 4 N/A 1 1 1 1 P 1 1 1"}));
+    try {
+        Load(second);
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'N/A' is not a valid floating point value");
+    }
+    EXPECT_EQ(GameName, "Vale");
+    EXPECT_EQ(OwnSystemsLine, 12);
+    EXPECT_EQ(Empires.Count(), 6);
+    EXPECT_EQ(ShipTypes.Count(), 0);
+    ASSERT_EQ(Systems.Count(), 3);
+    EXPECT_EQ(LastSystem, 0); // the first report's counter: the table never ended
+    EXPECT_EQ(Systems[2].Name, "C");
+    EXPECT_EQ(Systems[2].Number, 3);
+    EXPECT_EQ(Systems[2].X, 4);
+    EXPECT_EQ(Systems[2].Owner, "Oru");
+    EXPECT_EQ(Systems[2].Y, 0);
+    EXPECT_EQ(Groups.Count(), 2); // the first report's groups
+    EXPECT_EQ(Groups[0].Location, "Ixhome");
+    EXPECT_EQ(LastGroup, 1);
+}
+
+TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
+{
+    Load(SecondWith("")); // LastEmpire 5
+    try {
+        Load(Report({"Status of Players", "", "", "Solo 1 1e39 1 1"}));
+        FAIL() << "no error";
+    } catch (const OverflowError& error) {
+        EXPECT_STREQ(error.what(), "Floating point overflow");
+    }
+    ASSERT_EQ(Empires.Count(), 1);
+    EXPECT_EQ(Empires[0].Name, "Solo");
+    EXPECT_EQ(Empires[0].DriveTech, 1);
+    EXPECT_EQ(Empires[0].WeaponsTech, 0);
+    EXPECT_EQ(LastEmpire, 5);
+    // A reader that walks to the counter runs past the end.
+    EXPECT_THROW((void)Empires[LastEmpire], ListIndexError);
+    try {
+        (void)Empires[1];
+    } catch (const ListIndexError& error) {
+        EXPECT_STREQ(error.what(), "List index out of bounds");
+    }
+    // The next load starts afresh.
+    Load(kFirst);
+    EXPECT_EQ(LastEmpire, 3);
+    EXPECT_EQ(Empires.Count(), 4);
+}
+
+TEST_F(ModelTest, AFileThatCannotBeOpenedChangesNothing)
+{
+    Load(kFirst);
+    LineStore& view = m_view;
+    EXPECT_THROW(LoadReport("/nonexistent/turn12.txt", view), FileOpenError);
+    EXPECT_EQ(GameName, "Tarn");
+    EXPECT_EQ(ReportLines().Count(), view.Count());
+    EXPECT_EQ(ReportLines().Line(0), "Blind Nebrix game Tarn Report for Ixion, Turn 12");
+}
+
+TEST_F(ModelTest, TheExampleReportLoadsInFull)
+{
+    LoadReport(STARFOLD_EXAMPLES_DIR "/turn12.txt", m_view);
+    EXPECT_EQ(GameName, "Tarn");
+    EXPECT_EQ(RaceName, "Ixion");
+    EXPECT_EQ(TurnNumber, "12");
+    EXPECT_EQ(SearchLimit, m_view.Count());
+    EXPECT_TRUE(ReportOptions.ShowOpts);
+    EXPECT_GT(OwnShipTypesLine, 3);
+    EXPECT_GT(OwnSystemsLine, 3);
+    EXPECT_GT(OwnGroupsLine, 3);
+    EXPECT_EQ(LastEmpire, Empires.Count() - 1);
+    EXPECT_EQ(LastShipType, ShipTypes.Count() - 1);
+    EXPECT_EQ(LastSystem, Systems.Count() - 1);
+    EXPECT_EQ(LastGroup, Groups.Count() - 1);
+    EXPECT_EQ(Empires.Count(), 8);
+    EXPECT_EQ(ShipTypes.Count(), 17);
+    EXPECT_EQ(Systems.Count(), 26);
+    EXPECT_EQ(Groups.Count(), 17);
+}

@@ -1,0 +1,175 @@
+#include "GroupTables.h"
+#include "ModelFixture.h"
+#include "ShipTypeTables.h"
+#include "SystemTables.h"
+
+using namespace starfold;
+
+namespace {
+
+const char* kHeader = "Blind Nebrix game Tarn Report for Ixion, Turn 12";
+
+std::vector<std::string> EmpireNames()
+{
+    std::vector<std::string> names;
+    for (const TEmpire& empire : Empires.Items())
+        names.push_back(empire.Name);
+    return names;
+}
+
+} // namespace
+
+TEST_F(ModelTest, PlayersRowsThenThePseudoEmpires)
+{
+    Load(Report({kHeader, "", "x Status of Players x", "Name Drive Weapons Shields Cargo", "",
+        "Ixion 2.35 1.80 1.65 1.20 War 17 more words", "Korvath 2.6 2.1 1.9 1.0", "Korvath 3 3 3 3",
+        "", "Status of Players", "", "", "Late 1 1 1 1"}));
+    EXPECT_EQ(PlayersLine, 5);
+    EXPECT_EQ(EmpireNames(),
+        (std::vector<std::string>{"Ixion", "Korvath", "Korvath", "Uninhabited", "Unknown"}));
+    EXPECT_EQ(LastEmpire, 4);
+    EXPECT_EQ(Empires[0].CargoTech, 1.2);
+    EXPECT_EQ(Empires[2].DriveTech, 3);
+    EXPECT_EQ(Empires[4].DriveTech + Empires[4].WeaponsTech + Empires[4].ShieldsTech, 0);
+}
+
+TEST_F(ModelTest, PlayersWithoutHeadingReadFromLineThree)
+{
+    Load(Report({"Status of Players", "a", "b", "Ghost 1 2 3 4", "Other 1 1 1 1"}));
+    EXPECT_EQ(PlayersLine, 3);
+    EXPECT_EQ(
+        EmpireNames(), (std::vector<std::string>{"Ghost", "Other", "Uninhabited", "Unknown"}));
+
+    Load(Report({"a", "b", "c", "", "Nobody 1 1 1 1"}));
+    EXPECT_EQ(EmpireNames(), (std::vector<std::string>{"Uninhabited", "Unknown"}));
+    EXPECT_EQ(LastEmpire, 1);
+}
+
+TEST_F(ModelTest, ShipTypesOwnThenOtherRacesInEmpireOrder)
+{
+    Load(Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Zorg 1 1 1 1",
+        "BigZorg 1 1 1 1", "Gone 1 1 1 1", "", "BigZorg Ship Types", "", "", "Titan 9 1 9 9 0", "",
+        "Your Ship Types", "", "", "Drone 1 0 0 0 0 1 15.41 0 2 2 ignored",
+        "Bastion 20 3 8 25 0 61 15.41 32.56 2 2", "", "Zorg Ship Types", "", "",
+        "Raider 10 2 6 5 0 extra", "", "Ixion Ship Types", "", "", "Shadow 1 1 1 1 1", "",
+        "Unknown Ship Types", "", "", "Ghost 1 1 1 1 1"}));
+    // Zorg takes the first line that contains "Zorg Ship Types": BigZorg's heading. The own
+    // race's table is never looked up; the pseudo-empires' are.
+    const std::vector<std::pair<std::string, std::string>> expected{{"Drone", "Ixion"},
+        {"Bastion", "Ixion"}, {"Titan", "Zorg"}, {"Titan", "BigZorg"}, {"Ghost", "Unknown"}};
+    ASSERT_EQ(ShipTypes.Count(), 5);
+    EXPECT_EQ(LastShipType, 4);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(ShipTypes[i].Name, expected[i].first) << i;
+        EXPECT_EQ(ShipTypes[i].Owner, expected[i].second) << i;
+    }
+    const TShipType& bastion = ShipTypes[1];
+    EXPECT_EQ(bastion.Owner, "Ixion");
+    EXPECT_EQ(bastion.Drive, 20);
+    EXPECT_EQ(bastion.Mass, 61);
+    EXPECT_EQ(bastion.EffectiveShield, 32.56);
+    EXPECT_EQ(bastion.Existing, 2);
+    EXPECT_EQ(ShipTypes[2].Mass, 0);
+    EXPECT_EQ(ShipTypes[2].Existing, 0);
+}
+
+TEST_F(ModelTest, ShipTypeRowsNeedTheirWords)
+{
+    const std::string players
+        = Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Zorg 1 1 1 1", ""});
+    EXPECT_THROW(Load(players + Report({"Your Ship Types", "", "", "Drone 1 0 0 0 0 1 15 0 2"})),
+        ConversionError);
+    EXPECT_NO_THROW(Load(players + Report({"Zorg Ship Types", "", "", "Raider 10 2 6 5 0"})));
+    EXPECT_THROW(
+        Load(players + Report({"Zorg Ship Types", "", "", "Raider 10 2 6 5"})), ConversionError);
+}
+
+TEST_F(ModelTest, SystemsOfEveryKindInTheirOrder)
+{
+    Load(Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Korvath 1 1 1 1",
+        "Silent 1 1 1 1", "Korvath 1 1 1 1", "", "Unknown Systems", "", "", "17 1.25 3.5 x", "",
+        "Korvath Systems", "", "", "Dunmere 40 1 2 500 300 200 5 Drive 1 2 3 x", "", "Your Systems",
+        "", "", "Ixhome 23 84.12 131.40 1000 1000 1000 10 Lancer 14.52 0 38.25", "",
+        "Uninhabited Systems", "", "", "Cinder 117 98.40 136.22 88.15 0.42 more", ""}));
+    ASSERT_EQ(Systems.Count(), 5);
+    EXPECT_EQ(LastSystem, 4);
+    const std::vector<std::pair<std::string, std::string>> expected{{"Ixhome", "Ixion"},
+        {"Dunmere", "Korvath"}, {"Dunmere", "Korvath"}, {"Cinder", "Uninhabited"},
+        {"17", "Unknown"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Systems[i].Name, expected[i].first) << i;
+        EXPECT_EQ(Systems[i].Owner, expected[i].second) << i;
+    }
+    const TSystem& home = Systems[0];
+    EXPECT_EQ(home.Number, 23);
+    EXPECT_EQ(home.X, 84.12);
+    EXPECT_EQ(home.Y, 131.4);
+    EXPECT_EQ(home.Industry, 1000);
+    EXPECT_EQ(home.Resources, 10);
+    EXPECT_EQ(home.Production, "Lancer");
+    EXPECT_EQ(home.Colonists, 14.52);
+    EXPECT_EQ(home.Material, 38.25);
+    const TSystem& cinder = Systems[3];
+    EXPECT_EQ(cinder.Number, 117);
+    EXPECT_EQ(cinder.Size, 88.15);
+    EXPECT_EQ(cinder.Resources, 0.42);
+    EXPECT_EQ(cinder.Population, 0);
+    EXPECT_EQ(cinder.Production, "");
+    const TSystem& unknown = Systems[4];
+    EXPECT_EQ(unknown.Number, 17);
+    EXPECT_EQ(unknown.X, 1.25);
+    EXPECT_EQ(unknown.Y, 3.5);
+    EXPECT_EQ(unknown.Size, 0);
+}
+
+TEST_F(ModelTest, AHeadingIsASubstringTest)
+{
+    // A race named Your reads the own table again; a missing heading adds nothing.
+    Load(Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Your 1 1 1 1",
+        "Missing 1 1 1 1", "", "Your Systems", "", "", "Ixhome 1 1 1 1 1 1 1 P 1 1 1", "",
+        "Your Groups", "", "", "1 3 7 2.35 0 0 0 a b c d e f Ixhome"}));
+    ASSERT_EQ(Systems.Count(), 2);
+    EXPECT_EQ(Systems[1].Owner, "Your");
+    EXPECT_EQ(Groups.Count(), 2);
+}
+
+TEST_F(ModelTest, GroupsOwnThenOtherRaces)
+{
+    Load(Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Korvath 1 1 1 1",
+        "Drusk 1 1 1 1", "", "Drusk Groups", "", "", "1 Maul 3 2 1 0 a b c d e 183", "",
+        "Your Groups", "", "", "1 3 Drone 2.35 0.5 0.25 1 a b c d e f Ixhome",
+        "2 2 Scout 2.35 0 0 0 a b c d e f 117", "3 1 Scout 1 1 1 1 a b c d e", "", "Korvath Groups",
+        "", "", "2 Freighter 2.40 0 1.90 1.00 x y z w v Dunmere", "3 Drone 1 1 1 1 x y z w v"}));
+    ASSERT_EQ(Groups.Count(), 6);
+    EXPECT_EQ(LastGroup, 5);
+    const std::vector<std::pair<std::string, std::string>> expected{{"Drone", "Ixhome"},
+        {"Scout", "117"}, {"Scout", ""}, {"Freighter", "Dunmere"}, {"Drone", ""}, {"Maul", "183"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Groups[i].ShipType, expected[i].first) << i;
+        EXPECT_EQ(Groups[i].Location, expected[i].second) << i;
+        EXPECT_EQ(Groups[i].Number, 0) << i;
+    }
+    EXPECT_EQ(Groups[0].Ships, 3);
+    EXPECT_EQ(Groups[0].DriveTech, 2.35);
+    EXPECT_EQ(Groups[0].WeaponsTech, 0.5);
+    EXPECT_EQ(Groups[0].ShieldsTech, 0.25);
+    EXPECT_EQ(Groups[0].CargoTech, 1);
+    EXPECT_EQ(Groups[3].Ships, 2);
+    EXPECT_EQ(Groups[3].ShieldsTech, 1.9);
+}
+
+TEST_F(ModelTest, ALineOfBlanksAfterATableIsARow)
+{
+    const std::string players = Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", ""});
+    for (const std::string& table :
+        {Report({"Your Systems", "", "", "A 1 1 1 1 1 1 1 P 1 1 1", "  "}),
+            Report({"Unknown Systems", "", "", "5 1 1", " "}),
+            Report({"Your Groups", "", "", "1 3 Drone 1 1 1 1 a b c d e f X", "   "})}) {
+        try {
+            Load(players + table);
+            ADD_FAILURE() << table;
+        } catch (const ConversionError& error) {
+            EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
+        }
+    }
+}
