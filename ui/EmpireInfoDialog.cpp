@@ -1,0 +1,10 @@
+#include "EmpireInfoDialog.h"
+
+TEmpireInfoDlg* EmpireInfoDlg = nullptr;
+
+TEmpireInfoDlg::TEmpireInfoDlg(QWidget* parent)
+    : TFormDlg(parent)
+{
+    setObjectName(QStringLiteral("EmpireInfoDlg"));
+    setWindowTitle(QStringLiteral("Empire Information"));
+}

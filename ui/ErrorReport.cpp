@@ -1,0 +1,67 @@
+#include "ErrorReport.h"
+
+#include "ReportErrors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+// The window that was active when the last error report opened, until the activation
+// that Qt hands back to it has come, or another window has been activated.
+QPointer<QWidget> g_returningTo;
+QPointer<QMessageBox> g_openReport;
+
+// Forgets the window to return to as soon as any other window (not the report itself)
+// becomes active.
+class ActivationWatcher : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && object->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(object);
+            if (widget->isWindow() && widget != g_openReport && widget != g_returningTo)
+                g_returningTo = nullptr;
+        }
+        return false;
+    }
+};
+
+void WatchActivations()
+{
+    static ActivationWatcher* watcher = nullptr;
+    if (!watcher) {
+        watcher = new ActivationWatcher;
+        watcher->setParent(qApp);
+        qApp->installEventFilter(watcher);
+    }
+}
+
+} // namespace
+
+void ShowErrorReport(const std::exception& error)
+{
+    WatchActivations();
+    // Report words are 8-bit characters, one byte each; a file name is in the system's
+    // own encoding.
+    const bool isFileName = dynamic_cast<const starfold::FileOpenError*>(&error) != nullptr;
+    const QString message
+        = isFileName ? QString::fromLocal8Bit(error.what()) : QString::fromLatin1(error.what());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Starfold"), message + QLatin1Char('.'),
+        QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorReport"));
+    // The report's text is the error's own message, never markup.
+    box.setTextFormat(Qt::PlainText);
+    g_returningTo = QApplication::activeWindow();
+    g_openReport = &box;
+    box.exec();
+}
+
+bool IsReturnFromErrorReport(QWidget* window)
+{
+    if (!window || window != g_returningTo)
+        return false;
+    g_returningTo = nullptr;
+    return true;
+}

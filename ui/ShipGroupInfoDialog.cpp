@@ -1,0 +1,1 @@
+// Window unit; built in a later commit.

@@ -1,0 +1,10 @@
+#include "SystemInfoDialog.h"
+
+TSystemInfoDlg* SystemInfoDlg = nullptr;
+
+TSystemInfoDlg::TSystemInfoDlg(QWidget* parent)
+    : TFormDlg(parent)
+{
+    setObjectName(QStringLiteral("SystemInfoDlg"));
+    setWindowTitle(QStringLiteral("System Information"));
+}
