@@ -53,7 +53,8 @@ TEST(LineStoreFind, FindsTheFirstLineInRangeAndNeverAcrossLines)
 TEST(LineStoreFile, ReadsTheFileBytesUnchanged)
 {
     const std::string path = ::testing::TempDir() + "starfold-linestore.txt";
-    const std::string bytes("one\r\ntwo\0\xfe\nthree", 18);
+    const char raw[] = "one\r\ntwo\0\xfe\nthree";
+    const std::string bytes(raw, sizeof raw - 1);
     std::ofstream(path, std::ios::binary) << bytes;
     const LineStore store = LineStore::FromFile(path);
     EXPECT_EQ(store.Text(), bytes);
