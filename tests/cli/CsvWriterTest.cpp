@@ -1,0 +1,108 @@
+#include "CsvWriter.h"
+
+#include "ModelFixture.h"
+#include "ReportErrors.h"
+
+using namespace starfold;
+
+namespace {
+
+struct FieldCase {
+    const char* name;
+    std::string field;
+    std::string csv;
+};
+
+// Table rows print as their name in test output.
+void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
+
+class CsvFieldCases : public ::testing::TestWithParam<FieldCase> { };
+
+struct HeaderCase {
+    const char* name;
+    std::string listName;
+    std::string header;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+class CsvHeaderCases : public ModelTest, public ::testing::WithParamInterface<HeaderCase> { };
+
+const std::string kHeader = "Blind Nebrix game Lantern Report for Quor, Turn 5";
+
+} // namespace
+
+TEST_P(CsvFieldCases, QuotesOnlyWhatRfc4180Needs)
+{
+    std::string out = "x,";
+    cli::AppendCsvField(out, GetParam().field);
+    EXPECT_EQ(out, "x," + GetParam().csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldCases,
+    ::testing::Values(FieldCase{"Plain", "Ixhome", "Ixhome"}, FieldCase{"Empty", "", ""},
+        FieldCase{"Comma", "Home,One", "\"Home,One\""},
+        FieldCase{"QuotesDoubled", "\"Drive\"", "\"\"\"Drive\"\"\""},
+        FieldCase{"CarriageReturn", "a\rb", "\"a\rb\""}, FieldCase{"LineFeed", "a\nb", "\"a\nb\""},
+        FieldCase{"TabAndBlankStayBare", "a\tb c", "a\tb c"},
+        FieldCase{"HighBytesStayRaw", "\xc6r\xf8", "\xc6r\xf8"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_P(CsvHeaderCases, HeaderRowIsTheFieldNamesInDeclarationOrder)
+{
+    const std::optional<cli::ListKind> list = cli::ListKindFromName(GetParam().listName);
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(cli::ListCsv(*list), GetParam().header + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CsvHeaderCases,
+    ::testing::Values(
+        HeaderCase{"Empires", "empires", "Name,DriveTech,WeaponsTech,ShieldsTech,CargoTech"},
+        HeaderCase{"ShipTypes", "shiptypes",
+            "Name,Owner,Drive,Attacks,Weapons,Shields,Cargo,Mass,Speed,EffectiveShield,"
+            "BuiltToDate,Existing"},
+        HeaderCase{"Systems", "systems",
+            "Name,Number,Owner,X,Y,Size,Population,Industry,Resources,Production,Colonists,"
+            "Capital,Material"},
+        HeaderCase{"Groups", "groups",
+            "Number,Ships,ShipType,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Location"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CsvListNames, OnlyTheFourLowerCaseNames)
+{
+    EXPECT_EQ(cli::ListKindFromName("shiptypes"), cli::ListKind::ShipTypes);
+    EXPECT_EQ(cli::ListKindFromName("Systems"), std::nullopt);
+    EXPECT_EQ(cli::ListKindFromName("planets"), std::nullopt);
+    EXPECT_EQ(cli::ListKindFromName(""), std::nullopt);
+}
+
+TEST_F(ModelTest, CsvRowsRunFromZeroToTheCounter)
+{
+    // The own table ends (LastSystem 0); the second race's table stops at its second row.
+    EXPECT_THROW(
+        Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1", "",
+            "Your Systems", "", "", "Home,One 3 10.5 -0.125 1E3 0.1 0 0 \"Drive\" 1 0 2.5", "",
+            "Pelt Systems", "", "", "Far 2 1 1 1 1 1 1 - 0 0 0", "Vosk 24 ? 1 1 1 1 1 - 0 0 0"})),
+        ConversionError);
+    ASSERT_EQ(Systems.Count(), 3);
+    EXPECT_EQ(cli::ListCsv(cli::ListKind::Systems),
+        "Name,Number,Owner,X,Y,Size,Population,Industry,Resources,Production,Colonists,Capital,"
+        "Material\r\n"
+        "\"Home,One\",3,Quor,10.5,-0.125,1000,0.1,0,0,\"\"\"Drive\"\"\",1,0,2.5\r\n");
+}
+
+TEST_F(ModelTest, CsvOfACounterBeyondItsListIsTheListIndexError)
+{
+    Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 0 - 0 2 30 - Orbit Home",
+        "2 1 Moth 1.5 0 0 0 - 0 1 30 - Orbit Home"}));
+    ASSERT_EQ(LastGroup, 1);
+    EXPECT_THROW(
+        Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 n/a"})), ConversionError);
+    ASSERT_EQ(Groups.Count(), 1);
+    try {
+        cli::ListCsv(cli::ListKind::Groups);
+        FAIL() << "no error";
+    } catch (const ListIndexError& error) {
+        EXPECT_STREQ(error.what(), "List index out of bounds");
+    }
+}
