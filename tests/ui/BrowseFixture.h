@@ -1,0 +1,123 @@
+#pragma once
+
+// Shared by the browse dialogs' tests: loading reports as File > Open does, activating a
+// dialog as the user does, picking a selector entry, and answering error reports.
+
+#include "LoadGeneration.h"
+#include "Records.h"
+#include "ReportHeader.h"
+#include "ReportLines.h"
+#include "ReportLoader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace browse {
+
+// Lines joined, each ended by a line break.
+inline std::string Report(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (std::string_view line : lines) {
+        text.append(line);
+        text.push_back('\n');
+    }
+    return text;
+}
+
+// The report view's lines; like the main window's view they outlive every use.
+inline starfold::LineStore& View()
+{
+    static starfold::LineStore view;
+    return view;
+}
+
+// The loading sequence of File > Open without the window: the view takes the text, the model
+// takes the view's lines and the load is noted, then PrepareReport and ParseReport. Gives the
+// message of the error that stopped the load, or an empty text when it completed.
+inline QString LoadText(std::string text)
+{
+    View() = starfold::LineStore(std::move(text));
+    starfold::UseReportLines(View());
+    NoteReportLoad();
+    try {
+        starfold::PrepareReport();
+        starfold::ParseReport();
+    } catch (const std::exception& error) {
+        return QString::fromLatin1(error.what());
+    }
+    return {};
+}
+
+// LoadText of a report under tests/data.
+inline QString LoadFile(const char* name)
+{
+    const std::string path = std::string(STARFOLD_TEST_DATA_DIR) + "/" + name;
+    return LoadText(starfold::LineStore::FromFile(path).Text());
+}
+
+// Makes window the application's active window, and waits until it is.
+inline bool Activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return window.isActiveWindow(); });
+}
+
+// Picks the entry `name` as the user does: the selection moves, and the list emits
+// activated, which only the user's picks emit.
+inline bool Pick(QComboBox& box, const QString& name)
+{
+    const int index = box.findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    box.setCurrentIndex(index);
+    emit box.activated(index);
+    return true;
+}
+
+inline QStringList Entries(const QComboBox& box)
+{
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+// Answers every error report that opens, as the user's click on OK does, and keeps its
+// text.
+class ErrorReports : public QObject {
+public:
+    ErrorReports()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ErrorReports::Answer);
+        m_timer.start(5);
+    }
+
+    QStringList Texts;
+
+private:
+    void Answer()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box && box->isVisible() && box->objectName() == QLatin1String("ErrorReport")) {
+                Texts << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    }
+
+    QTimer m_timer;
+};
+
+} // namespace browse
