@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace starfold::bench {
+
+// How large a generated report is: the player's race plus `races - 1` other races, each with
+// its own ship type, system and group tables, then the uninhabited and unknown systems.
+struct ReportShape {
+    int races = 20;
+    int shipTypesPerRace = 630;
+    int systemsPerRace = 11600;
+    int groupsPerRace = 13700;
+    int uninhabitedSystems = 20000;
+    int unknownSystems = 20000;
+};
+
+// The names of the races, the player's own first; every name is distinct and none is a
+// substring of another's heading.
+std::vector<std::string> RaceNames(int races);
+
+// A synthetic but well-formed turn report of the given shape, laid out as the game writes
+// one: header, option block, players table, then the ship type, system and group tables.
+// The same shape always gives the same bytes.
+std::string GenerateReport(const ReportShape& shape);
+
+} // namespace starfold::bench
