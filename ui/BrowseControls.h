@@ -2,8 +2,10 @@
 
 #include "Latin1.h"
 #include "Records.h"
+#include "TextGrid.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QString>
 
@@ -25,6 +27,16 @@ inline QLabel* NewTitle(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// A text grid named `name`, about five rows high.
+inline TextGrid* NewGrid(const QString& name, int columns, QWidget* parent)
+{
+    auto* grid = new TextGrid(columns, parent);
+    grid->setObjectName(name);
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 5 * TextGrid::kRowHeight
+        + 2 * grid->frameWidth());
+    return grid;
 }
 
 // A number as the dialogs show it: seven characters wide, two decimals unless told.

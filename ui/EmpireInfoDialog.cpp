@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,16 +26,6 @@ namespace {
 
 constexpr int kPlanetColumns = 9;
 constexpr int kShipTypeColumns = 11;
-
-// A grid about five rows high that the window's height shares with the other one.
-TextGrid* NewGrid(const QString& name, int columns, QWidget* parent)
-{
-    auto* grid = new TextGrid(columns, parent);
-    grid->setObjectName(name);
-    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 5 * TextGrid::kRowHeight
-        + 2 * grid->frameWidth());
-    return grid;
-}
 
 // A box of titles in a left column and their value labels in a right column.
 QGroupBox* NewColumnBox(const QString& title, std::initializer_list<QString> titles,

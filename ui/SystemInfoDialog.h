@@ -2,11 +2,52 @@
 
 #include "FormDialog.h"
 
-// Placeholder until the browse dialog lands.
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TextGrid;
+
+// The system information dialog: the user picks a planet of the loaded report and sees its
+// number, owner, position, figures and stockpiles, and the groups of ships at it. Every
+// figure is looked up afresh in the model's lists at each activation and each pick; the
+// dialog changes nothing.
 class TSystemInfoDlg : public TFormDlg {
     Q_OBJECT
 public:
     explicit TSystemInfoDlg(QWidget* parent = nullptr);
+
+    // Writes the group grid's header row; nothing else ever writes row 0.
+    void FormCreate();
+
+    // Shows the selected planet's figures and the groups located at it, by its name or by its
+    // number as Identify shows it. Throws ListIndexError when a list's counter runs past its
+    // end (after a stopped load); what was written before stays.
+    void SystemSelectorChange();
+
+    QComboBox* SystemSelector;
+    QLabel* Identify;
+    QLabel* OwnerName;
+    QLabel* SystemX;
+    QLabel* SystemY;
+    QLabel* Size;
+    QLabel* Population;
+    QLabel* Industry;
+    QLabel* Resources;
+    QLabel* Colonists;
+    QLabel* Capital;
+    QLabel* Material;
+    QPushButton* RenamePlanetBtn;
+    QComboBox* ProduceSelect;
+    TextGrid* GroupGrid;
+
+protected:
+    // At the first activation after each load, refills the selector with the names of
+    // Systems (keeping the selected name when it is still there, else selecting the first
+    // entry); then runs SystemSelectorChange.
+    void FormActivate() override;
+
+private:
+    int m_filledAtLoad = -1;
 };
 
 extern TSystemInfoDlg* SystemInfoDlg;
