@@ -8,8 +8,22 @@ FileOpenError::FileOpenError(const std::string& fileName)
 {
 }
 
+namespace {
+
+    std::string ConversionMessage(std::string_view word)
+    {
+        std::string message;
+        message.reserve(word.size() + 40);
+        message += '\'';
+        message += word;
+        message += "' is not a valid floating point value";
+        return message;
+    }
+
+} // namespace
+
 ConversionError::ConversionError(std::string_view word)
-    : ReportError("'" + std::string(word) + "' is not a valid floating point value")
+    : ReportError(ConversionMessage(word))
 {
 }
 
