@@ -1,1 +1,11 @@
-// Window unit; built in a later commit.
+#include "FleetInfoDialog.h"
+
+TFleetInfoDlg* FleetInfoDlg = nullptr;
+
+TFleetInfoDlg::TFleetInfoDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FleetInfoDlg"));
+    setWindowTitle(QStringLiteral("Fleet Information"));
+    resize(435, 300);
+}

@@ -1,1 +1,11 @@
-// Window unit; built in a later commit.
+#include "GroupsInfoDialog.h"
+
+TGroupsInfoDlg* GroupsInfoDlg = nullptr;
+
+TGroupsInfoDlg::TGroupsInfoDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("GroupsInfoDlg"));
+    setWindowTitle(QStringLiteral("Groups Information"));
+    resize(435, 300);
+}

@@ -1,1 +1,244 @@
-// Window unit; built in a later commit.
+#include "MainDialog.h"
+
+#include "AboutDialog.h"
+#include "EmpireInfoDialog.h"
+#include "ErrorReport.h"
+#include "GameInfoDialog.h"
+#include "Latin1.h"
+#include "ReportHeader.h"
+#include "ReportLoader.h"
+#include "ShipDesignDialog.h"
+#include "ShipTypeInfoDialog.h"
+#include "SystemInfoDialog.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+TMainDlg* MainDlg = nullptr;
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool enabled = false)
+{
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setEnabled(enabled);
+    return item;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+    return separator;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption)
+{
+    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// "Courier" at 11 pixels; where the system has no fixed-pitch face under that name, its
+// own fixed-pitch font.
+QFont ReportFont()
+{
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(11);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(11);
+    }
+    return font;
+}
+
+// A window title shows "[*]" only for a modified window; doubled, it shows as written.
+QString TitleText(const std::string& value)
+{
+    return ToQString(value).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+// Shows a dialog modeless: visible, in front and active; returns at once.
+void ShowModeless(QWidget* dialog)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace
+
+QString ViewText(const starfold::LineStore& lines)
+{
+    // The conversion of ToQString, appended in place: one allocation for the whole text.
+    QString text;
+    text.reserve(static_cast<qsizetype>(lines.Text().size()));
+    for (std::int64_t i = 0; i < lines.Count(); ++i) {
+        if (i > 0)
+            text.append(QLatin1Char('\n'));
+        const std::string_view line = lines.Line(i);
+        text.append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
+    }
+    return text;
+}
+
+TMainDlg::TMainDlg(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainDlg"));
+    setWindowTitle(QStringLiteral("Starfold"));
+    resize(435, 298);
+    move(198, 114);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+
+    File1 = AddMenu(MainMenu1, "File1", "&File");
+    Open1 = AddItem(File1, "Open1", "&Open", true);
+    SaveOrders1 = AddItem(File1, "SaveOrders1", "&Save Orders");
+    N1 = AddSeparator(File1, "N1");
+    Exit1 = AddItem(File1, "Exit1", "&Exit", true);
+
+    Reports1 = AddMenu(MainMenu1, "Reports1", "&Reports");
+    Empires1 = AddItem(Reports1, "Empires1", "&Empires");
+    Systems1 = AddItem(Reports1, "Systems1", "&Systems");
+    Groups1 = AddItem(Reports1, "Groups1", "&Groups");
+    ShipTypes1 = AddItem(Reports1, "ShipTypes1", "&Ship Types");
+    Battles1 = AddItem(Reports1, "Battles1", "&Battles");
+    Bombings1 = AddItem(Reports1, "Bombings1", "B&ombings");
+    ShipProduction1 = AddItem(Reports1, "ShipProduction1", "&Ship Production");
+    N2 = AddSeparator(Reports1, "N2");
+    CurrentOrders1 = AddItem(Reports1, "CurrentOrders1", "&Current Orders");
+
+    Tools1 = AddMenu(MainMenu1, "Tools1", "&Tools");
+    Map1 = AddItem(Tools1, "Map1", "&Map");
+    ShipDesign1 = AddItem(Tools1, "ShipDesign1", "&Ship Design");
+    N3 = AddSeparator(Tools1, "N3");
+    ManualEdit1 = AddItem(Tools1, "ManualEdit1", "Manual &Edit");
+
+    Options1 = AddMenu(MainMenu1, "Options1", "&Options");
+    GameInfo1 = AddItem(Options1, "GameInfo1", "&Game Info");
+
+    Help1 = AddMenu(MainMenu1, "Help1", "&Help");
+    HelpTopics1 = AddItem(Help1, "HelpTopics1", "&Help Topics");
+    N4 = AddSeparator(Help1, "N4");
+    About1 = AddItem(Help1, "About1", "&About", true);
+
+    connect(Open1, &QAction::triggered, this, &TMainDlg::Open1Click);
+    connect(Exit1, &QAction::triggered, this, &TMainDlg::Exit1Click);
+    connect(Empires1, &QAction::triggered, this, &TMainDlg::Empires1Click);
+    connect(Systems1, &QAction::triggered, this, &TMainDlg::Systems1Click);
+    connect(ShipTypes1, &QAction::triggered, this, &TMainDlg::ShipTypes1Click);
+    connect(ShipDesign1, &QAction::triggered, this, &TMainDlg::ShipDesign1Click);
+    connect(GameInfo1, &QAction::triggered, this, &TMainDlg::GameInfo1Click);
+    connect(About1, &QAction::triggered, this, &TMainDlg::About1Click);
+
+    CurRpt = new QPlainTextEdit(this);
+    CurRpt->setObjectName(QStringLiteral("CurRpt"));
+    CurRpt->setReadOnly(true);
+    CurRpt->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    CurRpt->setUndoRedoEnabled(false);
+    CurRpt->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CurRpt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CurRpt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CurRpt->setFont(ReportFont());
+    setCentralWidget(CurRpt);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    // Widget based, with a plain edit field for the file name.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    // Each entry shows its text, the part before the pattern that does the filtering. The
+    // pattern *.* would hide every file without a dot in its name, so "All Files (*.*)"
+    // filters with *.
+    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    OpenDialog1->setNameFilters({QStringLiteral("All Files (*.*) (*)"),
+        QStringLiteral("Blind Turn Files (*.txt) (*.txt)")});
+    OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
+}
+
+void TMainDlg::Open1Click()
+{
+    Guarded([this] {
+        if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+            return;
+        const QString chosen = OpenDialog1->selectedFiles().constFirst();
+        // Read into a store of its own first: a file that cannot be read changes nothing.
+        starfold::LineStore lines
+            = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
+        m_lines = std::move(lines);
+        CurRpt->setPlainText(ViewText(m_lines));
+        starfold::UseReportLines(m_lines);
+        CurRpt->setFocus();
+        starfold::PrepareReport();
+        for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
+            command->setEnabled(true);
+        starfold::ParseReport();
+        setWindowTitle(QStringLiteral("Starfold : ") + TitleText(starfold::GameName)
+            + QStringLiteral(" - ") + TitleText(starfold::RaceName) + QStringLiteral(" - Turn ")
+            + TitleText(starfold::TurnNumber));
+    });
+}
+
+void TMainDlg::Exit1Click()
+{
+    Guarded([this] { close(); });
+}
+
+void TMainDlg::Empires1Click()
+{
+    Guarded([] { ShowModeless(EmpireInfoDlg); });
+}
+
+void TMainDlg::Systems1Click()
+{
+    Guarded([] { ShowModeless(SystemInfoDlg); });
+}
+
+void TMainDlg::ShipTypes1Click()
+{
+    Guarded([] { ShowModeless(ShipTypeInfoDlg); });
+}
+
+void TMainDlg::ShipDesign1Click()
+{
+    Guarded([] { ShipDesignDlg->exec(); });
+}
+
+void TMainDlg::GameInfo1Click()
+{
+    Guarded([] { GameInfoDlg->exec(); });
+}
+
+void TMainDlg::About1Click()
+{
+    Guarded([] { AboutBox->exec(); });
+}
+
+void TMainDlg::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program; the dialogs that are open close with it.
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->isVisible())
+            dialog->close();
+    }
+}

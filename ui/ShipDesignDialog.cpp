@@ -1,1 +1,11 @@
-// Window unit; built in a later commit.
+#include "ShipDesignDialog.h"
+
+TShipDesignDlg* ShipDesignDlg = nullptr;
+
+TShipDesignDlg::TShipDesignDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ShipDesignDlg"));
+    setWindowTitle(QStringLiteral("Ship Design"));
+    resize(435, 300);
+}

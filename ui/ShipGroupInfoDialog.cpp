@@ -1,1 +1,11 @@
-// Window unit; built in a later commit.
+#include "ShipGroupInfoDialog.h"
+
+TShipGroupInfoDlg* ShipGroupInfoDlg = nullptr;
+
+TShipGroupInfoDlg::TShipGroupInfoDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ShipGroupInfoDlg"));
+    setWindowTitle(QStringLiteral("Ship Group Information"));
+    resize(435, 300);
+}

@@ -1,0 +1,515 @@
+// The main window and start-up, driven through the real menu commands and file dialog.
+// The functions run in order over one set of windows, as one run of the program: the first
+// ones see the state before any report was opened.
+#include "ViewerTestSupport.h"
+
+#include "AboutDialog.h"
+#include "EmpireInfoDialog.h"
+#include "FleetInfoDialog.h"
+#include "GameInfoDialog.h"
+#include "GroupsInfoDialog.h"
+#include "Latin1.h"
+#include "Records.h"
+#include "ReportHeader.h"
+#include "ReportLines.h"
+#include "ShipDesignDialog.h"
+#include "ShipGroupInfoDialog.h"
+#include "ShipTypeInfoDialog.h"
+#include "SystemInfoDialog.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QWindow>
+
+#include <memory>
+#include <string>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+const QString kExample = QStringLiteral(STARFOLD_EXAMPLES_DIR "/turn12.txt");
+const QString kExampleCaption = QStringLiteral("Starfold : Tarn - Ixion - Turn 12");
+
+// Every menu item in menu order: its caption, whether it is enabled at start and after a
+// report was opened.
+struct MenuItem {
+    const char* Name;
+    const char* Caption;
+    bool AtStart;
+    bool AfterOpening;
+};
+
+struct Menu {
+    const char* Name;
+    const char* Caption;
+    std::vector<MenuItem> Items;
+};
+
+const std::vector<Menu> kMenus = {
+    {"File1", "&File",
+        {{"Open1", "&Open", true, true}, {"SaveOrders1", "&Save Orders", false, false},
+            {"N1", "", true, true}, {"Exit1", "&Exit", true, true}}},
+    {"Reports1", "&Reports",
+        {{"Empires1", "&Empires", false, true}, {"Systems1", "&Systems", false, true},
+            {"Groups1", "&Groups", false, false}, {"ShipTypes1", "&Ship Types", false, true},
+            {"Battles1", "&Battles", false, false}, {"Bombings1", "B&ombings", false, false},
+            {"ShipProduction1", "&Ship Production", false, false}, {"N2", "", true, true},
+            {"CurrentOrders1", "&Current Orders", false, false}}},
+    {"Tools1", "&Tools",
+        {{"Map1", "&Map", false, false}, {"ShipDesign1", "&Ship Design", false, false},
+            {"N3", "", true, true}, {"ManualEdit1", "Manual &Edit", false, false}}},
+    {"Options1", "&Options", {{"GameInfo1", "&Game Info", false, true}}},
+    {"Help1", "&Help",
+        {{"HelpTopics1", "&Help Topics", false, false}, {"N4", "", true, true},
+            {"About1", "&About", true, true}}},
+};
+
+// Compares the menu bar with kMenus: menus, items in order, captions, separators, no
+// shortcut keys, and each item's enabled state before or after an opening.
+void CheckMenus(bool afterOpening)
+{
+    const QList<QAction*> bar = MainDlg->MainMenu1->actions();
+    QCOMPARE(bar.size(), qsizetype(kMenus.size()));
+    for (std::size_t m = 0; m < kMenus.size(); ++m) {
+        QMenu* menu = bar[qsizetype(m)]->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QLatin1String(kMenus[m].Name));
+        QCOMPARE(menu->title(), QLatin1String(kMenus[m].Caption));
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), qsizetype(kMenus[m].Items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const MenuItem& expected = kMenus[m].Items[std::size_t(i)];
+            QAction* item = items[i];
+            QCOMPARE(item->objectName(), QLatin1String(expected.Name));
+            QCOMPARE(item->isSeparator(), expected.Name[0] == 'N');
+            QCOMPARE(item->text(), QLatin1String(expected.Caption));
+            QVERIFY(item->shortcut().isEmpty());
+            QVERIFY2(item->isEnabled() == (afterOpening ? expected.AfterOpening : expected.AtStart),
+                expected.Name);
+        }
+    }
+}
+
+// The report view's lines, block by block (QTextDocument::toPlainText would turn
+// non-breaking spaces into spaces).
+QStringList ViewLines()
+{
+    QStringList lines;
+    for (QTextBlock block = MainDlg->CurRpt->document()->begin(); block.isValid();
+         block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+QStringList ModelLines()
+{
+    QStringList lines;
+    const starfold::LineStore& store = starfold::ReportLines();
+    for (std::int64_t i = 0; i < store.Count(); ++i)
+        lines.append(ToQString(store.Line(i)));
+    if (lines.isEmpty())
+        lines.append(QString()); // an empty document still has one empty block
+    return lines;
+}
+
+// A report whose third own planet has a word that is no number where Y stands.
+const std::string kBadNumberReport = "Blind Nebrix game Vale Report for Oru, Turn 3\n"
+                                     "Status of Players\n\n\n"
+                                     "Oru 1 1 1 1\nPell 1 1 1 1\n\n"
+                                     "Your Systems\n\n\n"
+                                     "A 1 1 1 1 1 1 1 P 1 1 1\n"
+                                     "B 2 1 1 1 1 1 1 P 1 1 1\n"
+                                     "C 3 4 <i>1%s</i> 1 1 1 1 P 1 1 1\n";
+const QString kBadNumberMessage
+    = QStringLiteral("'<i>1%s</i>' is not a valid floating point value.");
+
+// A Unix socket bound at a path: it exists, and opening it for reading fails.
+class BoundSocket {
+public:
+    explicit BoundSocket(const QString& path)
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (m_fd >= 0 && std::size_t(name.size()) < sizeof address.sun_path) {
+            std::copy(name.begin(), name.end(), address.sun_path);
+            m_bound = ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        }
+    }
+    ~BoundSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+    bool Bound() const { return m_bound; }
+
+private:
+    int m_fd;
+    bool m_bound = false;
+};
+
+} // namespace
+
+class MainDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        StartViewer();
+    }
+    void cleanupTestCase() { FreeForms(); }
+
+    void startUpCreatesTheTenWindows()
+    {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Starfold"));
+        QCOMPARE(qApp->property("helpFile").toString(), QStringLiteral("Starfold.hlp"));
+        // Created in start-up order, the nine dialogs as the main window's children.
+        const QList<QWidget*> created
+            = {MainDlg, GameInfoDlg, AboutBox, SystemInfoDlg, ShipTypeInfoDlg, ShipGroupInfoDlg,
+                ShipDesignDlg, EmpireInfoDlg, GroupsInfoDlg, FleetInfoDlg};
+        const QStringList names = {"MainDlg", "GameInfoDlg", "AboutBox", "SystemInfoDlg",
+            "ShipTypeInfoDlg", "ShipGroupInfoDlg", "ShipDesignDlg", "EmpireInfoDlg",
+            "GroupsInfoDlg", "FleetInfoDlg"};
+        QList<QDialog*> children = MainDlg->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+        children.removeOne(MainDlg->OpenDialog1);
+        QCOMPARE(children.size(), 9);
+        for (qsizetype i = 0; i < created.size(); ++i) {
+            QVERIFY(created[i]);
+            QCOMPARE(created[i]->objectName(), names[i]);
+            if (i > 0) {
+                QCOMPARE(children[i - 1], created[i]);
+                QVERIFY(!created[i]->isVisible());
+            }
+        }
+    }
+
+    void mainWindowBeforeAnyReport()
+    {
+        QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
+        QCOMPARE(MainDlg->menuBar(), MainDlg->MainMenu1);
+        QCOMPARE(MainDlg->statusBar(), MainDlg->StatusBar1);
+        QVERIFY(MainDlg->StatusBar1->currentMessage().isEmpty());
+        QCOMPARE(MainDlg->centralWidget(), MainDlg->CurRpt);
+        QVERIFY(MainDlg->CurRpt->document()->isEmpty());
+        CheckMenus(false);
+    }
+
+    void reportViewIsReadOnlyFixedPitchAndUnwrapped()
+    {
+        QPlainTextEdit* view = MainDlg->findChild<QPlainTextEdit*>(QStringLiteral("CurRpt"));
+        QVERIFY(view);
+        QVERIFY(view->isReadOnly());
+        QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(QFontInfo(view->font()).fixedPitch());
+        QCOMPARE(view->font().pixelSize(), 11);
+        // Typing changes nothing.
+        view->setPlainText(QStringLiteral("line"));
+        QTest::keyClicks(view, QStringLiteral("xyz"));
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QCOMPARE(view->toPlainText(), QStringLiteral("line"));
+        view->clear();
+    }
+
+    void fileDialogFiltersEveryFileFirst()
+    {
+        QFileDialog* dialog = MainDlg->OpenDialog1;
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("All Files (*.*)"));
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QCOMPARE(types->count(), 2);
+        QCOMPARE(types->itemText(0), QStringLiteral("All Files (*.*)"));
+        QCOMPARE(types->itemText(1), QStringLiteral("Blind Turn Files (*.txt)"));
+        QCOMPARE(types->currentIndex(), 0);
+
+        // "All Files (*.*)" lists files without a dot too; the other entry only *.txt.
+        QTemporaryDir dir;
+        QVERIFY(!WriteFile(QDir(dir.path()), QStringLiteral("turn12"), "x").isEmpty());
+        QVERIFY(!WriteFile(QDir(dir.path()), QStringLiteral("turn11.txt"), "x").isEmpty());
+        dialog->setDirectory(dir.path());
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        const auto listed = [list] {
+            QStringList names;
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                names.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(listed(), QStringList({"turn11.txt", "turn12"}));
+        dialog->selectNameFilter(dialog->nameFilters().at(1));
+        QTRY_COMPARE(listed(), QStringList({"turn11.txt"}));
+        dialog->selectNameFilter(dialog->nameFilters().at(0));
+        QTRY_COMPARE(listed(), QStringList({"turn11.txt", "turn12"}));
+    }
+
+    void cancellingChangesNothing()
+    {
+        const ErrorReportSeen error = OpenThroughDialog(kExample, true);
+        QVERIFY(!error.shown);
+        QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
+        QVERIFY(MainDlg->CurRpt->document()->isEmpty());
+        QCOMPARE(starfold::ReportLines().Count(), 0);
+        CheckMenus(false);
+    }
+
+    void aFileThatCannotBeReadChangesNothing_data()
+    {
+        QTest::addColumn<bool>("socket");
+        QTest::newRow("a Unix socket") << true;
+        QTest::newRow("removed after it was chosen") << false;
+    }
+    void aFileThatCannotBeReadChangesNothing()
+    {
+        QFETCH(bool, socket);
+        QString path;
+        std::unique_ptr<BoundSocket> bound;
+        QObject remover;
+        if (socket) {
+            path = QDir(m_dir.path()).filePath(QStringLiteral("socket-report"));
+            bound = std::make_unique<BoundSocket>(path);
+            QVERIFY(bound->Bound());
+        } else {
+            path = WriteFile(QDir(m_dir.path()), QStringLiteral("gone.txt"), kBadNumberReport);
+            connect(MainDlg->OpenDialog1, &QFileDialog::fileSelected, &remover,
+                [](const QString& file) { QFile::remove(file); });
+        }
+        const ErrorReportSeen error = OpenThroughDialog(path);
+        QVERIFY(error.shown);
+        QCOMPARE(error.text, QStringLiteral("Cannot open file ") + path + QStringLiteral("."));
+        QCOMPARE(error.title, QStringLiteral("Starfold"));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(error.format, Qt::PlainText);
+        // Nothing was opened yet, and still nothing is.
+        QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
+        QVERIFY(MainDlg->CurRpt->document()->isEmpty());
+        QCOMPARE(starfold::ReportLines().Count(), 0);
+        QVERIFY(starfold::GameName.empty());
+        CheckMenus(false);
+    }
+
+    void aBadNumberInTheFirstReport()
+    {
+        const QString path
+            = WriteFile(QDir(m_dir.path()), QStringLiteral("bad.txt"), kBadNumberReport);
+        const ErrorReportSeen error = OpenThroughDialog(path);
+        QVERIFY(error.shown);
+        // The word is the report's own, shown as it stands: no format, no markup.
+        QCOMPARE(error.text, kBadNumberMessage);
+        QCOMPARE(error.format, Qt::PlainText);
+        QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
+        QCOMPARE(MainDlg->CurRpt->toPlainText() + QLatin1Char('\n'),
+            QString::fromStdString(kBadNumberReport));
+        CheckMenus(true);
+        QCOMPARE(starfold::GameName, "Vale");
+    }
+
+    void openingAReport()
+    {
+        const ErrorReportSeen error = OpenThroughDialog(kExample);
+        QVERIFY(!error.shown);
+        QCOMPARE(MainDlg->windowTitle(), kExampleCaption);
+        CheckMenus(true);
+        QCOMPARE(MainDlg->focusWidget(), MainDlg->CurRpt);
+        QFile file(kExample);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QByteArray::fromStdString(starfold::ReportLines().Text()), file.readAll());
+        QCOMPARE(ViewLines(), ModelLines());
+        QCOMPARE(starfold::Empires.Count(), 8);
+        QCOMPARE(starfold::Systems[0].Name, "Ixhome");
+    }
+
+    void aBadNumberAfterAReport()
+    {
+        const auto groups = starfold::Groups.Count();
+        QVERIFY(groups > 0);
+        const QString path
+            = WriteFile(QDir(m_dir.path()), QStringLiteral("bad.txt"), kBadNumberReport);
+        const ErrorReportSeen error = OpenThroughDialog(path);
+        QCOMPARE(error.text, kBadNumberMessage);
+        // The view shows the new report, the caption still the previous one.
+        QCOMPARE(MainDlg->windowTitle(), kExampleCaption);
+        QCOMPARE(ViewLines(), ModelLines());
+        QCOMPARE(ViewLines().constFirst(),
+            QStringLiteral("Blind Nebrix game Vale Report for Oru, Turn 3"));
+        CheckMenus(true);
+        // The model: the steps up to the failing table are the new report's, the groups
+        // are still the previous report's.
+        QCOMPARE(starfold::GameName, "Vale");
+        QCOMPARE(starfold::Empires.Count(), 4);
+        QCOMPARE(starfold::ShipTypes.Count(), 0);
+        QCOMPARE(starfold::Systems.Count(), 3);
+        QCOMPARE(starfold::Systems[2].Name, "C");
+        QCOMPARE(starfold::Groups.Count(), groups);
+    }
+
+    void theCaption_data()
+    {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("header") << QByteArray("Blind Nebrix game Tarn Report for Ixion, Turn 12\n")
+                                << QStringLiteral("Starfold : Tarn - Ixion - Turn 12");
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("Starfold :  -  - Turn ");
+        QTest::newRow("no header: the first line's words")
+            << QByteArray("a b c Game e f Race, h 7\nsecond line\n")
+            << QStringLiteral("Starfold : Game - Race - Turn 7");
+        QTest::newRow("characters Qt gives a meaning")
+            << QByteArray("Blind Nebrix game [*]T&rn Report for <b>Ixion</b>, Turn 1\xe9\n")
+            << QStringLiteral("Starfold : [*]T&rn - <b>Ixion</b> - Turn 1\u00e9");
+    }
+    void theCaption()
+    {
+        QFETCH(QByteArray, report);
+        QFETCH(QString, caption);
+        const QString path = WriteFile(QDir(m_dir.path()), QStringLiteral("caption.txt"),
+            std::string_view(report.constData(), std::size_t(report.size())));
+        QVERIFY(!OpenThroughDialog(path).shown);
+        QCOMPARE(MainDlg->windowHandle()->title(), caption);
+        CheckMenus(true);
+    }
+
+    void theViewShowsTheModelsLines()
+    {
+        // CRLF, lone CR and LF breaks, NUL, tabs and every byte above 127, no final break.
+        std::string bytes = "first\r\nsecond\rthird\n\r\nnul\0byte\ttab\r\n\r"s;
+        for (int c = 128; c < 256; ++c)
+            bytes.push_back(char(c));
+        bytes += "\r\rlast";
+        const QString path = WriteFile(QDir(m_dir.path()), QStringLiteral("bytes.txt"), bytes);
+        const ErrorReportSeen error = OpenThroughDialog(path);
+        QVERIFY2(!error.shown, qPrintable(error.text));
+        QCOMPARE(starfold::ReportLines().Count(), 9);
+        QCOMPARE(ViewLines(), ModelLines());
+        QCOMPARE(ViewLines().at(4), QString::fromLatin1("nul\0byte\ttab", 12));
+        QCOMPARE(ViewLines().at(6).size(), 128);
+        QCOMPARE(ViewLines().at(6).front(), QChar(0x80));
+        QCOMPARE(ViewLines().at(6).back(), QChar(0xff));
+    }
+
+    void modelessDialogs_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Empires") << "Empires1"
+                                 << "EmpireInfoDlg";
+        QTest::newRow("Systems") << "Systems1"
+                                 << "SystemInfoDlg";
+        QTest::newRow("Ship Types") << "ShipTypes1"
+                                    << "ShipTypeInfoDlg";
+    }
+    void modelessDialogs()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        auto* item = MainDlg->findChild<QAction*>(command);
+        auto* window = MainDlg->findChild<QDialog*>(dialog);
+        QVERIFY(item && window);
+        if (!ViewLines().startsWith(QStringLiteral("From: Tarn Game Master <gm@tarn.example>")))
+            QVERIFY(!OpenThroughDialog(kExample).shown);
+        item->trigger(); // returns at once
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(WaitActive(window));
+        // The main window takes input beside it; the command brings it back to the front.
+        MainDlg->activateWindow();
+        QVERIFY(WaitActive(MainDlg));
+        item->trigger();
+        QVERIFY(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
+        window->close();
+        QVERIFY(!window->isVisible());
+    }
+
+    void modalDialogs_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Game Info") << "GameInfo1"
+                                   << "GameInfoDlg";
+        QTest::newRow("About") << "About1"
+                               << "AboutBox";
+        QTest::newRow("Ship Design") << "ShipDesign1"
+                                     << "ShipDesignDlg";
+    }
+    void modalDialogs()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        auto* item = MainDlg->findChild<QAction*>(command);
+        auto* window = MainDlg->findChild<QDialog*>(dialog);
+        QVERIFY(item && window);
+        EmpireInfoDlg->show();
+        QVERIFY(WaitActive(MainDlg));
+        bool returned = false;
+        const bool ran = RunModal(
+            window,
+            [&] {
+                // Ship Design stays disabled; its handler still shows the window modally.
+                if (item->isEnabled())
+                    item->trigger();
+                else
+                    MainDlg->ShipDesign1Click();
+                returned = true;
+            },
+            [&] {
+                // The command waits, and the other windows take no input.
+                QVERIFY(!returned);
+                QCOMPARE(QApplication::activeModalWidget(), window);
+                QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+                window->close();
+            });
+        QVERIFY(ran);
+        QVERIFY(returned);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        EmpireInfoDlg->close();
+        QVERIFY(WaitActive(MainDlg));
+    }
+
+    // Last: ends the run of the windows.
+    void closingTheMainWindowEndsTheProgram()
+    {
+        MainDlg->Empires1->trigger();
+        MainDlg->Systems1->trigger();
+        QVERIFY(EmpireInfoDlg->isVisible() && SystemInfoDlg->isVisible());
+        QTimer::singleShot(0, MainDlg->Exit1, &QAction::trigger);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!MainDlg->isVisible());
+        QVERIFY(!EmpireInfoDlg->isVisible());
+        QVERIFY(!SystemInfoDlg->isVisible());
+    }
+};
+
+QTEST_MAIN(MainDialogTest)
+#include "MainDialogTest.moc"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ReportLines.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFileDialog;
+class QMenu;
+class QPlainTextEdit;
+class QStatusBar;
+
+// The main window: the report view, the menu, the status bar and the open-file dialog. Its
+// File > Open command runs the loading sequence; its caption names the loaded report's game,
+// race and turn. The other nine windows are its children and close with it.
+class TMainDlg : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainDlg(QWidget* parent = nullptr);
+
+    // Menu command handlers; each runs guarded, so an error ends up in the error report.
+    void Open1Click();
+    void Exit1Click();
+    void Empires1Click();
+    void Systems1Click();
+    void ShipTypes1Click();
+    void ShipDesign1Click();
+    void GameInfo1Click();
+    void About1Click();
+
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Open1;
+    QAction* SaveOrders1;
+    QAction* N1;
+    QAction* Exit1;
+    QMenu* Reports1;
+    QAction* Empires1;
+    QAction* Systems1;
+    QAction* Groups1;
+    QAction* ShipTypes1;
+    QAction* Battles1;
+    QAction* Bombings1;
+    QAction* ShipProduction1;
+    QAction* N2;
+    QAction* CurrentOrders1;
+    QMenu* Tools1;
+    QAction* Map1;
+    QAction* ShipDesign1;
+    QAction* N3;
+    QAction* ManualEdit1;
+    QMenu* Options1;
+    QAction* GameInfo1;
+    QMenu* Help1;
+    QAction* HelpTopics1;
+    QAction* N4;
+    QAction* About1;
+
+    // The report view: read-only, plain text, fixed pitch, no wrapping. Its lines are the
+    // lines of m_lines, which the report model reads.
+    QPlainTextEdit* CurRpt;
+    QStatusBar* StatusBar1;
+    QFileDialog* OpenDialog1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The report view's lines, as the model reads them.
+    starfold::LineStore m_lines;
+};
+
+extern TMainDlg* MainDlg;
+
+// The text of a line store as the report view shows it: each line's bytes as Latin-1
+// characters, the lines joined by "\n".
+QString ViewText(const starfold::LineStore& lines);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// A reserved window: "Ship Group Information", empty, with no function of its own yet.
+class TShipGroupInfoDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TShipGroupInfoDlg(QWidget* parent = nullptr);
+};
+
+extern TShipGroupInfoDlg* ShipGroupInfoDlg;
