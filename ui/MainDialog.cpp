@@ -1,5 +1,7 @@
 #include "MainDialog.h"
 
+#include "LoadGeneration.h"
+
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "ErrorReport.h"
@@ -185,6 +187,7 @@ void TMainDlg::Open1Click()
         m_lines = std::move(lines);
         CurRpt->setPlainText(ViewText(m_lines));
         starfold::UseReportLines(m_lines);
+        NoteReportLoad(); // the browse dialogs refill their selectors at their next activation
         CurRpt->setFocus();
         starfold::PrepareReport();
         for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})

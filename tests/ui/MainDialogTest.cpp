@@ -447,6 +447,48 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // Every opening, also one that stops at a bad number, makes the browse dialogs offer the
+    // new report's names at their next activation.
+    void browseDialogsOfferTheNewReportAfterEachOpening()
+    {
+        QTemporaryDir dir;
+        const std::string players = "Blind Nebrix game Vale Report for Oru, Turn 3\n"
+                                    "Status of Players\n\n\nOru 1 1 1 1\nPell 1 1 1 1\n\n"s;
+        const QString complete = WriteFile(QDir(dir.path()), QStringLiteral("vale"), players);
+        const QString stopped = WriteFile(QDir(dir.path()), QStringLiteral("vale-stopped"),
+            "Blind Nebrix game Wold Report for Quen, Turn 4\n"
+            "Status of Players\n\n\nQuen 1 1 1 1\nRask 1 1 1 1\n\n"
+            "Your Ship Types\n\n\nDrone 1 0 0 0 0 1 x\n"s);
+        auto* selector = EmpireInfoDlg->findChild<QComboBox*>(QStringLiteral("EmpireSelector"));
+        QVERIFY(selector);
+        const auto entries = [selector] {
+            QStringList names;
+            for (int i = 0; i < selector->count(); ++i)
+                names << selector->itemText(i);
+            names.sort();
+            return names;
+        };
+        QVERIFY(!OpenThroughDialog(kExample).shown);
+        MainDlg->Empires1->trigger();
+        QVERIFY(WaitActive(EmpireInfoDlg));
+        QVERIFY(entries().contains(QStringLiteral("Korvath")));
+
+        MainDlg->activateWindow();
+        QVERIFY(WaitActive(MainDlg));
+        QVERIFY(!OpenThroughDialog(complete).shown);
+        MainDlg->Empires1->trigger();
+        QVERIFY(WaitActive(EmpireInfoDlg));
+        QCOMPARE(entries(), QStringList({"Oru", "Pell", "Uninhabited", "Unknown"}));
+
+        MainDlg->activateWindow();
+        QVERIFY(WaitActive(MainDlg));
+        QVERIFY(OpenThroughDialog(stopped).shown); // 'x' is no number
+        MainDlg->Empires1->trigger();
+        QVERIFY(WaitActive(EmpireInfoDlg));
+        QCOMPARE(entries(), QStringList({"Quen", "Rask", "Uninhabited", "Unknown"}));
+        EmpireInfoDlg->close();
+    }
+
     void modalDialogs_data()
     {
         QTest::addColumn<QString>("command");

@@ -99,6 +99,10 @@ inline ErrorReportSeen OpenThroughDialog(const QString& path, bool cancel = fals
             chosen = true;
             name->selectAll();
             QTest::keyClicks(name, path);
+            // The keys go to the edit field itself, past the completer's list that typing
+            // may have popped up; a user's Enter or Escape would close that list first.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
             QTest::keyClick(name, cancel ? Qt::Key_Escape : Qt::Key_Return);
             return;
         }
