@@ -5,6 +5,7 @@
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
+#include "ReportText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,6 @@
 template <typename Case>
 requires requires(const Case& c) { c.name; }
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-
-// Lines joined by "\n", each ended by a line break.
-inline std::string Report(std::initializer_list<std::string_view> lines)
-{
-    std::string text;
-    for (std::string_view line : lines) {
-        text.append(line);
-        text.push_back('\n');
-    }
-    return text;
-}
 
 // Starts every test from the model's state before the first load and holds the lines the
 // model reads, as the viewer's report view does.

@@ -8,6 +8,7 @@
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
+#include "ReportText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,16 +24,7 @@
 
 namespace browse {
 
-// Lines joined, each ended by a line break.
-inline std::string Report(std::initializer_list<std::string_view> lines)
-{
-    std::string text;
-    for (std::string_view line : lines) {
-        text.append(line);
-        text.push_back('\n');
-    }
-    return text;
-}
+using ::Report;
 
 // The report view's lines; like the main window's view they outlive every use.
 inline starfold::LineStore& View()
