@@ -122,12 +122,12 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
     QWidget* previous = Button1;
     setTabOrder(Password, RaceName);
     setTabOrder(RaceName, Button1);
-    for (const OptionBox& spec : kOptionBoxes) {
-        const std::size_t index = FlagIndex(spec.Flag);
-        auto* box = new QCheckBox(QString::fromLatin1(spec.Caption), this);
-        box->setObjectName(ToQString(spec.Flag));
+    for (const OptionBox& option : kOptionBoxes) {
+        const std::size_t index = FlagIndex(option.Flag);
+        auto* box = new QCheckBox(QString::fromLatin1(option.Caption), this);
+        box->setObjectName(ToQString(option.Flag));
         OptionBoxes.at(index) = box;
-        grid->addWidget(box, spec.Row < 0 ? 2 : 4 + spec.Row, spec.Column);
+        grid->addWidget(box, option.Row < 0 ? 2 : 4 + option.Row, option.Column);
         setTabOrder(previous, box);
         previous = box;
     }
