@@ -112,4 +112,17 @@ private:
     QTimer m_timer;
 };
 
+// Activates `dialog` as the user does and waits for the error report that activation brings;
+// then replays the activation Qt hands back to the dialog as the report closes (the offscreen
+// platform activates no window by itself), which is no activation of the form, and leaves
+// time for any further report to open. The caller checks what `reports` holds.
+inline void ActivateThroughErrorReport(QWidget& dialog, ErrorReports& reports)
+{
+    const qsizetype before = reports.Texts.size();
+    dialog.activateWindow();
+    QTRY_VERIFY(reports.Texts.size() > before);
+    QVERIFY(Activate(dialog));
+    QTest::qWait(300);
+}
+
 } // namespace browse

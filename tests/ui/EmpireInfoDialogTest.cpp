@@ -235,21 +235,13 @@ void EmpireInfoDialogTest::aStoppedLoadShowsOneErrorReportPerActivation()
     QCOMPARE(starfold::Empires.Count(), 1);
     QCOMPARE(starfold::LastEmpire, 6);
 
-    dlg.activateWindow();
-    QTRY_COMPARE(reports.Texts, QStringList{"List index out of bounds."});
-    // As the report closes, Qt hands the activation back to the dialog (replayed here: the
-    // offscreen platform activates no window by itself). That is no activation of the form.
-    QVERIFY(Activate(dlg));
-    QTest::qWait(300); // time for any further report to open
+    ActivateThroughErrorReport(dlg, reports);
     QCOMPARE(reports.Texts, QStringList{"List index out of bounds."});
     QCOMPARE(Entries(*dlg.EmpireSelector), QStringList{"Broken"});
 
     // The next activation refills nothing; the change fails past the record it could read.
     QVERIFY(Activate(mainWindow));
-    dlg.activateWindow();
-    QTRY_COMPARE(reports.Texts.size(), 2);
-    QVERIFY(Activate(dlg));
-    QTest::qWait(300);
+    ActivateThroughErrorReport(dlg, reports);
     QCOMPARE(reports.Texts.size(), 2);
     QCOMPARE(reports.Texts.last(), QStringLiteral("List index out of bounds."));
     QCOMPARE(dlg.DriveTech->text(), QStringLiteral("   1.50"));

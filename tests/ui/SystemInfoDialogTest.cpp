@@ -221,10 +221,7 @@ void SystemInfoDialogTest::aStoppedLoadShowsOneErrorReport()
         QStringLiteral("'x' is not a valid floating point value"));
     QCOMPARE(starfold::LastSystem, 7);
 
-    dlg.activateWindow();
-    QTRY_COMPARE(reports.Texts, QStringList{"List index out of bounds."});
-    QVERIFY(Activate(dlg)); // Qt's return of the activation as the report closes
-    QTest::qWait(300);
+    ActivateThroughErrorReport(dlg, reports);
     QCOMPARE(reports.Texts, QStringList{"List index out of bounds."});
     QCOMPARE(Entries(*dlg.SystemSelector), QStringList{"Ixhome"});
 }
