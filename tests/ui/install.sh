@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a Linux desktop looks for there:
-# the program, its desktop entry and its icon in each size.
+# the program, its desktop entry and its icon in each size; and the command-line program, the
+# manual pages and the metainfo beside them.
 # Usage: install.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -27,4 +28,13 @@ for size in 48 64 128 256; do
   height=$(( (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23] ))
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$icon is ${width}x${height}"
 done
-echo "install: program, desktop entry and four icons in place"
+[ -x "$prefix/bin/starfold-report" ] || fail "no bin/starfold-report"
+for page in starfold starfold-report; do
+  gzip -t "$prefix/share/man/man1/$page.1.gz" 2>/dev/null || fail "no manual page $page(1)"
+done
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[ -f "${metainfo[0]}" ] || fail "no metainfo"
+grep -qF '<launchable type="desktop-id">starfold.desktop</launchable>' "${metainfo[0]}" ||
+  fail "the metainfo names no desktop entry"
+[ -f "$prefix/share/doc/starfold/copyright" ] || fail "no copyright file"
+echo "install: programs, desktop entry, four icons, manual pages and metainfo in place"
