@@ -69,14 +69,15 @@ set(CPACK_PACKAGE_VENDOR "The Starfold authors")
 set(CPACK_PACKAGE_CONTACT ${STARFOLD_MAINTAINER})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${STARFOLD_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the turn reports of Blind Nebrix")
+# The package's long description: lines of at most 79 characters, which dpkg indents by one.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Starfold reads the plain-text turn reports of Blind Nebrix, a play-by-mail space\n"
-  "strategy game. It shows a report's text unchanged and lets you browse its races,\n"
-  "planets, groups of ships and ship types, and the game's settings. It never writes\n"
-  "anything.\n"
+  "Starfold reads the plain-text turn reports of Blind Nebrix, a play-by-mail\n"
+  "space strategy game. It shows a report's text unchanged and lets you browse\n"
+  "its races, planets, groups of ships and ship types, and the game's settings.\n"
+  "It never writes anything.\n"
   "\n"
-  "The command-line companion starfold-report prints what the same report model reads\n"
-  "as text, JSON, CSV or an SVG map, for scripts.")
+  "The command-line companion starfold-report prints what the same report model\n"
+  "reads as text, JSON, CSV or an SVG map, for scripts.")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -84,6 +85,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 include(CPack)
