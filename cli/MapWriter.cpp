@@ -24,10 +24,10 @@ namespace {
     constexpr std::string_view kOwnColour = "#d62728";
     constexpr std::string_view kUninhabitedColour = "#a0a0a0";
     constexpr std::string_view kUnknownColour = "#6b6b6b";
-    // Twenty colours apart from the three above: strong and light tones of ten hues.
-    constexpr std::array<std::string_view, 20> kPalette{"#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd",
-        "#8c564b", "#e377c2", "#bcbd22", "#17becf", "#393b79", "#637939", "#aec7e8", "#ffbb78",
-        "#98df8a", "#c5b0d5", "#c49c94", "#f7b6d2", "#dbdb8d", "#9edae5", "#8c6d31", "#7b4173"};
+    // Twenty colours apart from the three above and from each other.
+    constexpr std::array<std::string_view, 20> kPalette{"#3cb44b", "#ffe119", "#4363d8", "#f58231",
+        "#911eb4", "#42d4f4", "#f032e6", "#bfef45", "#fabed4", "#469990", "#dcbeff", "#9a6324",
+        "#aaffc3", "#808000", "#ffd8b1", "#000075", "#b8860b", "#4b0082", "#2f4f4f", "#1f77b4"};
 
     // Layout, in the picture's user units.
     constexpr double kPlotSize = 1000; // the larger extent of the systems
@@ -381,12 +381,18 @@ std::string_view OwnerColour(std::string_view owner)
         return kUninhabitedColour;
     if (owner == kUnknownName)
         return kUnknownColour;
-    // FNV-1a: fixed, so a race keeps its colour from run to run and machine to machine.
+    // FNV-1a, then a final mix so that the low bits depend on every byte: fixed, so a race
+    // keeps its colour from run to run and machine to machine.
     std::uint32_t hash = 2166136261u;
     for (const char c : owner) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
     return kPalette[hash % kPalette.size()];
 }
 

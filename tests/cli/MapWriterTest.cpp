@@ -60,9 +60,9 @@ TEST_F(ModelTest, OwnerColoursAreFixedPerName)
     EXPECT_EQ(cli::OwnerColour("Unknown"), "#6b6b6b");
     // Other races: a fixed hash of the name into the palette, the same in every run.
     EXPECT_EQ(cli::OwnerColour("Pelt"), cli::OwnerColour(std::string("Pe") + "lt"));
-    EXPECT_EQ(cli::OwnerColour("Pelt"), "#8c6d31");
-    EXPECT_EQ(cli::OwnerColour("Korvath"), "#bcbd22");
-    EXPECT_EQ(cli::OwnerColour("K\xe6l\xf8"), "#1f77b4");
+    EXPECT_EQ(cli::OwnerColour("Pelt"), "#b8860b");
+    EXPECT_EQ(cli::OwnerColour("Korvath"), "#f58231");
+    EXPECT_EQ(cli::OwnerColour("K\xe6l\xf8"), "#000075");
     EXPECT_NE(cli::OwnerColour(""), "#d62728");
 }
 
