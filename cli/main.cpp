@@ -25,8 +25,14 @@ constexpr std::string_view kUsage
       "Try 'starfold-report --help' for more information.\n";
 
 constexpr std::string_view kFooter
-    = "The FILEs are loaded one after another, as the viewer opens them: each load starts from\n"
-      "the state the one before left, also when that one stopped at an error.\n"
+    = "  starfold-report [--json | --csv LIST | --summary | --map] FILE...\n"
+      "  starfold-report --changes [--json] OLD NEW\n"
+      "\n"
+      "The FILEs are loaded one after another, as the viewer opens them: each load starts from\n"
+      "the state the one before left, also when that one stopped at an error. The summary, the\n"
+      "CSV and the map walk each list up to its last-index counter; a counter that a stopped\n"
+      "load left beyond its list stops that walk with \"List index out of bounds\" (the summary\n"
+      "says where), and the later FILEs are still loaded and summarised.\n"
       "\n"
       "--map writes an SVG picture of the systems after the last load: each system at its X\n"
       "(to the right) and Y (downward), its area growing with its size, coloured by owner (the\n"
