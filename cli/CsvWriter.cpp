@@ -3,34 +3,37 @@
 #include "RecordFields.h"
 #include "Records.h"
 
+#include <sstream>
+
 namespace starfold::cli {
 
 namespace {
 
-    template <typename Record, std::size_t N>
-    std::string Csv(const RecordList<Record>& list, std::int32_t last,
-        const std::array<Field<Record>, N>& fields)
+    template <typename Record>
+    void WriteCsv(BufferedWriter& writer, const RecordList<Record>& list, std::int32_t last)
     {
-        std::string out;
-        const auto appendRow = [&out](auto&& cellOf) {
-            for (std::size_t f = 0; f < N; ++f) {
+        CheckWalk(list, last);
+        const auto& fields = FieldTable<Record>::kFields;
+        std::string& out = writer.Pending();
+        const auto appendRow = [&](auto&& cellOf) {
+            for (std::size_t f = 0; f < fields.size(); ++f) {
                 if (f > 0)
                     out += ',';
                 cellOf(f);
             }
             out += "\r\n";
+            writer.Push();
         };
         appendRow([&](std::size_t f) { AppendCsvField(out, fields[f].Name); });
         for (std::int64_t i = 0; i <= last; ++i) {
-            const Record& record = list[i]; // checked: a stale counter stops the walk here
+            const Record& record = list[i];
             appendRow([&](std::size_t f) {
                 if (fields[f].Text)
                     AppendCsvField(out, record.*fields[f].Text);
                 else
-                    out += ShortestNumber(record.*fields[f].Number);
+                    AppendShortestNumber(out, record.*fields[f].Number);
             });
         }
-        return out;
     }
 
 } // namespace
@@ -47,31 +50,47 @@ std::optional<ListKind> ListKindFromName(std::string_view name)
 void AppendCsvField(std::string& out, std::string_view field)
 {
     if (field.find_first_of("\",\r\n") == std::string_view::npos) {
-        out += field;
+        AppendLatin1(out, field);
         return;
     }
     out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
+    std::size_t start = 0;
+    for (std::size_t quote = field.find('"'); quote != std::string_view::npos;
+         quote = field.find('"', start)) {
+        AppendLatin1(out, field.substr(start, quote + 1 - start));
+        out += '"';
+        start = quote + 1;
     }
+    AppendLatin1(out, field.substr(start));
     out += '"';
+}
+
+void WriteListCsv(BufferedWriter& out, ListKind list)
+{
+    switch (list) {
+    case ListKind::Empires:
+        WriteCsv(out, Empires, LastEmpire);
+        break;
+    case ListKind::ShipTypes:
+        WriteCsv(out, ShipTypes, LastShipType);
+        break;
+    case ListKind::Systems:
+        WriteCsv(out, Systems, LastSystem);
+        break;
+    case ListKind::Groups:
+        WriteCsv(out, Groups, LastGroup);
+        break;
+    }
 }
 
 std::string ListCsv(ListKind list)
 {
-    switch (list) {
-    case ListKind::Empires:
-        return Csv(Empires, LastEmpire, kEmpireFields);
-    case ListKind::ShipTypes:
-        return Csv(ShipTypes, LastShipType, kShipTypeFields);
-    case ListKind::Systems:
-        return Csv(Systems, LastSystem, kSystemFields);
-    case ListKind::Groups:
-        return Csv(Groups, LastGroup, kGroupFields);
+    std::ostringstream sink;
+    {
+        BufferedWriter writer(sink);
+        WriteListCsv(writer, list);
     }
-    return {};
+    return std::move(sink).str();
 }
 
 } // namespace starfold::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BufferedWriter.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -17,14 +19,17 @@ inline constexpr std::array<std::string_view, 4> kListNames{
 // The list that `name` (one of kListNames) stands for; none for any other text.
 std::optional<ListKind> ListKindFromName(std::string_view name);
 
-// Appends one CSV field: quoted, with its quotes doubled, when it holds '"', ',', CR or LF.
+// Appends one CSV field, its bytes as Latin-1 characters in UTF-8: quoted, with its quotes
+// doubled, when it holds '"', ',', CR or LF.
 void AppendCsvField(std::string& out, std::string_view field);
 
-// RFC 4180 CSV (CRLF line ends) of one list: a header row of the field names, then one row
-// per record from index 0 up to the list's counter, as every reader of the model walks it.
-// Numbers are the shortest text that reads back, texts the report's bytes unchanged. Throws
-// ListIndexError when the counter lies beyond the list (after a stopped load); nothing is
-// returned then.
+// Writes RFC 4180 CSV (CRLF line ends) of one list: a header row of the field names, then one
+// row per record from index 0 up to the list's counter, as every reader of the model walks
+// it. Numbers are the shortest text that reads back. Throws ListIndexError when the counter
+// lies beyond the list (after a stopped load), before anything is written.
+void WriteListCsv(BufferedWriter& out, ListKind list);
+
+// The same CSV as one string (for tests and small models).
 std::string ListCsv(ListKind list);
 
 } // namespace starfold::cli

@@ -1,10 +1,11 @@
 #include "JsonWriter.h"
 
 #include "Players.h"
-#include "RecordFields.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
+
+#include <sstream>
 
 namespace starfold::cli {
 
@@ -16,38 +17,14 @@ namespace {
         out += ':';
     }
 
-    void AppendNumber(std::string& out, double value)
-    {
-        const std::string text = ShortestNumber(value);
-        out += text.empty() ? "null" : text; // JSON has no NaN or Infinity
-    }
-
     void AppendInteger(std::string& out, std::int64_t value) { out += std::to_string(value); }
 
-    template <typename Record, std::size_t N>
-    void AppendRecord(
-        std::string& out, const Record& record, const std::array<Field<Record>, N>& fields)
+    // ,"key":{"last": counter, "items": [every record the list holds]}
+    template <typename Record>
+    void WriteList(BufferedWriter& writer, std::string_view key, const RecordList<Record>& list,
+        std::int32_t last)
     {
-        out += '{';
-        bool first = true;
-        for (const Field<Record>& field : fields) {
-            if (!first)
-                out += ',';
-            first = false;
-            AppendKey(out, field.Name);
-            if (field.Text)
-                AppendJsonString(out, record.*field.Text);
-            else
-                AppendNumber(out, record.*field.Number);
-        }
-        out += '}';
-    }
-
-    // {"last": counter, "items": [every record the list holds]}
-    template <typename Record, std::size_t N>
-    void AppendList(std::string& out, std::string_view key, const RecordList<Record>& list,
-        std::int32_t last, const std::array<Field<Record>, N>& fields)
-    {
+        std::string& out = writer.Pending();
         out += ',';
         AppendKey(out, key);
         out += "{\"last\":";
@@ -58,7 +35,8 @@ namespace {
             if (!first)
                 out += ',';
             first = false;
-            AppendRecord(out, record, fields);
+            AppendJsonRecord(out, record);
+            writer.Push();
         }
         out += "]}";
     }
@@ -77,14 +55,25 @@ namespace {
         AppendInteger(out, value);
     }
 
+    // Bytes that a JSON string holds as they are: printable ASCII but '"' and '\'.
+    bool IsPlainJson(unsigned char byte)
+    {
+        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+    }
+
 } // namespace
 
 void AppendJsonString(std::string& out, std::string_view bytes)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    std::size_t plain = 0; // start of the run of plain bytes not yet appended
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (IsPlainJson(byte))
+            continue;
+        out.append(bytes.data() + plain, i - plain);
+        plain = i + 1;
         switch (byte) {
         case '"':
             out += "\\\"";
@@ -112,8 +101,6 @@ void AppendJsonString(std::string& out, std::string_view bytes)
                 out += "\\u00";
                 out += kHex[byte >> 4];
                 out += kHex[byte & 0xF];
-            } else if (byte < 0x80) {
-                out += c;
             } else {
                 // Latin-1 to UTF-8: two bytes for U+0080 to U+00FF.
                 out += static_cast<char>(0xC0 | (byte >> 6));
@@ -121,12 +108,20 @@ void AppendJsonString(std::string& out, std::string_view bytes)
             }
         }
     }
+    out.append(bytes.data() + plain, bytes.size() - plain);
     out += '"';
 }
 
-std::string LoadJson(std::string_view file, std::optional<std::string_view> error)
+void AppendJsonNumber(std::string& out, Real value)
 {
-    std::string out;
+    if (!AppendShortestNumber(out, value))
+        out += "null";
+}
+
+void WriteLoadJson(
+    BufferedWriter& writer, std::string_view file, std::optional<std::string_view> error)
+{
+    std::string& out = writer.Pending();
     out += '{';
     AppendKey(out, "file");
     AppendJsonString(out, file);
@@ -157,19 +152,24 @@ std::string LoadJson(std::string_view file, std::optional<std::string_view> erro
     AppendIntegerMember(out, "ownShipTypesLine", OwnShipTypesLine);
     AppendIntegerMember(out, "ownSystemsLine", OwnSystemsLine);
     AppendIntegerMember(out, "ownGroupsLine", OwnGroupsLine);
-    AppendList(out, "empires", Empires, LastEmpire, kEmpireFields);
-    AppendList(out, "shipTypes", ShipTypes, LastShipType, kShipTypeFields);
-    AppendList(out, "systems", Systems, LastSystem, kSystemFields);
-    AppendList(out, "groups", Groups, LastGroup, kGroupFields);
-    out += '}';
-    return out;
+    WriteList(writer, "empires", Empires, LastEmpire);
+    WriteList(writer, "shipTypes", ShipTypes, LastShipType);
+    WriteList(writer, "systems", Systems, LastSystem);
+    WriteList(writer, "groups", Groups, LastGroup);
+    out += "}\n";
+    writer.Push();
 }
 
-void WriteLoadJson(std::ostream& out, std::string_view file, std::optional<std::string_view> error)
+std::string LoadJson(std::string_view file, std::optional<std::string_view> error)
 {
-    std::string line = LoadJson(file, error);
-    line += '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    std::ostringstream sink;
+    {
+        BufferedWriter writer(sink);
+        WriteLoadJson(writer, file, error);
+    }
+    std::string text = std::move(sink).str();
+    text.pop_back(); // the line break
+    return text;
 }
 
 } // namespace starfold::cli

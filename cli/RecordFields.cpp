@@ -1,17 +1,14 @@
 #include "RecordFields.h"
 
-#include <charconv>
-#include <cmath>
+#include "BufferedWriter.h"
 
 namespace starfold::cli {
 
 std::string ShortestNumber(Real value)
 {
-    if (!std::isfinite(value))
-        return {};
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    std::string text;
+    AppendShortestNumber(text, value);
+    return text;
 }
 
 } // namespace starfold::cli

@@ -68,8 +68,33 @@ inline constexpr std::array<Field<TGroup>, 8> kGroupFields{{
     {"Location", &TGroup::Location, nullptr},
 }};
 
+// The field table of each record kind, for writers that serve all four: FieldTable<R>::kFields.
+template <typename Record> struct FieldTable;
+template <> struct FieldTable<TEmpire> {
+    static constexpr const auto& kFields = kEmpireFields;
+};
+template <> struct FieldTable<TShipType> {
+    static constexpr const auto& kFields = kShipTypeFields;
+};
+template <> struct FieldTable<TSystem> {
+    static constexpr const auto& kFields = kSystemFields;
+};
+template <> struct FieldTable<TGroup> {
+    static constexpr const auto& kFields = kGroupFields;
+};
+
 // The shortest text that reads back as value (std::to_chars); empty for a value that is not
 // finite, which the report model never holds.
 std::string ShortestNumber(Real value);
+
+// Readers walk a list from index 0 to its counter through the list's checked access. Indexes
+// below the list's count never fail, so the walk fails exactly when the counter lies beyond
+// the list; writers that must write nothing of a failed walk call this first. Throws the
+// walk's ListIndexError.
+template <typename Record> void CheckWalk(const RecordList<Record>& list, std::int64_t last)
+{
+    if (last >= 0)
+        static_cast<void>(list[last]);
+}
 
 } // namespace starfold::cli

@@ -7,6 +7,7 @@
 #include "ReportLines.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,19 @@ namespace {
     constexpr std::size_t kLabelWidth = 16;
     constexpr std::size_t kOptionsWidth = 100;
 
-    void WriteValue(std::ostream& out, std::string_view label, std::string_view value)
+    // "label   value": the value's bytes as Latin-1 characters.
+    void WriteValue(BufferedWriter& writer, std::string_view label, std::string_view value)
     {
-        std::string line(label);
-        line.resize(std::max(kLabelWidth, label.size() + 1), ' ');
-        line += value;
-        out << line << '\n';
+        std::string& out = writer.Pending();
+        out += label;
+        out.append(std::max(kLabelWidth, label.size() + 1) - label.size(), ' ');
+        AppendLatin1(out, value);
+        out += '\n';
+        writer.Push();
     }
 
     // The names of the flags that are on, wrapped under the label's column.
-    void WriteOptions(std::ostream& out)
+    void WriteOptions(BufferedWriter& out)
     {
         std::vector<std::string_view> on;
         for (const OptionInfo& option : kOptionTable) {
@@ -56,55 +60,92 @@ namespace {
         WriteValue(out, "Options on", text);
     }
 
-    // One list as a table: texts left-aligned, numbers right-aligned, columns two blanks apart.
-    template <typename Record, std::size_t N>
-    void WriteList(std::ostream& out, std::string_view title, const RecordList<Record>& list,
-        std::int32_t last, const std::array<Field<Record>, N>& fields)
+    template <typename Record>
+    std::string NumberCell(const Record& record, const Field<Record>& field)
     {
-        // Every row is read before anything of the table is written, so a stale counter
-        // leaves no half table behind.
-        std::vector<std::array<std::string, N>> rows;
-        for (std::int64_t i = 0; i <= last; ++i) {
-            const Record& record = list[i];
-            std::array<std::string, N>& row = rows.emplace_back();
-            for (std::size_t f = 0; f < N; ++f) {
-                row[f] = fields[f].Text ? record.*fields[f].Text
-                                        : FormatReal(record.*fields[f].Number, 7, 2);
+        return FormatReal(record.*field.Number, 7, 2);
+    }
+
+    // One list as a table: texts left-aligned, numbers right-aligned, columns two blanks apart,
+    // widths in characters (a report byte is one character). A first pass over the walk finds
+    // the widths, a second writes the rows, so no table is held in memory.
+    template <typename Record>
+    void WriteList(BufferedWriter& writer, std::string_view title, const RecordList<Record>& list,
+        std::int32_t last)
+    {
+        const auto& fields = FieldTable<Record>::kFields;
+        constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
+        std::array<std::size_t, n> widths{};
+        for (std::size_t f = 0; f < n; ++f)
+            widths[f] = fields[f].Name.size();
+        std::int64_t end = 0; // rows walked without error
+        std::optional<ListIndexError> stop;
+        for (; end <= last; ++end) {
+            const Record* record = nullptr;
+            try {
+                record = &list[end];
+            } catch (const ListIndexError& error) {
+                stop = error;
+                break;
+            }
+            for (std::size_t f = 0; f < n; ++f) {
+                const std::size_t width = fields[f].Text ? (record->*fields[f].Text).size()
+                                                         : NumberCell(*record, fields[f]).size();
+                widths[f] = std::max(widths[f], width);
             }
         }
 
-        out << '\n' << title << " (last " << last << ", " << list.Count() << " in the list)\n";
-        if (rows.empty())
-            return;
-        std::array<std::size_t, N> widths{};
-        for (std::size_t f = 0; f < N; ++f) {
-            widths[f] = fields[f].Name.size();
-            for (const auto& row : rows)
-                widths[f] = std::max(widths[f], row[f].size());
-        }
-        const auto writeRow = [&](auto&& cellOf) {
-            std::string line;
-            for (std::size_t f = 0; f < N; ++f) {
-                const std::string_view cell = cellOf(f);
-                const std::size_t pad = widths[f] - cell.size();
-                if (f > 0)
-                    line += "  ";
-                if (fields[f].Number)
-                    line.append(pad, ' ');
-                line += cell;
-                if (fields[f].Text && f + 1 < N)
-                    line.append(pad, ' ');
+        std::string& out = writer.Pending();
+        out += '\n';
+        out += title;
+        out += " (last ";
+        out += std::to_string(last);
+        out += ", ";
+        out += std::to_string(list.Count());
+        out += " in the list)\n";
+        if (end > 0) {
+            const auto writeRow = [&](auto&& cellOf) {
+                for (std::size_t f = 0; f < n; ++f) {
+                    const std::string_view cell = cellOf(f);
+                    const std::size_t pad = widths[f] - cell.size();
+                    if (f > 0)
+                        out += "  ";
+                    if (fields[f].Number)
+                        out.append(pad, ' ');
+                    AppendLatin1(out, cell);
+                    if (fields[f].Text && f + 1 < n)
+                        out.append(pad, ' ');
+                }
+                out += '\n';
+                writer.Push();
+            };
+            writeRow([&](std::size_t f) { return fields[f].Name; });
+            std::string number;
+            for (std::int64_t i = 0; i < end; ++i) {
+                const Record& record = list[i];
+                writeRow([&](std::size_t f) -> std::string_view {
+                    if (fields[f].Text)
+                        return record.*fields[f].Text;
+                    number = NumberCell(record, fields[f]);
+                    return number;
+                });
             }
-            out << line << '\n';
-        };
-        writeRow([&](std::size_t f) { return fields[f].Name; });
-        for (const auto& row : rows)
-            writeRow([&](std::size_t f) { return std::string_view(row[f]); });
+        }
+        if (stop) {
+            out += "The walk stopped at index ";
+            out += std::to_string(end);
+            out += ": ";
+            out += stop->Message();
+            out += ".\n";
+            writer.Push();
+            throw *stop;
+        }
+        writer.Push();
     }
 
 } // namespace
 
-void WriteSummary(std::ostream& out, std::string_view file)
+void WriteSummary(BufferedWriter& out, std::string_view file)
 {
     WriteValue(out, "File", file);
     WriteValue(out, "Game", GameName);
@@ -117,10 +158,10 @@ void WriteSummary(std::ostream& out, std::string_view file)
     WriteValue(out, "Ship types line", std::to_string(OwnShipTypesLine));
     WriteValue(out, "Systems line", std::to_string(OwnSystemsLine));
     WriteValue(out, "Groups line", std::to_string(OwnGroupsLine));
-    WriteList(out, "Empires", Empires, LastEmpire, kEmpireFields);
-    WriteList(out, "Ship types", ShipTypes, LastShipType, kShipTypeFields);
-    WriteList(out, "Systems", Systems, LastSystem, kSystemFields);
-    WriteList(out, "Groups", Groups, LastGroup, kGroupFields);
+    WriteList(out, "Empires", Empires, LastEmpire);
+    WriteList(out, "Ship types", ShipTypes, LastShipType);
+    WriteList(out, "Systems", Systems, LastSystem);
+    WriteList(out, "Groups", Groups, LastGroup);
 }
 
 } // namespace starfold::cli

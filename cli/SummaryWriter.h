@@ -1,15 +1,17 @@
 #pragma once
 
-#include <ostream>
+#include "BufferedWriter.h"
+
 #include <string_view>
 
 namespace starfold::cli {
 
 // Writes a readable overview of the model after loading `file`: the header values, the
-// options that are on, the search limit, the section lines, and each list as an aligned
-// table (numbers as the viewer's dialogs show them, width 7 with 2 decimals). Each list is
-// walked from index 0 up to its counter; a counter beyond its list (after a stopped load)
-// throws ListIndexError, with everything before that list already written.
-void WriteSummary(std::ostream& out, std::string_view file);
+// options that are on, the search limit, the section lines, and each list as a table aligned
+// by characters (numbers as the viewer's dialogs show them, width 7 with 2 decimals; texts as
+// Latin-1 characters, one per byte). Each list is walked from index 0 up to its counter; a
+// counter beyond its list (after a stopped load) ends the overview with the rows read so far
+// and a line that says where the walk stopped, then throws that ListIndexError.
+void WriteSummary(BufferedWriter& out, std::string_view file);
 
 } // namespace starfold::cli

@@ -1,6 +1,16 @@
 #include "ReportErrors.h"
 
+#include <utility>
+
 namespace starfold {
+
+ReportError::ReportError(std::string message)
+    : std::runtime_error(message)
+    , m_message(std::move(message))
+{
+}
+
+const std::string& ReportError::Message() const { return m_message; }
 
 // Report words and file names are inserted as data, never used as a format.
 FileOpenError::FileOpenError(const std::string& fileName)

@@ -6,11 +6,17 @@
 
 namespace starfold {
 
-// Base of every error the report model raises; what() is the sentence the user sees
-// (the viewer's error report adds the closing period).
+// Base of every error the report model raises: the sentence the user sees (the viewer's error
+// report adds the closing period). Message() holds it whole, NUL bytes of a report word
+// included; what() ends at the first NUL, so writers that show a message use Message().
 class ReportError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ReportError(std::string message);
+
+    const std::string& Message() const;
+
+private:
+    std::string m_message;
 };
 
 // A report file could not be opened or read: "Cannot open file NAME".

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldCases,
         FieldCase{"QuotesDoubled", "\"Drive\"", "\"\"\"Drive\"\"\""},
         FieldCase{"CarriageReturn", "a\rb", "\"a\rb\""}, FieldCase{"LineFeed", "a\nb", "\"a\nb\""},
         FieldCase{"TabAndBlankStayBare", "a\tb c", "a\tb c"},
-        FieldCase{"HighBytesStayRaw", "\xc6r\xf8", "\xc6r\xf8"}),
+        FieldCase{"HighBytesAreLatin1InUtf8", "\xc6r\xf8", "\xc3\x86r\xc3\xb8"},
+        FieldCase{"QuotedWithHighBytes", "\"\xe9\",", "\"\"\"\xc3\xa9\"\",\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_P(CsvHeaderCases, HeaderRowIsTheFieldNamesInDeclarationOrder)

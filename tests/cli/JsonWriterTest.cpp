@@ -109,8 +109,11 @@ TEST_F(ModelTest, JsonShowsEveryRecordWhateverTheCounter)
 TEST_F(ModelTest, WriteLoadJsonEndsTheLine)
 {
     std::ostringstream out;
-    cli::WriteLoadJson(out, "a", std::nullopt);
-    cli::WriteLoadJson(out, "b", "Floating point overflow");
+    {
+        cli::BufferedWriter writer(out);
+        cli::WriteLoadJson(writer, "a", std::nullopt);
+        cli::WriteLoadJson(writer, "b", "Floating point overflow");
+    }
     const std::string text = out.str();
     ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_EQ(text.back(), '\n');

@@ -32,17 +32,16 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-// Runs starfold-report with args in the source directory; its standard output and error
-// go to files of their own.
-RunResult RunReport(const std::vector<std::string>& args)
+// Runs program with args in the source directory; its standard output and error go to files
+// of their own.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args)
 {
     const std::string base = ::testing::TempDir() + "starfold-report-" + std::to_string(::getpid());
     const std::string outPath = base + ".out";
     const std::string errPath = base + ".err";
+    std::vector<std::string> copies{program};
+    copies.insert(copies.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    std::string program = STARFOLD_REPORT;
-    argv.push_back(program.data());
-    std::vector<std::string> copies(args);
     for (std::string& arg : copies)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -54,7 +53,7 @@ RunResult RunReport(const std::vector<std::string>& args)
         if (out < 0 || err < 0 || ::chdir(STARFOLD_SOURCE_DIR) != 0 || ::dup2(out, 1) < 0
             || ::dup2(err, 2) < 0)
             ::_exit(126);
-        ::execv(argv[0], argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     RunResult result;
@@ -67,6 +66,11 @@ RunResult RunReport(const std::vector<std::string>& args)
     ::unlink(outPath.c_str());
     ::unlink(errPath.c_str());
     return result;
+}
+
+RunResult RunReport(const std::vector<std::string>& args)
+{
+    return RunProgram(STARFOLD_REPORT, args);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -82,6 +86,8 @@ const std::string kFirst = "tests/data/cli-first.txt";
 const std::string kStoppedSystems = "tests/data/cli-stopped-systems.txt";
 const std::string kStoppedGroups = "tests/data/cli-stopped-groups.txt";
 const std::string kMissing = "tests/data/cli-missing.txt";
+const std::string kChangesOld = "tests/data/changes-old.txt";
+const std::string kChangesNew = "tests/data/changes-new.txt";
 
 // The groups of kFirst.
 const std::string kFirstGroups
@@ -161,13 +167,13 @@ TEST(StarfoldReport, CsvOfTheListAfterTheLastLoad)
     const RunResult run = RunReport({"--csv", "systems", kFirst, "tests/data/cli-quoted.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    // Texts are the report's bytes: the Latin-1 name stays as it is.
+    // Texts are the report's bytes as Latin-1 characters, in UTF-8.
     EXPECT_EQ(run.out,
         "Name,Number,Owner,X,Y,Size,Population,Industry,Resources,Production,Colonists,Capital,"
         "Material\r\n"
         "\"Home,One\",3,Quor,10.5,20.25,800,640,300,5,\"\"\"Drive\"\"\",1,0,2.5\r\n"
         "Lisk,8,Quor,1000,-0.125,200,50,0,1.2,Cap,0,0,0\r\n"
-        "\xc6r\xf8,12,Quor,0.1,7,1,0,0,0,-,0,0,0\r\n");
+        "\xc3\x86r\xc3\xb8,12,Quor,0.1,7,1,0,0,0,-,0,0,0\r\n");
 }
 
 TEST(StarfoldReport, CsvLoadErrorsAreReportedAndTheLastStateWritten)
@@ -194,31 +200,80 @@ void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
 
 class StarfoldReportWalks : public ::testing::TestWithParam<WalkCase> { };
 
+const std::string kStoppedGroupsErrors
+    = "starfold-report: tests/data/cli-stopped-groups.txt: 'n/a' is not a valid floating point "
+      "value.\n"
+      "starfold-report: tests/data/cli-stopped-groups.txt: List index out of bounds.\n";
+
 } // namespace
 
+// The modes that walk a list after the last load write nothing of a walk that stops.
 TEST_P(StarfoldReportWalks, ACounterBeyondItsListStopsWithTheListIndexError)
 {
     std::vector<std::string> args = GetParam().mode;
     args.insert(args.end(), {kFirst, kStoppedGroups});
     const RunResult run = RunReport(args);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-        "starfold-report: tests/data/cli-stopped-groups.txt: 'n/a' is not a valid floating point "
-        "value.\n"
-        "starfold-report: tests/data/cli-stopped-groups.txt: List index out of bounds.\n");
-    // No CSV at all; a summary up to the groups of the stopped load.
-    if (GetParam().mode.empty() || GetParam().mode[0] == "--summary") {
-        EXPECT_THAT(run.out, HasSubstr("File            tests/data/cli-stopped-groups.txt\n"));
-        EXPECT_THAT(run.out.substr(run.out.find("cli-stopped-groups")), Not(HasSubstr("Groups (")));
-    } else {
-        EXPECT_EQ(run.out, "");
-    }
+    EXPECT_EQ(run.err, kStoppedGroupsErrors);
+    EXPECT_EQ(run.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarfoldReportWalks,
-    ::testing::Values(WalkCase{"Csv", {"--csv", "groups"}}, WalkCase{"Summary", {"--summary"}},
-        WalkCase{"Default", {}}),
+    ::testing::Values(WalkCase{"Csv", {"--csv", "groups"}}, WalkCase{"Map", {"--map"}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+class StarfoldReportSummaryWalks : public ::testing::TestWithParam<WalkCase> { };
+
+// A summary whose walk stops says where, and the later files are still loaded and summarised.
+TEST_P(StarfoldReportSummaryWalks, TheBatchGoesOnAfterAStoppedWalk)
+{
+    std::vector<std::string> args = GetParam().mode;
+    args.insert(args.end(), {kFirst, kStoppedGroups, kFirst});
+    const RunResult run = RunReport(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, kStoppedGroupsErrors);
+
+    const std::size_t stopped = run.out.find("File            tests/data/cli-stopped-groups.txt\n");
+    const std::size_t third = run.out.find("File            tests/data/cli-first.txt\n", stopped);
+    ASSERT_NE(stopped, std::string::npos);
+    ASSERT_NE(third, std::string::npos);
+    EXPECT_THAT(run.out.substr(stopped, third - stopped),
+        HasSubstr("\nGroups (last 2, 1 in the list)\n"
+                  " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
+                  "Location\n"
+                  "   0.00     2.00  Moth           1.50         0.00         0.00       0.00  \n"
+                  "The walk stopped at index 1: List index out of bounds.\n\n"));
+    EXPECT_THAT(run.out.substr(third),
+        HasSubstr("Groups (last 2, 3 in the list)\n"
+                  " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
+                  "Location\n"
+                  "   0.00     2.00  Moth           1.50         0.00         0.00       0.00  "
+                  "Quorra\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StarfoldReportSummaryWalks,
+    ::testing::Values(WalkCase{"Summary", {"--summary"}}, WalkCase{"Default", {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(StarfoldReport, AMessageKeepsEveryByteOfItsWord)
+{
+    const std::string path = ::testing::TempDir() + "starfold-report-nul.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "Blind Nebrix game Lantern Report for Quor, Turn 9\n\nStatus of Players\n\n\n"
+             << std::string("Quor 2.4\0"
+                            "5\xe9 1 1 1\n",
+                    18);
+    }
+    const RunResult run = RunReport({"--json", path});
+    ::unlink(path.c_str());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "starfold-report: " + path
+            + ": '2.4\\u00005\xc3\xa9' is not a valid floating point value.\n");
+    EXPECT_THAT(run.out,
+        HasSubstr("\"error\":\"'2.4\\u00005\xc3\xa9' is not a valid floating point value\","));
+}
 
 TEST(StarfoldReport, SummaryIsTheDefault)
 {
@@ -249,8 +304,9 @@ TEST_P(StarfoldReportUsage, IsExitStatusTwoWithTheUsageOnStandardError)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, StartsWith("starfold-report: "));
-    EXPECT_THAT(
-        run.err, HasSubstr("\nUsage: starfold-report [--json | --csv LIST | --summary] FILE...\n"));
+    EXPECT_THAT(run.err,
+        HasSubstr("\nUsage: starfold-report [--json | --csv LIST | --summary | --map] FILE...\n"
+                  "       starfold-report --changes [--json] OLD NEW\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, StarfoldReportUsage,
@@ -260,7 +316,13 @@ INSTANTIATE_TEST_SUITE_P(Errors, StarfoldReportUsage,
         UsageCase{"MissingList", {"--csv"}},
         UsageCase{"JsonAndCsv", {"--json", "--csv", "systems", "examples/turn12.txt"}},
         UsageCase{"JsonAndSummary", {"--summary", "--json", "examples/turn12.txt"}},
-        UsageCase{"CsvAndSummary", {"--csv", "groups", "--summary", "examples/turn12.txt"}}),
+        UsageCase{"CsvAndSummary", {"--csv", "groups", "--summary", "examples/turn12.txt"}},
+        UsageCase{"MapAndJson", {"--map", "--json", "examples/turn12.txt"}},
+        UsageCase{"MapAndCsv", {"--map", "--csv", "systems", "examples/turn12.txt"}},
+        UsageCase{"ChangesAndMap", {"--changes", "--map", kChangesOld, kChangesNew}},
+        UsageCase{"ChangesAndCsv", {"--changes", "--csv", "systems", kChangesOld, kChangesNew}},
+        UsageCase{"ChangesOfOneFile", {"--changes", kChangesOld}},
+        UsageCase{"ChangesOfThreeFiles", {"--changes", kChangesOld, kChangesNew, kChangesNew}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(StarfoldReport, HelpAndVersion)
@@ -274,5 +336,202 @@ TEST(StarfoldReport, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, HasSubstr("Usage: starfold-report"));
     EXPECT_THAT(help.out, HasSubstr("--csv LIST"));
+    EXPECT_THAT(help.out, HasSubstr("--map"));
+    EXPECT_THAT(help.out, HasSubstr("--changes OLD NEW"));
     EXPECT_EQ(help.err, "");
 }
+
+namespace {
+
+// The values of an XPath expression over an SVG file: one line per node (xmllint's output).
+std::vector<std::string> XPath(const std::string& file, const std::string& expression)
+{
+    const RunResult run = RunProgram("xmllint", {"--xpath", expression, file});
+    EXPECT_EQ(run.status, 0) << expression << "\n" << run.err;
+    return Lines(run.out);
+}
+
+} // namespace
+
+TEST(StarfoldReport, MapOfTheExampleReport)
+{
+    const RunResult run = RunReport({"--map", "examples/turn12.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::string svg = ::testing::TempDir() + "starfold-report-map.svg";
+    std::ofstream(svg, std::ios::binary) << run.out;
+
+    const RunResult lint = RunProgram("xmllint", {"--noout", svg});
+    EXPECT_EQ(lint.status, 0);
+    EXPECT_EQ(lint.err, "");
+
+    EXPECT_EQ(
+        XPath(svg, "string(/*[local-name()='svg']/@version)"), std::vector<std::string>{"1.1"});
+    EXPECT_EQ(XPath(svg, "string(/*[local-name()='svg']/*[local-name()='title'])"),
+        std::vector<std::string>{"Tarn - Ixion - Turn 12"});
+    EXPECT_EQ(XPath(svg, "count(/*[local-name()='svg']/@viewBox)"), std::vector<std::string>{"1"});
+
+    // One group per system, in the list's order, each with a circle and a label.
+    std::vector<std::string> systems;
+    const auto add = [&systems](std::vector<std::string> numbers, const std::string& owner) {
+        for (const std::string& number : numbers) {
+            systems.push_back(" data-number=\"" + number + "\"");
+            systems.push_back(" data-owner=\"" + owner + "\"");
+        }
+    };
+    add({"23", "57", "88", "104", "131", "146", "172"}, "Ixion");
+    add({"41", "62", "95"}, "Korvath");
+    add({"12", "33"}, "Selmari");
+    add({"201", "214"}, "Drusk");
+    add({"117", "126", "139", "160"}, "Uninhabited");
+    add({"5", "19", "70", "96", "183", "199", "230", "241"}, "Unknown");
+    EXPECT_EQ(XPath(svg, "//*[@class='system']/@*[name()='data-number' or name()='data-owner']"),
+        systems);
+    EXPECT_EQ(
+        XPath(svg,
+            "count(//*[@class='system'][*[local-name()='circle'] and *[local-name()='text']])"),
+        std::vector<std::string>{"26"});
+    EXPECT_EQ(XPath(svg, "string(//*[@class='system'][@data-number='57']/*[local-name()='text'])"),
+        std::vector<std::string>{"Caldera"});
+    EXPECT_EQ(XPath(svg, "string(//*[@class='system'][@data-number='5']/*[local-name()='text'])"),
+        std::vector<std::string>{"5"});
+
+    EXPECT_EQ(XPath(svg, "//*[@class='legend-entry']/@data-owner"),
+        (std::vector<std::string>{" data-owner=\"Ixion\"", " data-owner=\"Korvath\"",
+            " data-owner=\"Selmari\"", " data-owner=\"Drusk\"", " data-owner=\"Uninhabited\"",
+            " data-owner=\"Unknown\""}));
+
+    // Groups located by name (Ixhome) and by number (117, where two races' groups are).
+    EXPECT_EQ(XPath(svg, "count(//*[@class='groups'])"), std::vector<std::string>{"13"});
+    const auto groupsAt = [&svg](const std::string& number) {
+        return XPath(svg,
+            "string(//*[@class='system'][@data-number='" + number
+                + "']/*[@class='groups']/*[local-name()='title'])");
+    };
+    EXPECT_EQ(groupsAt("23"), std::vector<std::string>{"9 ships in 3 groups"});
+    EXPECT_EQ(groupsAt("117"), std::vector<std::string>{"5 ships in 2 groups"});
+    EXPECT_EQ(groupsAt("183"), std::vector<std::string>{"1 ship in 1 group"});
+    ::unlink(svg.c_str());
+}
+
+TEST(StarfoldReport, ChangesAsText)
+{
+    const RunResult run = RunReport({"--changes", kChangesOld, kChangesNew});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+        "Empires\n"
+        "  Quor  DriveTech 1.00 -> 1.25\n"
+        "  Pelt [1]  WeaponsTech 1.00 -> 1.50\n"
+        "  V\xc3\xb6rn  new\n"
+        "  Pelt [2]  gone\n"
+        "  Zed  gone\n"
+        "\n"
+        "Systems\n"
+        "  #3 Home  Population 500.00 -> 520.00\n"
+        "  #3 Home  Material 2.00 -> 2.13\n"
+        "  #8 Lisk  Resources 1 -> 1.001\n"
+        "  #24 Vosk  Owner Uninhabited -> Quor\n"
+        "  #24 Vosk  Population 0.00 -> 5.00\n"
+        "  #24 Vosk  Production \"\" -> Capital\n"
+        "  #42  new (Unknown)\n"
+        "  #21 Far [2]  gone (Pelt)\n"
+        "  #30 Dust [2]  gone (Uninhabited)\n"
+        "  #41  gone (Unknown)\n"
+        "\n"
+        "Ship types\n"
+        "  Quor Moth  BuiltToDate 2.00 -> 3.00\n"
+        "  Quor Moth  Existing 2.00 -> 3.00\n"
+        "  Quor Hornet  new\n"
+        "  K\xc3\xa6l\xc3\xb8 Sk\xc3\xb8l  Attacks 1.00 -> 2.00\n"
+        "  Pelt Ray [2]  gone\n");
+}
+
+TEST(StarfoldReport, ChangesAsJsonLines)
+{
+    const RunResult run = RunReport({"--changes", kChangesOld, kChangesNew, "--json"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out),
+        (std::vector<std::string>{
+            R"({"list":"empires","key":"Quor","change":"changed","fields":{"DriveTech":[1,1.25]}})",
+            R"({"list":"empires","key":"Pelt","change":"changed","fields":{"WeaponsTech":[1,1.5]}})",
+            "{\"list\":\"empires\",\"key\":\"V\xc3\xb6rn\",\"change\":\"new\",\"record\":"
+            "{\"Name\":\"V\xc3\xb6rn\",\"DriveTech\":1,\"WeaponsTech\":1,\"ShieldsTech\":1,"
+            "\"CargoTech\":1}}",
+            R"({"list":"empires","key":"Pelt","change":"gone","record":{"Name":"Pelt",)"
+            R"("DriveTech":2,"WeaponsTech":1,"ShieldsTech":1,"CargoTech":1}})",
+            R"({"list":"empires","key":"Zed","change":"gone","record":{"Name":"Zed",)"
+            R"("DriveTech":1,"WeaponsTech":1,"ShieldsTech":1,"CargoTech":1}})",
+            R"({"list":"systems","key":3,"change":"changed","fields":{"Population":[500,520],)"
+            R"("Material":[2,2.125]}})",
+            R"({"list":"systems","key":8,"change":"changed","fields":{"Resources":[1,1.001]}})",
+            R"({"list":"systems","key":24,"change":"changed","fields":{)"
+            R"("Owner":["Uninhabited","Quor"],"Population":[0,5],"Production":["","Capital"]}})",
+            R"({"list":"systems","key":42,"change":"new","record":{"Name":"42","Number":42,)"
+            R"("Owner":"Unknown","X":72,"Y":72,"Size":0,"Population":0,"Industry":0,)"
+            R"("Resources":0,"Production":"","Colonists":0,"Capital":0,"Material":0}})",
+            R"({"list":"systems","key":21,"change":"gone","record":{"Name":"Far","Number":21,)"
+            R"("Owner":"Pelt","X":40,"Y":44,"Size":900,"Population":700,"Industry":500,)"
+            R"("Resources":4,"Production":"Ray","Colonists":0,"Capital":0,"Material":1}})",
+            R"({"list":"systems","key":30,"change":"gone","record":{"Name":"Dust","Number":30,)"
+            R"("Owner":"Uninhabited","X":61,"Y":61,"Size":10,"Population":0,"Industry":0,)"
+            R"("Resources":1,"Production":"","Colonists":0,"Capital":0,"Material":0}})",
+            R"({"list":"systems","key":41,"change":"gone","record":{"Name":"41","Number":41,)"
+            R"("Owner":"Unknown","X":71,"Y":71,"Size":0,"Population":0,"Industry":0,)"
+            R"("Resources":0,"Production":"","Colonists":0,"Capital":0,"Material":0}})",
+            R"({"list":"shipTypes","key":["Quor","Moth"],"change":"changed","fields":{)"
+            R"("BuiltToDate":[2,3],"Existing":[2,3]}})",
+            R"({"list":"shipTypes","key":["Quor","Hornet"],"change":"new","record":{)"
+            R"("Name":"Hornet","Owner":"Quor","Drive":4,"Attacks":2,"Weapons":2,"Shields":2,)"
+            R"("Cargo":0,"Mass":9,"Speed":9.5,"EffectiveShield":2,"BuiltToDate":0,"Existing":0}})",
+            "{\"list\":\"shipTypes\",\"key\":[\"K\xc3\xa6l\xc3\xb8\",\"Sk\xc3\xb8l\"],"
+            "\"change\":\"changed\",\"fields\":{\"Attacks\":[1,2]}}",
+            R"({"list":"shipTypes","key":["Pelt","Ray"],"change":"gone","record":{"Name":"Ray",)"
+            R"("Owner":"Pelt","Drive":2,"Attacks":1,"Weapons":1,"Shields":1,"Cargo":0,"Mass":0,)"
+            R"("Speed":0,"EffectiveShield":0,"BuiltToDate":0,"Existing":0}})"}));
+}
+
+TEST(StarfoldReport, ChangesOfAReportAndItselfAreNone)
+{
+    const RunResult run = RunReport({"--changes", kChangesNew, kChangesNew});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(
+        run.out, "Empires\n  no changes\n\nSystems\n  no changes\n\nShip types\n  no changes\n");
+    EXPECT_EQ(RunReport({"--changes", "--json", kChangesNew, kChangesNew}).out, "");
+}
+
+namespace {
+
+struct StoppedChangesCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+};
+
+void PrintTo(const StoppedChangesCase& c, std::ostream* out) { *out << c.name; }
+
+class StarfoldReportStoppedChanges : public ::testing::TestWithParam<StoppedChangesCase> { };
+
+} // namespace
+
+TEST_P(StarfoldReportStoppedChanges, AreTheLoadsErrorAndNoChanges)
+{
+    const RunResult run = RunReport(GetParam().args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, StarfoldReportStoppedChanges,
+    ::testing::Values(
+        StoppedChangesCase{"NewStops", {"--changes", kFirst, kStoppedSystems},
+            "starfold-report: tests/data/cli-stopped-systems.txt: '?' is not a valid floating "
+            "point value.\n"},
+        StoppedChangesCase{"OldStops", {"--changes", "--json", kStoppedGroups, kFirst},
+            "starfold-report: tests/data/cli-stopped-groups.txt: 'n/a' is not a valid floating "
+            "point value.\n"},
+        StoppedChangesCase{"OldMissing", {"--changes", kMissing, kFirst},
+            "starfold-report: tests/data/cli-missing.txt: Cannot open file "
+            "tests/data/cli-missing.txt.\n"}),
+    [](const auto& param) { return std::string(param.param.name); });

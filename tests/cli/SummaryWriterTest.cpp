@@ -5,15 +5,32 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <sstream>
 
 using ::testing::HasSubstr;
-using ::testing::Not;
 using namespace starfold;
 
 namespace {
 
 const std::string kHeader = "Blind Nebrix game Lantern Report for Quor, Turn 5";
+
+// The summary of the model as it stands; a walk's error is left in `error`.
+std::string Summary(std::string_view file, std::optional<std::string>* error = nullptr)
+{
+    std::ostringstream out;
+    {
+        cli::BufferedWriter writer(out);
+        try {
+            cli::WriteSummary(writer, file);
+        } catch (const ListIndexError& walkError) {
+            if (error == nullptr)
+                throw;
+            *error = walkError.Message();
+        }
+    }
+    return out.str();
+}
 
 } // namespace
 
@@ -22,9 +39,7 @@ TEST_F(ModelTest, SummaryShowsTheHeaderAndEachListAsAnAlignedTable)
     Load(Report({kHeader, "Showopts         on", "Techs            on", "Status of Players", "", "",
         "Quor 1.5 1 1.25 1", "Pelt 12.346 0.125 -0.001 1234.567", "", "Your Systems", "", "",
         "Quorra 3 10.5 20.25 800 640 300 5 Drive 1 0 2.5"}));
-    std::ostringstream out;
-    cli::WriteSummary(out, "turn5.txt");
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(Summary("turn5.txt"),
         "File            turn5.txt\n"
         "Game            Lantern\n"
         "Race            Quor\n"
@@ -55,15 +70,45 @@ TEST_F(ModelTest, SummaryShowsTheHeaderAndEachListAsAnAlignedTable)
         "Groups (last -1, 0 in the list)\n");
 }
 
+TEST_F(ModelTest, SummaryAlignsLatin1NamesByCharacters)
+{
+    // "K\xe6l\xf8" is four characters (eight bytes in UTF-8), as wide as "Quor".
+    Load(Report({"Blind Nebrix game L\xe6n Report for K\xe6l\xf8, Turn 5", "Status of Players", "",
+        "", "K\xe6l\xf8 1 1 1 1", "Quor 1 1 1 1", "", "Your Systems", "", "",
+        "\xc6r\xf8 3 10.5 20.25 800 640 300 5 Drive 1 0 2.5", "Ondo 4 1 1 1 1 1 1 - 0 0 0"}));
+    const std::string summary = Summary("t\xfcrn.txt");
+    EXPECT_THAT(summary,
+        ::testing::StartsWith("File            t\xc3\xbcrn.txt\n"
+                              "Game            L\xc3\xa6n\n"
+                              "Race            K\xc3\xa6l\xc3\xb8\n"));
+    EXPECT_THAT(summary,
+        HasSubstr("Name         DriveTech  WeaponsTech  ShieldsTech  CargoTech\n"
+                  "K\xc3\xa6l\xc3\xb8              1.00         1.00         1.00       1.00\n"
+                  "Quor              1.00         1.00         1.00       1.00\n"));
+    EXPECT_THAT(summary, HasSubstr("\nName   Number  Owner        X        Y     Size"));
+    EXPECT_THAT(summary,
+        HasSubstr("\n\xc3\x86r\xc3\xb8      3.00  K\xc3\xa6l\xc3\xb8     10.50    20.25   800.00"));
+    EXPECT_THAT(
+        summary, HasSubstr("\nOndo     4.00  K\xc3\xa6l\xc3\xb8      1.00     1.00     1.00"));
+}
+
 TEST_F(ModelTest, SummaryStopsAtACounterBeyondItsList)
 {
     Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 0 - 0 2 30 - Orbit Home",
         "2 1 Moth 1.5 0 0 0 - 0 1 30 - Orbit Home"}));
     EXPECT_THROW(
         Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 n/a"})), ConversionError);
-    std::ostringstream out;
-    EXPECT_THROW(cli::WriteSummary(out, "stopped.txt"), ListIndexError);
-    // Everything before the groups is written; nothing of their table is.
-    EXPECT_THAT(out.str(), HasSubstr("Systems (last -1, 0 in the list)\n"));
-    EXPECT_THAT(out.str(), Not(HasSubstr("Groups (")));
+    std::optional<std::string> error;
+    const std::string summary = Summary("stopped.txt", &error);
+    EXPECT_EQ(error, "List index out of bounds");
+    // Everything before the groups is written, then their rows up to where the walk stopped.
+    EXPECT_THAT(summary,
+        ::testing::EndsWith("Systems (last -1, 0 in the list)\n"
+                            "\n"
+                            "Groups (last 1, 1 in the list)\n"
+                            " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  "
+                            "CargoTech  Location\n"
+                            "   0.00     2.00  Moth           1.50         0.00         0.00       "
+                            "0.00  \n"
+                            "The walk stopped at index 1: List index out of bounds.\n"));
 }

@@ -1,0 +1,497 @@
+#include "MapWriter.h"
+
+#include "JsonWriter.h"
+#include "RecordFields.h"
+#include "Records.h"
+#include "ReportHeader.h"
+#include "ReportLines.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+namespace starfold::cli {
+
+namespace {
+
+    constexpr std::string_view kUninhabitedName = "Uninhabited";
+    constexpr std::string_view kUnknownName = "Unknown";
+
+    constexpr std::string_view kOwnColour = "#d62728";
+    constexpr std::string_view kUninhabitedColour = "#a0a0a0";
+    constexpr std::string_view kUnknownColour = "#6b6b6b";
+    // Twenty colours apart from the three above and from each other.
+    constexpr std::array<std::string_view, 20> kPalette{"#3cb44b", "#ffe119", "#4363d8", "#f58231",
+        "#911eb4", "#42d4f4", "#f032e6", "#bfef45", "#fabed4", "#469990", "#dcbeff", "#9a6324",
+        "#aaffc3", "#808000", "#ffd8b1", "#000075", "#b8860b", "#4b0082", "#2f4f4f", "#1f77b4"};
+
+    // Layout, in the picture's user units.
+    constexpr double kPlotSize = 1000; // the larger extent of the systems
+    constexpr double kLeft = 70; // room for the Y axis labels
+    constexpr double kTop = 90; // room for the title and the X axis labels
+    constexpr double kAxisGap = 24; // between the axes and the systems' extent
+    constexpr double kMinRadius = 3; // a system of size 0
+    constexpr double kRadiusPerSize = 0.1; // squared radius added per unit of size
+    constexpr double kMaxRadius = 50;
+    constexpr double kLegendRow = 20;
+    constexpr double kCharWidth = 7.5; // of the legend's font, for the picture's width
+
+    void AppendFixed(std::string& out, double value)
+    {
+        char buffer[400];
+        const auto result
+            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+        out.append(buffer, result.ptr);
+    }
+
+    // name="value" with a number value.
+    void AppendAttribute(std::string& out, std::string_view name, double value)
+    {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        AppendFixed(out, value);
+        out += '"';
+    }
+
+    // A report's texts in one of the texts the picture shows.
+    std::string Latin1Xml(std::string_view bytes)
+    {
+        std::string text;
+        AppendXmlText(text, bytes);
+        return text;
+    }
+
+    // Area grows with size: r² = kMinRadius² + kRadiusPerSize * size, up to kMaxRadius.
+    double Radius(Real size)
+    {
+        const double radius
+            = std::sqrt(kMinRadius * kMinRadius + kRadiusPerSize * std::max(size, 0.0));
+        return std::min(radius, kMaxRadius);
+    }
+
+    // A step of 1, 2 or 5 times a power of ten, near `rough`.
+    double NiceStep(double rough)
+    {
+        const double power = std::pow(10.0, std::floor(std::log10(rough)));
+        const double fraction = rough / power;
+        const double nice = fraction < 1.5 ? 1 : fraction < 3.5 ? 2 : fraction < 7.5 ? 5 : 10;
+        return nice * power;
+    }
+
+    std::string TickLabel(double value, double step)
+    {
+        if (std::fabs(value) >= 1e15)
+            return ShortestNumber(value);
+        const int decimals
+            = step >= 1 ? 0 : std::min(12, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+        return FormatReal(value, 0, decimals);
+    }
+
+    // The placement of the systems: coordinates to picture units. Halves keep every
+    // difference finite, whatever the report's coordinates.
+    struct Placement {
+        double minX = 0, maxX = 0, minY = 0, maxY = 0;
+        double scale = 1; // picture units per half unit of the report
+        double originX = 0, originY = 0; // where minX, minY stand
+
+        double X(double x) const { return originX + (x / 2 - minX / 2) * scale; }
+        double Y(double y) const { return originY + (y / 2 - minY / 2) * scale; }
+        double Width() const { return (maxX / 2 - minX / 2) * scale; }
+        double Height() const { return (maxY / 2 - minY / 2) * scale; }
+    };
+
+    Placement Place()
+    {
+        Placement place;
+        if (LastSystem >= 0) {
+            place.minX = place.minY = std::numeric_limits<double>::max();
+            place.maxX = place.maxY = std::numeric_limits<double>::lowest();
+        }
+        for (std::int64_t i = 0; i <= LastSystem; ++i) {
+            const TSystem& system = Systems[i];
+            place.minX = std::min(place.minX, system.X);
+            place.maxX = std::max(place.maxX, system.X);
+            place.minY = std::min(place.minY, system.Y);
+            place.maxY = std::max(place.maxY, system.Y);
+        }
+        const double halfSpan
+            = std::max(place.maxX / 2 - place.minX / 2, place.maxY / 2 - place.minY / 2);
+        place.scale = halfSpan > 0 ? kPlotSize / halfSpan : 2;
+        place.originX = kLeft + kAxisGap;
+        place.originY = kTop + kAxisGap;
+        return place;
+    }
+
+    // The ticks of one axis: multiples of the step within [low, high].
+    std::vector<double> Ticks(double low, double high, double step)
+    {
+        std::vector<double> ticks;
+        if (!(step > 0) || !std::isfinite(step))
+            return ticks;
+        const double first = std::ceil(low / step);
+        for (double k = first; k * step <= high && ticks.size() < 100; ++k)
+            ticks.push_back(k * step);
+        return ticks;
+    }
+
+    void WriteAxes(BufferedWriter& writer, const Placement& place)
+    {
+        const double halfSpan = std::max(place.Width(), place.Height()) / place.scale;
+        const double step = halfSpan > 0 ? NiceStep(halfSpan / 4) : 1;
+        const double axisX = place.originX - kAxisGap / 2; // the Y axis' line
+        const double axisY = place.originY - kAxisGap / 2; // the X axis' line
+        const double right = place.originX + place.Width() + kAxisGap / 2;
+        const double bottom = place.originY + place.Height() + kAxisGap / 2;
+        std::string& out = writer.Pending();
+        out += "<g class=\"axes\" stroke=\"#808080\" stroke-width=\"0.5\" font-size=\"10\" "
+               "fill=\"#505050\">\n<line";
+        AppendAttribute(out, "x1", axisX);
+        AppendAttribute(out, "y1", axisY);
+        AppendAttribute(out, "x2", right);
+        AppendAttribute(out, "y2", axisY);
+        out += "/>\n<line";
+        AppendAttribute(out, "x1", axisX);
+        AppendAttribute(out, "y1", axisY);
+        AppendAttribute(out, "x2", axisX);
+        AppendAttribute(out, "y2", bottom);
+        out += "/>\n";
+        for (const double tick : Ticks(place.minX, place.maxX, step)) {
+            const double x = place.X(tick);
+            out += "<line";
+            AppendAttribute(out, "x1", x);
+            AppendAttribute(out, "y1", axisY - 4);
+            AppendAttribute(out, "x2", x);
+            AppendAttribute(out, "y2", axisY);
+            out += "/><text stroke=\"none\" text-anchor=\"middle\"";
+            AppendAttribute(out, "x", x);
+            AppendAttribute(out, "y", axisY - 7);
+            out += '>';
+            out += TickLabel(tick, step);
+            out += "</text>\n";
+        }
+        for (const double tick : Ticks(place.minY, place.maxY, step)) {
+            const double y = place.Y(tick);
+            out += "<line";
+            AppendAttribute(out, "x1", axisX - 4);
+            AppendAttribute(out, "y1", y);
+            AppendAttribute(out, "x2", axisX);
+            AppendAttribute(out, "y2", y);
+            out += "/><text stroke=\"none\" text-anchor=\"end\"";
+            AppendAttribute(out, "x", axisX - 6);
+            AppendAttribute(out, "y", y + 3.5);
+            out += '>';
+            out += TickLabel(tick, step);
+            out += "</text>\n";
+        }
+        out += "<text stroke=\"none\" text-anchor=\"end\"";
+        AppendAttribute(out, "x", right);
+        AppendAttribute(out, "y", axisY - 20);
+        out += ">X</text><text stroke=\"none\" text-anchor=\"end\"";
+        AppendAttribute(out, "x", axisX - 20);
+        AppendAttribute(out, "y", bottom);
+        out += ">Y</text>\n</g>\n";
+        writer.Push();
+    }
+
+    // fill and stroke of a circle or swatch for an owner.
+    void AppendPaint(std::string& out, std::string_view owner)
+    {
+        const std::string_view colour = OwnerColour(owner);
+        if (owner == kUnknownName && owner != RaceName) {
+            out += " fill=\"none\" stroke=\"";
+            out += colour;
+            out += "\" stroke-width=\"1\"";
+        } else {
+            out += " fill=\"";
+            out += colour;
+            out += "\" stroke=\"#303030\" stroke-width=\"0.5\"";
+        }
+    }
+
+    // The ships and groups located at each system, by the system's index.
+    struct GroupsAt {
+        std::vector<double> ships;
+        std::vector<std::int64_t> groups;
+    };
+
+    GroupsAt LocateGroups()
+    {
+        GroupsAt at;
+        const auto count = static_cast<std::size_t>(LastSystem + 1);
+        at.ships.assign(count, 0);
+        at.groups.assign(count, 0);
+        std::unordered_map<std::string_view, std::vector<std::int64_t>> byName;
+        std::unordered_map<std::string, std::vector<std::int64_t>> byNumber;
+        for (std::int64_t i = 0; i <= LastSystem; ++i) {
+            const TSystem& system = Systems[i];
+            byName[system.Name].push_back(i);
+            byNumber[std::string(Trim(FormatReal(system.Number, 7, 0)))].push_back(i);
+        }
+        const auto add = [&at](std::int64_t system, const TGroup& group) {
+            at.ships[static_cast<std::size_t>(system)] += group.Ships;
+            ++at.groups[static_cast<std::size_t>(system)];
+        };
+        for (std::int64_t g = 0; g <= LastGroup; ++g) {
+            const TGroup& group = Groups[g];
+            if (const auto named = byName.find(group.Location); named != byName.end()) {
+                for (const std::int64_t system : named->second)
+                    add(system, group);
+            }
+            const auto numbered = byNumber.find(std::string(Trim(group.Location)));
+            if (numbered == byNumber.end())
+                continue;
+            for (const std::int64_t system : numbered->second) {
+                if (Systems[system].Name != group.Location) // not counted twice
+                    add(system, group);
+            }
+        }
+        return at;
+    }
+
+    std::string Counted(double count, std::string_view one, std::string_view many)
+    {
+        std::string text = ShortestNumber(count);
+        text += ' ';
+        text += count == 1 ? one : many;
+        return text;
+    }
+
+    void WriteSystem(BufferedWriter& writer, const TSystem& system, const Placement& place,
+        double ships, std::int64_t groups)
+    {
+        const double x = place.X(system.X);
+        const double y = place.Y(system.Y);
+        const double r = Radius(system.Size);
+        std::string& out = writer.Pending();
+        out += "<g class=\"system\" data-number=\"";
+        AppendJsonNumber(out, system.Number);
+        out += "\" data-owner=\"";
+        AppendXmlText(out, system.Owner);
+        out += "\"><title>";
+        AppendXmlText(out, system.Name);
+        out += " #";
+        AppendJsonNumber(out, system.Number);
+        out += ", ";
+        AppendXmlText(out, system.Owner);
+        out += ", size ";
+        AppendJsonNumber(out, system.Size);
+        out += "</title><circle";
+        AppendAttribute(out, "cx", x);
+        AppendAttribute(out, "cy", y);
+        AppendAttribute(out, "r", r);
+        AppendPaint(out, system.Owner);
+        out += "/><text";
+        AppendAttribute(out, "x", x + r + 2);
+        AppendAttribute(out, "y", y + 3.5);
+        out += '>';
+        if (system.Name.empty())
+            AppendJsonNumber(out, system.Number);
+        else
+            AppendXmlText(out, system.Name);
+        out += "</text>";
+        if (groups > 0) {
+            // A small diamond at the circle's upper left.
+            const double mx = x - r * 0.7 - 4;
+            const double my = y - r * 0.7 - 4;
+            out += "<path class=\"groups\" fill=\"#202020\" d=\"M";
+            AppendFixed(out, mx);
+            out += ' ';
+            AppendFixed(out, my - 4);
+            out += "l4 4l-4 4l-4-4z\"><title>";
+            out += Counted(ships, "ship", "ships");
+            out += " in ";
+            out += Counted(static_cast<double>(groups), "group", "groups");
+            out += "</title></path>";
+        }
+        out += "</g>\n";
+        writer.Push();
+    }
+
+    struct LegendEntry {
+        std::string_view owner;
+        std::int64_t systems = 0;
+    };
+
+    // The owners of the systems in the order they first appear, with their counts of systems.
+    std::vector<LegendEntry> Owners()
+    {
+        std::vector<LegendEntry> owners;
+        std::unordered_map<std::string_view, std::size_t> index;
+        for (std::int64_t i = 0; i <= LastSystem; ++i) {
+            const std::string_view owner = Systems[i].Owner;
+            const auto [at, added] = index.try_emplace(owner, owners.size());
+            if (added)
+                owners.push_back({owner, 0});
+            ++owners[at->second].systems;
+        }
+        return owners;
+    }
+
+    void WriteLegend(BufferedWriter& writer, const std::vector<LegendEntry>& owners, double left,
+        double top, bool groups)
+    {
+        std::string& out = writer.Pending();
+        out += "<g class=\"legend\" font-size=\"12\" fill=\"#202020\">\n";
+        double y = top;
+        for (const LegendEntry& entry : owners) {
+            out += "<g class=\"legend-entry\" data-owner=\"";
+            AppendXmlText(out, entry.owner);
+            out += "\"><circle";
+            AppendAttribute(out, "cx", left + 6);
+            AppendAttribute(out, "cy", y - 4);
+            out += " r=\"6\"";
+            AppendPaint(out, entry.owner);
+            out += "/><text";
+            AppendAttribute(out, "x", left + 18);
+            AppendAttribute(out, "y", y);
+            out += '>';
+            AppendXmlText(out, entry.owner);
+            out += " (";
+            out += std::to_string(entry.systems);
+            out += ")</text></g>\n";
+            writer.Push();
+            y += kLegendRow;
+        }
+        if (groups) {
+            out += "<g class=\"legend-groups\"><path fill=\"#202020\" d=\"M";
+            AppendFixed(out, left + 6);
+            out += ' ';
+            AppendFixed(out, y - 8);
+            out += "l4 4l-4 4l-4-4z\"/><text";
+            AppendAttribute(out, "x", left + 18);
+            AppendAttribute(out, "y", y);
+            out += ">groups of ships</text></g>\n";
+        }
+        out += "</g>\n";
+        writer.Push();
+    }
+
+} // namespace
+
+std::string_view OwnerColour(std::string_view owner)
+{
+    if (owner == RaceName)
+        return kOwnColour;
+    if (owner == kUninhabitedName)
+        return kUninhabitedColour;
+    if (owner == kUnknownName)
+        return kUnknownColour;
+    // FNV-1a, then a final mix so that the low bits depend on every byte: fixed, so a race
+    // keeps its colour from run to run and machine to machine.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : owner) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
+    return kPalette[hash % kPalette.size()];
+}
+
+void AppendXmlText(std::string& out, std::string_view bytes)
+{
+    std::size_t plain = 0; // start of the run of bytes not yet appended that stand as they are
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool special = byte < 0x20 || byte >= 0x80 || byte == '&' || byte == '<'
+            || byte == '>' || byte == '"';
+        if (!special)
+            continue;
+        out.append(bytes.data() + plain, i - plain);
+        plain = i + 1;
+        switch (byte) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        default:
+            if (byte < 0x20)
+                out += "\xEF\xBF\xBD"; // U+FFFD
+            else
+                AppendLatin1(out, bytes.substr(i, 1));
+        }
+    }
+    out.append(bytes.data() + plain, bytes.size() - plain);
+}
+
+void WriteMap(BufferedWriter& writer)
+{
+    CheckWalk(Systems, LastSystem);
+    CheckWalk(Groups, LastGroup);
+
+    const Placement place = Place();
+    const GroupsAt groupsAt = LocateGroups();
+    const std::vector<LegendEntry> owners = Owners();
+    const bool anyGroups
+        = std::any_of(groupsAt.groups.begin(), groupsAt.groups.end(), [](auto n) { return n > 0; });
+
+    const std::string title
+        = Latin1Xml(GameName) + " - " + Latin1Xml(RaceName) + " - Turn " + Latin1Xml(TurnNumber);
+    std::size_t longestOwner = 16; // "groups of ships"
+    for (const LegendEntry& entry : owners)
+        longestOwner
+            = std::max(longestOwner, entry.owner.size() + 2 + std::to_string(entry.systems).size());
+    const double legendLeft = place.originX + place.Width() + kAxisGap + 30;
+    const double width = legendLeft + 24 + kCharWidth * static_cast<double>(longestOwner) + 20;
+    const double legendBottom = place.originY + kLegendRow * static_cast<double>(owners.size() + 1);
+    const double height
+        = std::max(place.originY + place.Height() + kAxisGap + 30, legendBottom + 20);
+
+    std::string& out = writer.Pending();
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    const std::string size = std::to_string(std::lround(std::ceil(width))) + ' '
+        + std::to_string(std::lround(std::ceil(height)));
+    out += " width=\"";
+    out += size.substr(0, size.find(' '));
+    out += "\" height=\"";
+    out += size.substr(size.find(' ') + 1);
+    out += "\" viewBox=\"0 0 ";
+    out += size;
+    out += "\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n<title>";
+    out += title;
+    out += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+           "<text class=\"title\" font-size=\"20\" fill=\"#202020\"";
+    AppendAttribute(out, "x", kLeft);
+    AppendAttribute(out, "y", 32);
+    out += '>';
+    out += title;
+    out += "</text>\n";
+    WriteAxes(writer, place);
+    out += "<g class=\"systems\" font-size=\"10\" fill=\"#202020\">\n";
+    for (std::int64_t i = 0; i <= LastSystem; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        WriteSystem(writer, Systems[i], place, groupsAt.ships[at], groupsAt.groups[at]);
+    }
+    out += "</g>\n";
+    WriteLegend(writer, owners, legendLeft, place.originY, anyGroups);
+    out += "</svg>\n";
+    writer.Push();
+}
+
+} // namespace starfold::cli
