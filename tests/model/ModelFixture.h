@@ -35,8 +35,6 @@ protected:
     // The loading sequence over text, as LoadReport runs it over a file's bytes.
     static void Load(std::string text)
     {
-        Use(std::move(text));
-        starfold::PrepareReport();
-        starfold::ParseReport();
+        starfold::LoadReportLines(starfold::LineStore(std::move(text)));
     }
 };
