@@ -18,9 +18,6 @@ namespace starfold::cli {
 
 namespace {
 
-    constexpr std::string_view kUninhabitedName = "Uninhabited";
-    constexpr std::string_view kUnknownName = "Unknown";
-
     constexpr std::string_view kOwnColour = "#d62728";
     constexpr std::string_view kUninhabitedColour = "#a0a0a0";
     constexpr std::string_view kUnknownColour = "#6b6b6b";
@@ -202,7 +199,7 @@ namespace {
     void AppendPaint(std::string& out, std::string_view owner)
     {
         const std::string_view colour = OwnerColour(owner);
-        if (owner == kUnknownName && owner != RaceName) {
+        if (owner == kUnknown && owner != RaceName) {
             out += " fill=\"none\" stroke=\"";
             out += colour;
             out += "\" stroke-width=\"1\"";
@@ -377,9 +374,9 @@ std::string_view OwnerColour(std::string_view owner)
 {
     if (owner == RaceName)
         return kOwnColour;
-    if (owner == kUninhabitedName)
+    if (owner == kUninhabited)
         return kUninhabitedColour;
-    if (owner == kUnknownName)
+    if (owner == kUnknown)
         return kUnknownColour;
     // FNV-1a, then a final mix so that the low bits depend on every byte: fixed, so a race
     // keeps its colour from run to run and machine to machine.

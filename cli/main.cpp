@@ -6,8 +6,8 @@
 #include "JsonWriter.h"
 #include "MapWriter.h"
 #include "ReportErrors.h"
-#include "ReportLines.h"
 #include "ReportLoader.h"
+#include "StarfoldVersion.h"
 #include "SummaryWriter.h"
 
 #include <CLI/CLI.hpp>
@@ -87,11 +87,10 @@ void ReportFailure(
 }
 
 // Loads one file, as the viewer opens it; a stopped load is reported and its message given.
-std::optional<std::string> Load(
-    starfold::cli::BufferedWriter& out, const std::string& file, starfold::LineStore& view)
+std::optional<std::string> Load(starfold::cli::BufferedWriter& out, const std::string& file)
 {
     try {
-        starfold::LoadReport(file, view);
+        starfold::LoadReport(file);
     } catch (const starfold::ReportError& error) {
         ReportFailure(out, file, error);
         return error.Message();
@@ -99,11 +98,11 @@ std::optional<std::string> Load(
     return std::nullopt;
 }
 
-// Loads the files one after another into the one view, as the viewer opens them: each load
+// Loads the files one after another into the one model, as the viewer opens them: each load
 // starts from the state the one before left, also when that one stopped at an error. A walk
 // that stops at a counter beyond its list is reported for the load it belongs to, and the
 // batch goes on. Returns the exit status.
-int RunLoads(const Options& options, starfold::cli::BufferedWriter& out, starfold::LineStore& view)
+int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
 {
     const std::optional<starfold::cli::ListKind> csvList
         = starfold::cli::ListKindFromName(options.csv);
@@ -111,7 +110,7 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out, starfol
     bool stopped = false;
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& file = options.files[i];
-        const std::optional<std::string> error = Load(out, file, view);
+        const std::optional<std::string> error = Load(out, file);
         stopped = stopped || error.has_value();
         if (options.json) {
             starfold::cli::WriteLoadJson(out, file, error);
@@ -142,13 +141,12 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out, starfol
 
 // Loads OLD and NEW one after the other and writes what changed; nothing when either load
 // (or the walk over its lists) stops.
-int RunChanges(
-    const Options& options, starfold::cli::BufferedWriter& out, starfold::LineStore& view)
+int RunChanges(const Options& options, starfold::cli::BufferedWriter& out)
 {
     std::optional<starfold::cli::TurnLists> turns[2];
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string& file = options.files[i];
-        if (Load(out, file, view))
+        if (Load(out, file))
             return 1;
         try {
             turns[i] = starfold::cli::CopyTurnLists();
@@ -202,14 +200,12 @@ int main(int argc, char** argv)
         ->type_name("");
     app.footer(std::string(kFooter));
 
-    starfold::LineStore view; // the role of the viewer's report view: one for the whole run
     starfold::cli::BufferedWriter out(std::cout);
     try {
         app.parse(argc, argv);
         if (options.changes && options.files.size() != 2)
             return UsageError("--changes takes two files, OLD and NEW");
-        const int status
-            = options.changes ? RunChanges(options, out, view) : RunLoads(options, out, view);
+        const int status = options.changes ? RunChanges(options, out) : RunLoads(options, out);
         out.Flush();
         if (!std::cout) {
             std::cerr << "starfold-report: cannot write to standard output.\n";

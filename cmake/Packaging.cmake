@@ -1,6 +1,6 @@
-# What an installation holds besides the viewer's program, desktop entry and icons (app/):
-# the command-line program, the manual pages, the AppStream metainfo and the package's
-# copyright and changelog; and the Debian package that scripts/package makes of it all
+# What an installation holds besides the two programs and the viewer's desktop entry and
+# icons: the manual pages, the AppStream metainfo and the package's copyright and changelog;
+# and the Debian package that scripts/package makes of it all
 # with CPack. The version everywhere is project(VERSION).
 include(GNUInstallDirs)
 
@@ -19,8 +19,6 @@ set(ENV{SOURCE_DATE_EPOCH} ${STARFOLD_RELEASE_EPOCH})
 string(TIMESTAMP STARFOLD_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP STARFOLD_RELEASE_DATE_RFC2822 "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
-
-install(TARGETS starfold-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages and the changelog go in compressed, as Debian's policy wants them; gzip -n
 # leaves the name and the time out, so the package comes out the same on every build.

@@ -1,5 +1,7 @@
 #include "AboutDialog.h"
 
+#include "StarfoldVersion.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QImage>
@@ -127,7 +129,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     nameFont.setStyleHint(QFont::Serif);
     nameFont.setPixelSize(35);
     ProductName->setFont(nameFont);
-    Version = NewLabel(Panel1, "Version", QStringLiteral("Version 1.0"));
+    Version = NewLabel(Panel1, "Version", QStringLiteral("Version " STARFOLD_VERSION));
     Date = NewLabel(Panel1, "Date", QStringLiteral("January 26, 1998"));
     CreationNote
         = NewLabel(Panel1, "CreationNote", QStringLiteral("Made for the players of Blind Nebrix."));

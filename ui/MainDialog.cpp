@@ -184,9 +184,8 @@ void TMainDlg::Open1Click()
         // Read into a store of its own first: a file that cannot be read changes nothing.
         starfold::LineStore lines
             = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
-        m_lines = std::move(lines);
-        CurRpt->setPlainText(ViewText(m_lines));
-        starfold::UseReportLines(m_lines);
+        starfold::AdoptReportLines(std::move(lines));
+        CurRpt->setPlainText(ViewText(starfold::ReportLines()));
         NoteReportLoad(); // the browse dialogs refill their selectors at their next activation
         CurRpt->setFocus();
         starfold::PrepareReport();

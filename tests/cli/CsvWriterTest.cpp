@@ -5,18 +5,11 @@
 
 using namespace starfold;
 
-namespace {
-
 struct FieldCase {
     const char* name;
     std::string field;
     std::string csv;
 };
-
-// Table rows print as their name in test output.
-void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
-
-class CsvFieldCases : public ::testing::TestWithParam<FieldCase> { };
 
 struct HeaderCase {
     const char* name;
@@ -24,7 +17,9 @@ struct HeaderCase {
     std::string header;
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+namespace {
+
+class CsvFieldCases : public ::testing::TestWithParam<FieldCase> { };
 
 class CsvHeaderCases : public ModelTest, public ::testing::WithParamInterface<HeaderCase> { };
 
@@ -47,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldCases,
         FieldCase{"TabAndBlankStayBare", "a\tb c", "a\tb c"},
         FieldCase{"HighBytesAreLatin1InUtf8", "\xc6r\xf8", "\xc3\x86r\xc3\xb8"},
         FieldCase{"QuotedWithHighBytes", "\"\xe9\",", "\"\"\"\xc3\xa9\"\",\""}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_P(CsvHeaderCases, HeaderRowIsTheFieldNamesInDeclarationOrder)
 {
@@ -67,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, CsvHeaderCases,
             "Capital,Material"},
         HeaderCase{"Groups", "groups",
             "Number,Ships,ShipType,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Location"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(CsvListNames, OnlyTheFourLowerCaseNames)
 {
@@ -100,10 +95,6 @@ TEST_F(ModelTest, CsvOfACounterBeyondItsListIsTheListIndexError)
     EXPECT_THROW(
         Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 n/a"})), ConversionError);
     ASSERT_EQ(Groups.Count(), 1);
-    try {
-        cli::ListCsv(cli::ListKind::Groups);
-        FAIL() << "no error";
-    } catch (const ListIndexError& error) {
-        EXPECT_STREQ(error.what(), "List index out of bounds");
-    }
+    EXPECT_THROW_MSG(
+        cli::ListCsv(cli::ListKind::Groups), ListIndexError, "List index out of bounds");
 }

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, XmlTextCases,
         XmlCase{"OtherControlsReplaced", std::string("a\0b\x1b", 4),
             "a\xef\xbf\xbd"
             "b\xef\xbf\xbd"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, OwnerColoursAreFixedPerName)
 {

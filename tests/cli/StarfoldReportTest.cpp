@@ -1,6 +1,8 @@
 // End-to-end runs of the built starfold-report, from the source directory so that the FILE
 // arguments (and so the output) do not depend on where the tree lies.
 
+#include "TestCases.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -188,15 +190,12 @@ TEST(StarfoldReport, CsvLoadErrorsAreReportedAndTheLastStateWritten)
         "Pelt,2,1.1,1,1.3\r\nUninhabited,0,0,0,0\r\nUnknown,0,0,0,0\r\n");
 }
 
-namespace {
-
 struct WalkCase {
     const char* name;
     std::vector<std::string> mode;
 };
 
-// Table rows print as their name in test output.
-void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+namespace {
 
 class StarfoldReportWalks : public ::testing::TestWithParam<WalkCase> { };
 
@@ -220,7 +219,7 @@ TEST_P(StarfoldReportWalks, ACounterBeyondItsListStopsWithTheListIndexError)
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarfoldReportWalks,
     ::testing::Values(WalkCase{"Csv", {"--csv", "groups"}}, WalkCase{"Map", {"--map"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 class StarfoldReportSummaryWalks : public ::testing::TestWithParam<WalkCase> { };
 
@@ -252,8 +251,7 @@ TEST_P(StarfoldReportSummaryWalks, TheBatchGoesOnAfterAStoppedWalk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarfoldReportSummaryWalks,
-    ::testing::Values(WalkCase{"Summary", {"--summary"}}, WalkCase{"Default", {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    ::testing::Values(WalkCase{"Summary", {"--summary"}}, WalkCase{"Default", {}}), CaseName());
 
 TEST(StarfoldReport, AMessageKeepsEveryByteOfItsWord)
 {
@@ -284,15 +282,12 @@ TEST(StarfoldReport, SummaryIsTheDefault)
     EXPECT_THAT(run.out, HasSubstr("\nGroups (last 16, 17 in the list)\n"));
 }
 
-namespace {
-
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
 };
 
-// Table rows print as their name in test output.
-void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+namespace {
 
 class StarfoldReportUsage : public ::testing::TestWithParam<UsageCase> { };
 
@@ -323,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, StarfoldReportUsage,
         UsageCase{"ChangesAndCsv", {"--changes", "--csv", "systems", kChangesOld, kChangesNew}},
         UsageCase{"ChangesOfOneFile", {"--changes", kChangesOld}},
         UsageCase{"ChangesOfThreeFiles", {"--changes", kChangesOld, kChangesNew, kChangesNew}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(StarfoldReport, HelpAndVersion)
 {
@@ -534,4 +529,4 @@ INSTANTIATE_TEST_SUITE_P(Loads, StarfoldReportStoppedChanges,
         StoppedChangesCase{"OldMissing", {"--changes", kMissing, kFirst},
             "starfold-report: tests/data/cli-missing.txt: Cannot open file "
             "tests/data/cli-missing.txt.\n"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());

@@ -63,12 +63,7 @@ TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
     // The third own system holds a word that is no number.
     const std::string second = SecondWith(Report({"Your Systems", "", "", "A 1 1 1 1 1 1 1 P 1 1 1",
         "B 2 1 1 1 1 1 1 P 1 1 1", "C 3 4 N/A 1 1 1 1 P 1 1 1"}));
-    try {
-        Load(second);
-        FAIL() << "no error";
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'N/A' is not a valid floating point value");
-    }
+    EXPECT_THROW_MSG(Load(second), ConversionError, "'N/A' is not a valid floating point value");
     EXPECT_EQ(GameName, "Vale");
     EXPECT_EQ(OwnSystemsLine, 12);
     EXPECT_EQ(Empires.Count(), 6);
@@ -88,12 +83,8 @@ TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
 TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
 {
     Load(SecondWith("")); // LastEmpire 5
-    try {
-        Load(Report({"Status of Players", "", "", "Solo 1 1e39 1 1"}));
-        FAIL() << "no error";
-    } catch (const OverflowError& error) {
-        EXPECT_STREQ(error.what(), "Floating point overflow");
-    }
+    EXPECT_THROW_MSG(Load(Report({"Status of Players", "", "", "Solo 1 1e39 1 1"})), OverflowError,
+        "Floating point overflow");
     ASSERT_EQ(Empires.Count(), 1);
     EXPECT_EQ(Empires[0].Name, "Solo");
     EXPECT_EQ(Empires[0].DriveTech, 1);
@@ -101,11 +92,7 @@ TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
     EXPECT_EQ(LastEmpire, 5);
     // A reader that walks to the counter runs past the end.
     EXPECT_THROW((void)Empires[LastEmpire], ListIndexError);
-    try {
-        (void)Empires[1];
-    } catch (const ListIndexError& error) {
-        EXPECT_STREQ(error.what(), "List index out of bounds");
-    }
+    EXPECT_THROW_MSG((void)Empires[1], ListIndexError, "List index out of bounds");
     // The next load starts afresh.
     Load(kFirst);
     EXPECT_EQ(LastEmpire, 3);
@@ -115,20 +102,24 @@ TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
 TEST_F(ModelTest, AFileThatCannotBeOpenedChangesNothing)
 {
     Load(kFirst);
-    LineStore& view = m_view;
-    EXPECT_THROW(LoadReport("/nonexistent/turn12.txt", view), FileOpenError);
+    const std::int64_t count = ReportLines().Count();
+    const std::uint64_t loads = ReportLoadCount();
+    EXPECT_THROW(LoadReport("/nonexistent/turn12.txt"), FileOpenError);
     EXPECT_EQ(GameName, "Tarn");
-    EXPECT_EQ(ReportLines().Count(), view.Count());
+    EXPECT_EQ(ReportLoadCount(), loads);
+    EXPECT_EQ(ReportLines().Count(), count);
     EXPECT_EQ(ReportLines().Line(0), "Blind Nebrix game Tarn Report for Ixion, Turn 12");
 }
 
 TEST_F(ModelTest, TheExampleReportLoadsInFull)
 {
-    LoadReport(STARFOLD_EXAMPLES_DIR "/turn12.txt", m_view);
+    const std::uint64_t loads = ReportLoadCount();
+    LoadReport(STARFOLD_EXAMPLES_DIR "/turn12.txt");
+    EXPECT_EQ(ReportLoadCount(), loads + 1);
     EXPECT_EQ(GameName, "Tarn");
     EXPECT_EQ(RaceName, "Ixion");
     EXPECT_EQ(TurnNumber, "12");
-    EXPECT_EQ(SearchLimit, m_view.Count());
+    EXPECT_EQ(SearchLimit, ReportLines().Count());
     EXPECT_TRUE(ReportOptions.ShowOpts);
     EXPECT_GT(OwnShipTypesLine, 3);
     EXPECT_GT(OwnSystemsLine, 3);
@@ -141,4 +132,20 @@ TEST_F(ModelTest, TheExampleReportLoadsInFull)
     EXPECT_EQ(ShipTypes.Count(), 17);
     EXPECT_EQ(Systems.Count(), 26);
     EXPECT_EQ(Groups.Count(), 17);
+}
+
+TEST_F(ModelTest, ResetReturnsToTheStateBeforeAnyLoadButKeepsTheLoadCount)
+{
+    Load(kFirst);
+    const std::uint64_t loads = ReportLoadCount();
+    ResetReportModel();
+    EXPECT_EQ(ReportLoadCount(), loads);
+    EXPECT_EQ(ReportLines().Count(), 0);
+    EXPECT_EQ(SearchLimit, 0);
+    EXPECT_EQ(GameName + RaceName + TurnNumber, "");
+    EXPECT_FALSE(ReportOptions.ShowOpts || ReportOptions.Forecast);
+    EXPECT_EQ(OwnShipTypesLine + OwnSystemsLine + OwnGroupsLine + PlayersLine, 0);
+    EXPECT_EQ(Empires.Count() + ShipTypes.Count() + Systems.Count() + Groups.Count(), 0);
+    for (const std::int32_t last : {LastEmpire, LastShipType, LastSystem, LastGroup})
+        EXPECT_EQ(last, -1);
 }

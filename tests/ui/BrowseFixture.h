@@ -26,20 +26,12 @@ namespace browse {
 
 using ::Report;
 
-// The report view's lines; like the main window's view they outlive every use.
-inline starfold::LineStore& View()
-{
-    static starfold::LineStore view;
-    return view;
-}
-
-// The loading sequence of File > Open without the window: the view takes the text, the model
-// takes the view's lines and the load is noted, then PrepareReport and ParseReport. Gives the
-// message of the error that stopped the load, or an empty text when it completed.
+// The loading sequence of File > Open without the window: the model takes the text's lines
+// and the load is noted, then PrepareReport and ParseReport. Gives the message of the error
+// that stopped the load, or an empty text when it completed.
 inline QString LoadText(std::string text)
 {
-    View() = starfold::LineStore(std::move(text));
-    starfold::UseReportLines(View());
+    starfold::AdoptReportLines(starfold::LineStore(std::move(text)));
     NoteReportLoad();
     try {
         starfold::PrepareReport();
