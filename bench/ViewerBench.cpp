@@ -1,6 +1,6 @@
 // Benchmarks of the main window's report view on generated reports, offscreen: handing a
 // line store to the view (its one pass over the text), painting one screen at the top,
-// middle and end of a report of about a million lines, finding a text that no line holds,
+// middle and end of reports of about a million lines, finding a text that no line holds,
 // and a report of one 20 MB line painted at its end.
 
 #include "GenerateReport.h"
@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -39,6 +40,24 @@ const starfold::LineStore& Lines(int megabytes)
         found = stores.emplace(megabytes, starfold::LineStore(GenerateReport(shape))).first;
     }
     return found->second;
+}
+
+// A million lines of equal width: painting one screen then reads the same amount of text
+// wherever the view stands.
+const starfold::LineStore& EvenLines()
+{
+    static const starfold::LineStore store = [] {
+        std::string text;
+        char line[96];
+        for (int i = 0; i < 1000000; ++i) {
+            std::snprintf(line, sizeof line,
+                "%7d Ixhome %9.2f %9.2f Korvath Lancer %6.2f %6.2f Orbit P%06d\n", i, i * 0.37,
+                i * 1.13, i % 97 * 0.5, i % 13 * 1.5, i);
+            text += line;
+        }
+        return starfold::LineStore(text);
+    }();
+    return store;
 }
 
 // One line of 20 MB, with a tab now and then, as a report that lost its line breaks.
@@ -96,6 +115,20 @@ void PaintScreen(benchmark::State& state)
     state.counters["line"] = static_cast<double>(view.TopLine());
 }
 BENCHMARK(PaintScreen)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The same on a million lines of equal width: the cost of a screen does not depend on where
+// it stands.
+void PaintEvenScreen(benchmark::State& state)
+{
+    TReportView& view = View();
+    view.SetLines(&EvenLines());
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(static_cast<int>(static_cast<std::int64_t>(bar->maximum()) * state.range(0) / 2));
+    for (auto _ : state)
+        view.viewport()->repaint();
+    state.counters["line"] = static_cast<double>(view.TopLine());
+}
+BENCHMARK(PaintEvenScreen)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+End in a report of one 20 MB line, then a repaint at the line's end.
 void LongLineEnd(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -496,10 +497,17 @@ TReportView::Spot TReportView::SpotOf(std::int64_t offset) const
 void TReportView::MeasureFont()
 {
     const QFontMetricsF metrics(font());
-    // The advance of a long run, as painting lays it out, divided by its length.
-    constexpr int kRun = 100;
-    m_cellWidth
-        = std::max<qreal>(1, metrics.horizontalAdvance(QString(kRun, QLatin1Char('M'))) / kRun);
+    m_rawFont = QRawFont::fromFont(font());
+    m_glyphs.fill(0);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (m_rawFont.isValid() && StandInFor(static_cast<unsigned char>(byte)) == StandIn::None) {
+            const QList<quint32> found
+                = m_rawFont.glyphIndexesForString(QString(Shown(static_cast<unsigned char>(byte))));
+            m_glyphs[static_cast<std::size_t>(byte)] = found.isEmpty() ? 0 : found.constFirst();
+        }
+    }
+    // A fixed-pitch font's advance; the painting puts every character at its cell.
+    m_cellWidth = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('M')));
     m_lineHeight = std::max(1, static_cast<int>(std::ceil(metrics.lineSpacing())));
     m_ascent = static_cast<int>(std::ceil(metrics.ascent()));
 }
@@ -639,24 +647,21 @@ void TReportView::PaintLine(QPainter& painter, const QColor& paper, std::int64_t
     const qreal x0 = TextOrigin().x();
     const auto xOf
         = [&](std::int64_t at) { return x0 + static_cast<qreal>(at - left) * m_cellWidth; };
-    QString run;
-    std::int64_t runColumn = column;
-    const auto flush = [&] {
-        if (!run.isEmpty())
-            painter.drawText(QPointF(xOf(runColumn), baseline), run);
-        run.clear();
-    };
+    // The glyphs of the visible characters, each at its cell: no text layout, and the columns
+    // stay exact however long the line.
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    glyphs.reserve(right - left + 1);
+    places.reserve(right - left + 1);
     for (; pos < text.size() && column < right; ++pos) {
         const auto byte = static_cast<unsigned char>(text[pos]);
         if (byte == '\t') {
-            flush();
             column = (column / starfold::kTabWidth + 1) * starfold::kTabWidth;
             continue;
         }
         const StandIn standIn = StandInFor(byte);
         if (standIn != StandIn::None) {
             // A cell of its own, marked, so that no byte is invisible.
-            flush();
             const QRectF cell(xOf(column), y, m_cellWidth, m_lineHeight);
             const QColor ink = painter.pen().color();
             if (standIn == StandIn::Filled) {
@@ -667,16 +672,22 @@ void TReportView::PaintLine(QPainter& painter, const QColor& paper, std::int64_t
             }
             painter.drawText(QPointF(xOf(column), baseline), QString(Shown(byte)));
             painter.setPen(ink);
-            ++column;
-            continue;
+        } else if (byte != ' ' && m_glyphs[byte] != 0) {
+            glyphs.append(m_glyphs[byte]);
+            places.append(QPointF(xOf(column), baseline));
+        } else if (byte != ' ') {
+            // A character the font lacks: the painter finds another font for it.
+            painter.drawText(QPointF(xOf(column), baseline), QString(Shown(byte)));
         }
-        const QChar shown = Shown(byte);
-        if (run.isEmpty())
-            runColumn = column;
-        run.append(shown);
         ++column;
     }
-    flush();
+    if (glyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(m_rawFont);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void TReportView::paintEvent(QPaintEvent* event)

@@ -7,7 +7,9 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QPoint>
+#include <QRawFont>
 
+#include <array>
 #include <cstdint>
 
 class QMenu;
@@ -114,6 +116,8 @@ private:
     qreal m_cellWidth = 1;
     int m_lineHeight = 1;
     int m_ascent = 0;
+    QRawFont m_rawFont; // the font's own glyphs, painted without text layout
+    std::array<quint32, 256> m_glyphs{}; // the glyph of each byte's character, 0 for none
     bool m_caretOn = false;
     QBasicTimer m_blink;
     QBasicTimer m_autoScroll;
