@@ -256,6 +256,29 @@ private slots:
         }
     }
 
+    // The caret shows, blinking, only while the view has the focus.
+    void theCaretBlinksOnlyWithFocus()
+    {
+        m_view->Select(Spot{1, 3}, Spot{1, 3});
+        const QRect cell = m_view->CellRect(Spot{1, 3});
+        const auto caretShown = [this, cell] {
+            const QImage image = m_view->viewport()->grab().toImage();
+            const QRgb background = m_view->palette().color(QPalette::Base).rgb();
+            // The caret's column, below the glyphs' reach at the cell's foot.
+            return image.pixel(cell.left(), cell.bottom()) != background;
+        };
+        QVERIFY(m_view->hasFocus());
+        QVERIFY(QApplication::cursorFlashTime() > 0);
+        QTRY_VERIFY(caretShown());
+        QTRY_VERIFY(!caretShown());
+        QTRY_VERIFY(caretShown());
+        m_view->clearFocus();
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(!caretShown());
+            QTest::qWait(QApplication::cursorFlashTime() / 4);
+        }
+    }
+
     // Every character paints something in its cell: control characters, DEL, C1 controls
     // and the soft hyphen too.
     void nothingIsInvisible_data()
