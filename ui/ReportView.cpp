@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QKeyEvent>
@@ -864,6 +865,15 @@ void TReportView::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint point = event->position().toPoint();
+    // A third click soon after a double-click, where it was, selects the line.
+    if (m_doubleClick.isValid() && m_doubleClick.elapsed() < QApplication::doubleClickInterval()
+        && (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance()) {
+        m_doubleClick.invalidate();
+        const Spot spot = SpotAt(point);
+        Select(Spot{spot.line, 0}, Spot{spot.line, m_lines->Line(spot.line).size()});
+        CopyTo(QClipboard::Selection);
+        return;
+    }
     MoveCaret(SpotAt(point), event->modifiers() & Qt::ShiftModifier);
     m_dragging = true;
     m_dragPoint = point;
@@ -897,6 +907,8 @@ void TReportView::mouseDoubleClickEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    m_doubleClick.start();
+    m_doubleClickPoint = event->position().toPoint();
     const Spot spot = SpotAt(event->position().toPoint());
     Spot start = WordStart(spot);
     Spot end = WordEnd(spot);
@@ -910,6 +922,19 @@ void TReportView::mouseDoubleClickEvent(QMouseEvent* event)
 void TReportView::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Ctrl+wheel zooms, a pixel of font size a notch, as a read-only text box does.
+        m_zoomRest += delta.y();
+        const int steps = m_zoomRest / 120;
+        m_zoomRest -= steps * 120;
+        QFont zoomed = font();
+        if (steps != 0 && zoomed.pixelSize() > 0) {
+            zoomed.setPixelSize(std::clamp(zoomed.pixelSize() + steps, 4, 200));
+            setFont(zoomed);
+        }
+        event->accept();
+        return;
+    }
     const bool sideways = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
     const int amount = delta.x() != 0 ? delta.x() : delta.y();
     const int lines = QApplication::wheelScrollLines();

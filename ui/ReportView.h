@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRawFont>
 
@@ -125,6 +126,9 @@ private:
     bool m_dragging = false;
     int m_wheelRest = 0;
     int m_sideWheelRest = 0;
+    int m_zoomRest = 0;
+    QElapsedTimer m_doubleClick; // since the last double-click, for a third click
+    QPoint m_doubleClickPoint;
 
     void MeasureFont();
     void UpdateScrollBars();

@@ -153,6 +153,9 @@ private slots:
         // A double-click selects the word under the pointer.
         QTest::mouseDClick(area, Qt::LeftButton, {}, PointOf(Spot{2, 10}));
         QCOMPARE(m_view->SelectedText(), QStringLiteral("Korvath"));
+        // A third click selects the line.
+        QTest::mouseClick(area, Qt::LeftButton, {}, PointOf(Spot{2, 10}));
+        QCOMPARE(m_view->SelectedText(), QStringLiteral("Ixion\t12 Korvath"));
     }
 
     void dragBeyondTheEdgeScrolls()
@@ -326,6 +329,13 @@ private slots:
         QApplication::sendEvent(m_view->viewport(), &sideways);
         QCOMPARE(m_view->TopLine(), QApplication::wheelScrollLines());
         QVERIFY(m_view->LeftColumn() > 0);
+        // Ctrl+wheel zooms.
+        const int size = m_view->font().pixelSize();
+        QWheelEvent zoom(at, m_view->viewport()->mapToGlobal(at), {}, QPoint(0, 240), Qt::NoButton,
+            Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_view->viewport(), &zoom);
+        QCOMPARE(m_view->font().pixelSize(), size + 2);
+        QCOMPARE(m_view->TopLine(), QApplication::wheelScrollLines());
     }
 
     // A line of a megabyte with tabs: End reaches its last column at once, and a click there
