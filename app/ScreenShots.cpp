@@ -1,9 +1,10 @@
 // starfold-screens: starts the viewer as the program does, opens a report through the real
-// File > Open command and its file dialog, shows each dialog through its menu command and
-// saves a PNG picture of every window. For the README; scripts/screenshots runs it under
-// Xvfb. Usage: starfold-screens REPORT OUTDIR
+// File > Open command and its file dialog, finds a name with the find bar, shows each
+// dialog through its menu command and saves a PNG picture of every window. For the README;
+// scripts/screenshots runs it under Xvfb. Usage: starfold-screens REPORT OUTDIR
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
+#include "FindBar.h"
 #include "GameInfoDialog.h"
 #include "MainDialog.h"
 #include "ShipTypeInfoDialog.h"
@@ -100,6 +101,15 @@ void TakePictures(const QString& report)
     if (!MainDlg->windowTitle().startsWith(QStringLiteral("Starfold : ")))
         Fail(QStringLiteral("the report did not load"));
     Save(MainDlg, QStringLiteral("main-window"));
+
+    // The find bar below the report, a planet's name found in the systems table.
+    TFindBar* find = MainDlg->FindBar1;
+    find->Open();
+    find->FindText->setText(QStringLiteral("Ixhome"));
+    find->FindNext();
+    QApplication::processEvents();
+    Save(MainDlg, QStringLiteral("find-bar"));
+    find->Close();
 
     ShowModal(MainDlg->GameInfo1, GameInfoDlg, QStringLiteral("game-information"));
     ShowModal(MainDlg->About1, AboutBox, QStringLiteral("about"));

@@ -5,10 +5,12 @@
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "ErrorReport.h"
+#include "FindBar.h"
 #include "GameInfoDialog.h"
 #include "Latin1.h"
 #include "ReportHeader.h"
 #include "ReportLoader.h"
+#include "ReportView.h"
 #include "ShipDesignDialog.h"
 #include "ShipTypeInfoDialog.h"
 #include "SystemInfoDialog.h"
@@ -19,8 +21,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 TMainDlg* MainDlg = nullptr;
 
@@ -79,20 +81,6 @@ void ShowModeless(QWidget* dialog)
 
 } // namespace
 
-QString ViewText(const starfold::LineStore& lines)
-{
-    // The conversion of ToQString, appended in place: one allocation for the whole text.
-    QString text;
-    text.reserve(static_cast<qsizetype>(lines.Text().size()));
-    for (std::int64_t i = 0; i < lines.Count(); ++i) {
-        if (i > 0)
-            text.append(QLatin1Char('\n'));
-        const std::string_view line = lines.Line(i);
-        text.append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
-    }
-    return text;
-}
-
 TMainDlg::TMainDlg(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -145,16 +133,19 @@ TMainDlg::TMainDlg(QWidget* parent)
     connect(GameInfo1, &QAction::triggered, this, &TMainDlg::GameInfo1Click);
     connect(About1, &QAction::triggered, this, &TMainDlg::About1Click);
 
-    CurRpt = new QPlainTextEdit(this);
+    CurRpt = new TReportView(this);
     CurRpt->setObjectName(QStringLiteral("CurRpt"));
-    CurRpt->setReadOnly(true);
-    CurRpt->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    CurRpt->setUndoRedoEnabled(false);
-    CurRpt->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CurRpt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CurRpt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CurRpt->setFont(ReportFont());
-    setCentralWidget(CurRpt);
+    FindBar1 = new TFindBar(CurRpt, this);
+    FindBar1->setObjectName(QStringLiteral("FindBar1"));
+    auto* pane = new QWidget(this);
+    pane->setObjectName(QStringLiteral("ReportPane"));
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(CurRpt, 1);
+    column->addWidget(FindBar1);
+    setCentralWidget(pane);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -185,7 +176,7 @@ void TMainDlg::Open1Click()
         starfold::LineStore lines
             = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
         starfold::AdoptReportLines(std::move(lines));
-        CurRpt->setPlainText(ViewText(starfold::ReportLines()));
+        CurRpt->SetLines(&starfold::ReportLines());
         NoteReportLoad(); // the browse dialogs refill their selectors at their next activation
         CurRpt->setFocus();
         starfold::PrepareReport();

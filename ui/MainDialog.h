@@ -7,8 +7,9 @@
 class QAction;
 class QFileDialog;
 class QMenu;
-class QPlainTextEdit;
 class QStatusBar;
+class TFindBar;
+class TReportView;
 
 // The main window: the report view, the menu, the status bar and the open-file dialog. Its
 // File > Open command runs the loading sequence; its caption names the loaded report's game,
@@ -57,8 +58,9 @@ public:
     QAction* About1;
 
     // The report view: read-only, plain text, fixed pitch, no wrapping. Its lines are the
-    // lines of the report model's store.
-    QPlainTextEdit* CurRpt;
+    // lines of the report model's store. The find bar sits below it.
+    TReportView* CurRpt;
+    TFindBar* FindBar1;
     QStatusBar* StatusBar1;
     QFileDialog* OpenDialog1;
 
@@ -67,7 +69,3 @@ protected:
 };
 
 extern TMainDlg* MainDlg;
-
-// The text of a line store as the report view shows it: each line's bytes as Latin-1
-// characters, the lines joined by "\n".
-QString ViewText(const starfold::LineStore& lines);

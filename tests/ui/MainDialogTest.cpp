@@ -5,6 +5,7 @@
 
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
+#include "FindBar.h"
 #include "FleetInfoDialog.h"
 #include "GameInfoDialog.h"
 #include "GroupsInfoDialog.h"
@@ -12,6 +13,7 @@
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
+#include "ReportView.h"
 #include "ShipDesignDialog.h"
 #include "ShipGroupInfoDialog.h"
 #include "ShipTypeInfoDialog.h"
@@ -22,11 +24,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QWindow>
 
 #include <memory>
@@ -103,16 +104,8 @@ void CheckMenus(bool afterOpening)
     }
 }
 
-// The report view's lines, block by block (QTextDocument::toPlainText would turn
-// non-breaking spaces into spaces).
-QStringList ViewLines()
-{
-    QStringList lines;
-    for (QTextBlock block = MainDlg->CurRpt->document()->begin(); block.isValid();
-         block = block.next())
-        lines.append(block.text());
-    return lines;
-}
+// The report view's lines, as the text it gives out holds them.
+QStringList ViewLines() { return MainDlg->CurRpt->Text().split(QLatin1Char('\n')); }
 
 QStringList ModelLines()
 {
@@ -210,29 +203,36 @@ private slots:
         QCOMPARE(MainDlg->menuBar(), MainDlg->MainMenu1);
         QCOMPARE(MainDlg->statusBar(), MainDlg->StatusBar1);
         QVERIFY(MainDlg->StatusBar1->currentMessage().isEmpty());
-        QCOMPARE(MainDlg->centralWidget(), MainDlg->CurRpt);
-        QVERIFY(MainDlg->CurRpt->document()->isEmpty());
+        // The view fills the window's middle; the find bar below it stays closed.
+        QVERIFY(MainDlg->centralWidget()->isAncestorOf(MainDlg->CurRpt));
+        QVERIFY(MainDlg->centralWidget()->isAncestorOf(MainDlg->FindBar1));
+        QVERIFY(!MainDlg->FindBar1->isVisible());
+        QVERIFY(MainDlg->CurRpt->Text().isEmpty());
         CheckMenus(false);
     }
 
     void reportViewIsReadOnlyFixedPitchAndUnwrapped()
     {
-        QPlainTextEdit* view = MainDlg->findChild<QPlainTextEdit*>(QStringLiteral("CurRpt"));
+        auto* view = MainDlg->findChild<TReportView*>(QStringLiteral("CurRpt"));
         QVERIFY(view);
+        QCOMPARE(view, MainDlg->CurRpt);
         QVERIFY(view->isReadOnly());
-        QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QVERIFY(QFontInfo(view->font()).fixedPitch());
         QCOMPARE(view->font().pixelSize(), 11);
-        // Typing changes nothing.
-        view->setPlainText(QStringLiteral("line"));
+        // Typing changes nothing; a line wider than the view is not wrapped but scrolls.
+        const starfold::LineStore lines("line " + std::string(500, 'x'));
+        view->SetLines(&lines);
         QTest::keyClicks(view, QStringLiteral("xyz"));
         QTest::keyClick(view, Qt::Key_Backspace);
-        QCOMPARE(view->toPlainText(), QStringLiteral("line"));
-        view->clear();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(view->Text(), QString::fromStdString(lines.Text()));
+        QCOMPARE(view->Lines().Count(), 1);
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 505 + 1 - view->VisibleColumns());
+        view->SetLines(&starfold::ReportLines());
     }
 
     void fileDialogFiltersEveryFileFirst()
@@ -274,7 +274,7 @@ private slots:
         const ErrorReportSeen error = OpenThroughDialog(kExample, true);
         QVERIFY(!error.shown);
         QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
-        QVERIFY(MainDlg->CurRpt->document()->isEmpty());
+        QVERIFY(MainDlg->CurRpt->Text().isEmpty());
         QCOMPARE(starfold::ReportLines().Count(), 0);
         CheckMenus(false);
     }
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(error.format, Qt::PlainText);
         // Nothing was opened yet, and still nothing is.
         QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
-        QVERIFY(MainDlg->CurRpt->document()->isEmpty());
+        QVERIFY(MainDlg->CurRpt->Text().isEmpty());
         QCOMPARE(starfold::ReportLines().Count(), 0);
         QVERIFY(starfold::GameName.empty());
         CheckMenus(false);
@@ -325,8 +325,8 @@ private slots:
         QCOMPARE(error.text, kBadNumberMessage);
         QCOMPARE(error.format, Qt::PlainText);
         QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
-        QCOMPARE(MainDlg->CurRpt->toPlainText() + QLatin1Char('\n'),
-            QString::fromStdString(kBadNumberReport));
+        QCOMPARE(
+            MainDlg->CurRpt->Text() + QLatin1Char('\n'), QString::fromStdString(kBadNumberReport));
         CheckMenus(true);
         QCOMPARE(starfold::GameName, "Vale");
     }
@@ -411,6 +411,28 @@ private slots:
         QCOMPARE(ViewLines().at(6).size(), 128);
         QCOMPARE(ViewLines().at(6).front(), QChar(0x80));
         QCOMPARE(ViewLines().at(6).back(), QChar(0xff));
+    }
+
+    // Each opening shows the new report from its top, caret at the start, nothing selected,
+    // the view focused: also after scrolling, selecting and finding in the previous one.
+    void eachOpeningShowsTheTop()
+    {
+        QVERIFY(!OpenThroughDialog(kExample).shown);
+        TReportView* view = MainDlg->CurRpt;
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        MainDlg->FindBar1->Open();
+        MainDlg->FindBar1->FindText->setText(QStringLiteral("Ixhome"));
+        QVERIFY(MainDlg->FindBar1->FindPrevious()); // wraps to the last one, near the end
+        QVERIFY(view->TopLine() > 0);
+        QVERIFY(view->HasSelection());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        QVERIFY(!OpenThroughDialog(kExample).shown);
+        QCOMPARE(view->TopLine(), 0);
+        QCOMPARE(view->LeftColumn(), 0);
+        QCOMPARE(view->Caret(), TReportView::Spot{});
+        QVERIFY(!view->HasSelection());
+        QCOMPARE(MainDlg->focusWidget(), view);
+        MainDlg->FindBar1->Close();
     }
 
     void modelessDialogs_data()

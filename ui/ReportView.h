@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ReportLines.h"
+#include "TextColumns.h"
+#include "TextSearch.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QRawFont>
+
+#include <array>
+#include <cstdint>
+
+class QMenu;
+
+// The report view: a read-only, fixed-pitch, unwrapped view of a line store that paints only
+// the visible lines, straight from the store's bytes. Each byte shows as its Latin-1
+// character, control characters as marked cells, and a tab reaches the next multiple of
+// eight columns. The view keeps a caret and a selection (a line and a byte offset each),
+// moved by keys and mouse as in a read-only text box; it copies the report's own
+// characters, lines joined by "\n", and gives its text to screen readers.
+class TReportView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    using Spot = starfold::TextSpot;
+
+    explicit TReportView(QWidget* parent = nullptr);
+
+    // Shows `lines` from the top, with the caret at the start and nothing selected. The
+    // store must outlive its use; call again after every change to it.
+    void SetLines(const starfold::LineStore* lines);
+    const starfold::LineStore& Lines() const { return *m_lines; }
+
+    bool isReadOnly() const { return true; }
+    Qt::TextInteractionFlags textInteractionFlags() const
+    {
+        return Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    }
+
+    // The text the view gives out: the lines as Latin-1 characters, joined by "\n".
+    QString Text() const;
+    QString LineText(std::int64_t line) const;
+    QString SelectedText() const;
+    // The text between two places, in either order.
+    QString TextBetween(Spot from, Spot to) const;
+
+    Spot Caret() const { return m_caret; }
+    Spot Anchor() const { return m_anchor; }
+    bool HasSelection() const { return m_caret != m_anchor; }
+    Spot SelectionStart() const { return std::min(m_anchor, m_caret); }
+    Spot SelectionEnd() const { return std::max(m_anchor, m_caret); }
+
+    // Selects from `anchor` to `caret` (a place beyond a line's end stands at its end) and
+    // scrolls the caret into view.
+    void Select(Spot anchor, Spot caret);
+    void SelectAll();
+    // Copies the selection to the clipboard (and to the primary selection, where there is one).
+    void Copy();
+    // Selects a match and scrolls it into view, centred when it was off screen.
+    void ShowMatch(const starfold::TextMatch& match);
+    // Scrolls a place into view: just far enough, or centred.
+    void ScrollTo(Spot spot, bool centre);
+    // The context menu: Copy and Select All. The caller owns it.
+    QMenu* CreateContextMenu();
+
+    // The first line and column shown.
+    std::int64_t TopLine() const;
+    std::int64_t LeftColumn() const;
+    // Whole lines and columns that fit in the view.
+    int VisibleLines() const;
+    int VisibleColumns() const;
+
+    // Where the text begins in the viewport, and the size of one character cell.
+    QPointF TextOrigin() const;
+    qreal CellWidth() const { return m_cellWidth; }
+    int LineHeight() const { return m_lineHeight; }
+    // The place nearest to a point of the viewport.
+    Spot SpotAt(QPoint point) const;
+    // The cell of the character at a place, in viewport coordinates.
+    QRect CellRect(Spot spot) const;
+
+    // Offsets into Text(), for screen readers.
+    std::int64_t CharacterCount() const;
+    std::int64_t OffsetOf(Spot spot) const;
+    Spot SpotOf(std::int64_t offset) const;
+
+signals:
+    void caretMoved();
+    void selectionChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    const starfold::LineStore* m_lines;
+    starfold::LineColumns m_columns;
+    bool m_plainBreaks = true; // every line ends in one byte: offsets in Text() are the store's
+    Spot m_caret;
+    Spot m_anchor;
+    std::int64_t m_wantedColumn = -1; // the column vertical moves keep, or -1
+    qreal m_cellWidth = 1;
+    int m_lineHeight = 1;
+    int m_ascent = 0;
+    QRawFont m_rawFont; // the font's own glyphs, painted without text layout
+    std::array<quint32, 256> m_glyphs{}; // the glyph of each byte's character, 0 for none
+    bool m_caretOn = false;
+    QBasicTimer m_blink;
+    QBasicTimer m_autoScroll;
+    QPoint m_dragPoint;
+    bool m_dragging = false;
+    int m_wheelRest = 0;
+    int m_sideWheelRest = 0;
+    int m_zoomRest = 0;
+    QElapsedTimer m_doubleClick; // since the last double-click, for a third click
+    QPoint m_doubleClickPoint;
+
+    void MeasureFont();
+    void UpdateScrollBars();
+    std::int64_t LineCount() const { return m_lines->Count(); }
+    Spot Clamped(Spot spot) const;
+    void MoveCaret(Spot to, bool select, bool keepColumn = false);
+    void RestartBlink();
+    void CopyTo(int mode);
+    void NoteSelection();
+    // Paints the columns from `left` to `right` of a line in the painter's pen, stand-ins for
+    // control characters on `paper`.
+    void PaintLine(QPainter& painter, const QColor& paper, std::int64_t line, qreal y,
+        std::int64_t left, std::int64_t right) const;
+    Spot WordStart(Spot spot) const;
+    Spot WordEnd(Spot spot) const;
+};
