@@ -4,6 +4,7 @@
 // Xvfb. Usage: starfold-screens REPORT OUTDIR
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
+#include "Forms.h"
 #include "GameInfoDialog.h"
 #include "MainDialog.h"
 #include "ShipTypeInfoDialog.h"

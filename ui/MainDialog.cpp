@@ -5,6 +5,7 @@
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "ErrorReport.h"
+#include "Forms.h"
 #include "GameInfoDialog.h"
 #include "Latin1.h"
 #include "ReportHeader.h"
@@ -21,8 +22,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-
-TMainDlg* MainDlg = nullptr;
 
 namespace {
 
@@ -70,11 +69,11 @@ QString TitleText(const std::string& value)
 }
 
 // Shows a dialog modeless: visible, in front and active; returns at once.
-void ShowModeless(QWidget* dialog)
+void ShowModeless(QWidget& dialog)
 {
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 } // namespace
@@ -187,7 +186,8 @@ void TMainDlg::Open1Click()
         m_lines = std::move(lines);
         CurRpt->setPlainText(ViewText(m_lines));
         starfold::UseReportLines(m_lines);
-        NoteReportLoad(); // the browse dialogs refill their selectors at their next activation
+        // The browse dialogs refill their selectors at their next activation.
+        starfold::NoteReportLoad();
         CurRpt->setFocus();
         starfold::PrepareReport();
         for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
@@ -206,32 +206,32 @@ void TMainDlg::Exit1Click()
 
 void TMainDlg::Empires1Click()
 {
-    Guarded([] { ShowModeless(EmpireInfoDlg); });
+    Guarded([] { ShowModeless(Existing(EmpireInfoDlg, "EmpireInfoDlg")); });
 }
 
 void TMainDlg::Systems1Click()
 {
-    Guarded([] { ShowModeless(SystemInfoDlg); });
+    Guarded([] { ShowModeless(Existing(SystemInfoDlg, "SystemInfoDlg")); });
 }
 
 void TMainDlg::ShipTypes1Click()
 {
-    Guarded([] { ShowModeless(ShipTypeInfoDlg); });
+    Guarded([] { ShowModeless(Existing(ShipTypeInfoDlg, "ShipTypeInfoDlg")); });
 }
 
 void TMainDlg::ShipDesign1Click()
 {
-    Guarded([] { ShipDesignDlg->exec(); });
+    Guarded([] { Existing(ShipDesignDlg, "ShipDesignDlg").exec(); });
 }
 
 void TMainDlg::GameInfo1Click()
 {
-    Guarded([] { GameInfoDlg->exec(); });
+    Guarded([] { Existing(GameInfoDlg, "GameInfoDlg").exec(); });
 }
 
 void TMainDlg::About1Click()
 {
-    Guarded([] { AboutBox->exec(); });
+    Guarded([] { Existing(AboutBox, "AboutBox").exec(); });
 }
 
 void TMainDlg::closeEvent(QCloseEvent* event)

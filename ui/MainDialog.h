@@ -70,8 +70,6 @@ private:
     starfold::LineStore m_lines;
 };
 
-extern TMainDlg* MainDlg;
-
 // The text of a line store as the report view shows it: each line's bytes as Latin-1
 // characters, the lines joined by "\n".
 QString ViewText(const starfold::LineStore& lines);

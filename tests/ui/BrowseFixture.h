@@ -40,7 +40,7 @@ inline QString LoadText(std::string text)
 {
     View() = starfold::LineStore(std::move(text));
     starfold::UseReportLines(View());
-    NoteReportLoad();
+    starfold::NoteReportLoad();
     try {
         starfold::PrepareReport();
         starfold::ParseReport();
