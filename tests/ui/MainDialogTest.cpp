@@ -551,6 +551,38 @@ private slots:
         QVERIFY(!EmpireInfoDlg->isVisible());
         QVERIFY(!SystemInfoDlg->isVisible());
     }
+
+    // After FreeForms a main window of its own finds no dialogs: each command that shows one
+    // brings an error report naming it, and the program goes on.
+    void aMissingWindowIsAnErrorReport()
+    {
+        FreeForms();
+        QVERIFY(!MainDlg && !EmpireInfoDlg && !AboutBox);
+        TMainDlg window;
+        window.show();
+        const std::pair<void (TMainDlg::*)(), const char*> commands[]
+            = {{&TMainDlg::Empires1Click, "EmpireInfoDlg"},
+                {&TMainDlg::Systems1Click, "SystemInfoDlg"},
+                {&TMainDlg::ShipTypes1Click, "ShipTypeInfoDlg"},
+                {&TMainDlg::ShipDesign1Click, "ShipDesignDlg"},
+                {&TMainDlg::GameInfo1Click, "GameInfoDlg"}, {&TMainDlg::About1Click, "AboutBox"}};
+        for (const auto& [command, name] : commands) {
+            QString shown;
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, [&shown] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && box->objectName() == QStringLiteral("ErrorReport")) {
+                    shown = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answer.start(10);
+            (window.*command)();
+            QCOMPARE(shown,
+                QStringLiteral("The window ") + QLatin1String(name)
+                    + QStringLiteral(" does not exist."));
+        }
+    }
 };
 
 QTEST_MAIN(MainDialogTest)
