@@ -9,6 +9,7 @@
 #include "ReportLines.h"
 #include "ReportLoader.h"
 #include "ReportText.h"
+#include "TextGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,6 +76,15 @@ inline bool Pick(QComboBox& box, const QString& name)
     box.setCurrentIndex(index);
     emit box.activated(index);
     return true;
+}
+
+// Column col of a grid's rows below row 0.
+inline QStringList Column(const TextGrid& grid, int col)
+{
+    QStringList cells;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        cells << grid.Cells(col, row);
+    return cells;
 }
 
 inline QStringList Entries(const QComboBox& box)

@@ -3,6 +3,8 @@
 // ones see the state before any report was opened.
 #include "ViewerTestSupport.h"
 
+#include "BrowseFixture.h"
+
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "FleetInfoDialog.h"
@@ -461,31 +463,26 @@ private slots:
             "Your Ship Types\n\n\nDrone 1 0 0 0 0 1 x\n"s);
         auto* selector = EmpireInfoDlg->findChild<QComboBox*>(QStringLiteral("EmpireSelector"));
         QVERIFY(selector);
-        const auto entries = [selector] {
-            QStringList names;
-            for (int i = 0; i < selector->count(); ++i)
-                names << selector->itemText(i);
-            names.sort();
-            return names;
-        };
         QVERIFY(!OpenThroughDialog(kExample).shown);
         MainDlg->Empires1->trigger();
         QVERIFY(WaitActive(EmpireInfoDlg));
-        QVERIFY(entries().contains(QStringLiteral("Korvath")));
+        QVERIFY(browse::Entries(*selector).contains(QStringLiteral("Korvath")));
 
         MainDlg->activateWindow();
         QVERIFY(WaitActive(MainDlg));
         QVERIFY(!OpenThroughDialog(complete).shown);
         MainDlg->Empires1->trigger();
         QVERIFY(WaitActive(EmpireInfoDlg));
-        QCOMPARE(entries(), QStringList({"Oru", "Pell", "Uninhabited", "Unknown"}));
+        QCOMPARE(
+            browse::Entries(*selector), QStringList({"Oru", "Pell", "Uninhabited", "Unknown"}));
 
         MainDlg->activateWindow();
         QVERIFY(WaitActive(MainDlg));
         QVERIFY(OpenThroughDialog(stopped).shown); // 'x' is no number
         MainDlg->Empires1->trigger();
         QVERIFY(WaitActive(EmpireInfoDlg));
-        QCOMPARE(entries(), QStringList({"Quen", "Rask", "Uninhabited", "Unknown"}));
+        QCOMPARE(
+            browse::Entries(*selector), QStringList({"Quen", "Rask", "Uninhabited", "Unknown"}));
         EmpireInfoDlg->close();
     }
 
