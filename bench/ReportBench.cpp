@@ -46,16 +46,12 @@ const ReportFile& Report()
     return file;
 }
 
-// The one view of the run, as the viewer has one report view; the model reads it after
-// every load.
-starfold::LineStore g_view;
-
 // Loads the report; false (with the reason on the state) when it does not load complete
 // or the lists do not hold what the generator wrote.
 bool Load(benchmark::State& state)
 {
     try {
-        starfold::LoadReport(Report().path, g_view);
+        starfold::LoadReport(Report().path);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return false;
@@ -88,7 +84,7 @@ void LoadReport(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Report().bytes));
     state.counters["MB"] = static_cast<double>(Report().bytes) / 1e6;
-    state.counters["lines"] = static_cast<double>(g_view.Count());
+    state.counters["lines"] = static_cast<double>(starfold::ReportLines().Count());
 }
 BENCHMARK(LoadReport)->Unit(benchmark::kMillisecond)->Iterations(5);
 

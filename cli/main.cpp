@@ -3,7 +3,6 @@
 #include "CsvWriter.h"
 #include "JsonWriter.h"
 #include "ReportErrors.h"
-#include "ReportLines.h"
 #include "ReportLoader.h"
 #include "SummaryWriter.h"
 
@@ -34,11 +33,11 @@ void ReportFailure(std::string_view file, std::string_view message)
     std::cerr << "starfold-report: " << file << ": " << message << ".\n";
 }
 
-// Loads the files one after another into the one view, as the viewer opens them: each load
+// Loads the files one after another into the one model, as the viewer opens them: each load
 // starts from the state the one before left, also when that one stopped at an error. Returns
 // the exit status; an error of a walk over the lists propagates, with `current` naming the
 // file loaded last.
-int Run(const Options& options, starfold::LineStore& view, std::string& current)
+int Run(const Options& options, std::string& current)
 {
     const std::optional<starfold::cli::ListKind> csvList
         = starfold::cli::ListKindFromName(options.csv);
@@ -48,7 +47,7 @@ int Run(const Options& options, starfold::LineStore& view, std::string& current)
         current = file;
         std::optional<std::string> error;
         try {
-            starfold::LoadReport(file, view);
+            starfold::LoadReport(file);
         } catch (const starfold::ReportError& loadError) {
             error = loadError.what();
             stopped = true;
@@ -104,11 +103,10 @@ int main(int argc, char** argv)
     app.footer("Exit status: 0 when every load completed, 1 when a load or a walk over a list "
                "stopped at an error, 2 for a usage error.");
 
-    starfold::LineStore view; // the role of the viewer's report view: one for the whole run
     std::string current;
     try {
         app.parse(argc, argv);
-        return Run(options, view, current);
+        return Run(options, current);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version

@@ -23,11 +23,10 @@ void Walk(const starfold::RecordList<T>& list, std::int32_t last, Visit visit)
     }
 }
 
-void LoadAndRead(starfold::LineStore& view, std::string text)
+void LoadAndRead(std::string text)
 {
     using namespace starfold;
-    view = LineStore(std::move(text));
-    UseReportLines(view);
+    AdoptReportLines(LineStore(std::move(text)));
     try {
         PrepareReport();
         ParseReport();
@@ -44,10 +43,9 @@ void LoadAndRead(starfold::LineStore& view, std::string text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static starfold::LineStore view;
     const std::string text(reinterpret_cast<const char*>(data), size);
     // The second half alone as a second report, over what the first left.
-    LoadAndRead(view, text);
-    LoadAndRead(view, text.substr(size / 2));
+    LoadAndRead(text);
+    LoadAndRead(text.substr(size / 2));
     return 0;
 }

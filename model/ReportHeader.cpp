@@ -4,37 +4,6 @@
 
 namespace starfold {
 
-const std::array<OptionInfo, 28> kOptionTable{{
-    {"FullReport", "Full reports (F) on", &TReportOptions::FullReport},
-    {"Forecast", "Forecast         on", &TReportOptions::Forecast},
-    {"LongForecasts", "Long forecasts    on", &TReportOptions::LongForecasts},
-    {"MapPrinting", "Map printing     on", &TReportOptions::MapPrinting},
-    {"Production", "Production       on", &TReportOptions::Production},
-    {"TechProduction", "TechProd         on", &TReportOptions::TechProduction},
-    {"SmartMap", "Smartmap         on", &TReportOptions::SmartMap},
-    {"UnknownListing", "Unknown          on", &TReportOptions::UnknownListing},
-    {"BattleSummary", "Battlesum        on", &TReportOptions::BattleSummary},
-    {"LongBattle", "Longbattle       on", &TReportOptions::LongBattle},
-    {"BattleMass", "Battlemass       on", &TReportOptions::BattleMass},
-    {"BombSummary", "Bombsum          on", &TReportOptions::BombSummary},
-    {"Techs", "Techs            on", &TReportOptions::Techs},
-    {"SortGroups", "Sortgroups       on", &TReportOptions::SortGroups},
-    {"SortPlanets", "Sortplanets      on", &TReportOptions::SortPlanets},
-    {"TechPlus", "Techplus         on", &TReportOptions::TechPlus},
-    {"AutoUnload", "Autounload       on", &TReportOptions::AutoUnload},
-    {"UpgradeCost", "Upgradecost      on", &TReportOptions::UpgradeCost},
-    {"FullType", "FullType         on", &TReportOptions::FullType},
-    {"ShortInt", "Shortint         on", &TReportOptions::ShortInt},
-    {"ShowOpts", "Showopts         on", &TReportOptions::ShowOpts},
-    {"UnsafeMax", "Unsafemax        on", &TReportOptions::UnsafeMax},
-    {"UnsafeBreak", "Unsafebreak      on", &TReportOptions::UnsafeBreak},
-    {"ShowFrom", "Showfrom         on", &TReportOptions::ShowFrom},
-    {"SysMass", "Sysmass          on", &TReportOptions::SysMass},
-    {"twocol", "twocol           on", &TReportOptions::twocol},
-    {"Cartesian", "Cartesian        on", &TReportOptions::Cartesian},
-    {"Pedantic", "Pedantic         on", &TReportOptions::Pedantic},
-}};
-
 void PrepareReport()
 {
     ReportOptions = TReportOptions{};

@@ -23,31 +23,11 @@ void ParseReport()
     ParseOtherGroups();
 }
 
-void LoadReport(const std::string& path, LineStore& view)
+void LoadReport(const std::string& path)
 {
-    LineStore lines = LineStore::FromFile(path);
-    view = std::move(lines);
-    UseReportLines(view);
+    AdoptReportLines(LineStore::FromFile(path));
     PrepareReport();
     ParseReport();
-}
-
-void ResetReportModel()
-{
-    static const LineStore noLines;
-    UseReportLines(noLines);
-    SearchLimit = 0;
-    GameName.clear();
-    RaceName.clear();
-    TurnNumber.clear();
-    ReportOptions = {};
-    OwnShipTypesLine = OwnSystemsLine = OwnGroupsLine = 0;
-    PlayersLine = 0;
-    Empires = {};
-    ShipTypes = {};
-    Systems = {};
-    Groups = {};
-    LastEmpire = LastShipType = LastSystem = LastGroup = -1;
 }
 
 } // namespace starfold

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportLines.h"
+#include "ReportModel.h"
 
 #include <string>
 
@@ -11,13 +11,9 @@ namespace starfold {
 // the parsers before it wrote stays.
 void ParseReport();
 
-// The loading sequence without a window: reads the file into `view` (the caller's line
-// store, which must outlive its use), points the model at it, then PrepareReport and
-// ParseReport. Throws FileOpenError before anything changes when the file cannot be read.
-void LoadReport(const std::string& path, LineStore& view);
-
-// Puts the whole model back in its state before the first load (for tests and tools that
-// start afresh).
-void ResetReportModel();
+// The whole loading sequence: reads the file, AdoptReportLines, PrepareReport, ParseReport.
+// Throws FileOpenError before anything changes when the file cannot be read; a later error
+// leaves what the steps before it wrote.
+void LoadReport(const std::string& path);
 
 } // namespace starfold

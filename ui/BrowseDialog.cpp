@@ -2,7 +2,7 @@
 
 #include "BrowseControls.h"
 #include "ErrorReport.h"
-#include "LoadGeneration.h"
+#include "ReportModel.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,5 @@
 #include "MainDialog.h"
 
-#include "LoadGeneration.h"
-
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "ErrorReport.h"
@@ -183,11 +181,10 @@ void TMainDlg::Open1Click()
         // Read into a store of its own first: a file that cannot be read changes nothing.
         starfold::LineStore lines
             = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
-        m_lines = std::move(lines);
-        CurRpt->setPlainText(ViewText(m_lines));
-        starfold::UseReportLines(m_lines);
-        // The browse dialogs refill their selectors at their next activation.
-        starfold::NoteReportLoad();
+        // The model takes the new lines (and counts the load, so the browse dialogs refill
+        // their selectors at their next activation); the view shows them.
+        starfold::AdoptReportLines(std::move(lines));
+        CurRpt->setPlainText(ViewText(starfold::ReportLines()));
         CurRpt->setFocus();
         starfold::PrepareReport();
         for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportLines.h"
+#include "LineStore.h"
 
 #include <QMainWindow>
 
@@ -57,17 +57,13 @@ public:
     QAction* About1;
 
     // The report view: read-only, plain text, fixed pitch, no wrapping. Its lines are the
-    // lines of m_lines, which the report model reads.
+    // lines of the report model's store.
     QPlainTextEdit* CurRpt;
     QStatusBar* StatusBar1;
     QFileDialog* OpenDialog1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    // The report view's lines, as the model reads them.
-    starfold::LineStore m_lines;
 };
 
 // The text of a line store as the report view shows it: each line's bytes as Latin-1

@@ -9,8 +9,8 @@
 #include "ReportLines.h"
 #include "TextGrid.h"
 
-#include <QFrame>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -19,28 +19,24 @@ template <typename Case>
 requires requires(const Case& c) { c.name; }
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-// Starts every test from the model's state before the first load and holds the lines the
-// model reads, as the viewer's report view does.
+// Starts every test from the model's state before the first load.
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override { starfold::ResetReportModel(); }
     void TearDown() override { starfold::ResetReportModel(); }
 
-    // Points the model at text's lines, with the search limit at their count.
-    void Use(std::string text)
+    // The model takes text's lines, with the search limit at their count.
+    static void Use(std::string text)
     {
-        m_view = starfold::LineStore(std::move(text));
-        starfold::UseReportLines(m_view);
-        starfold::SearchLimit = static_cast<std::int32_t>(m_view.Count());
+        starfold::AdoptReportLines(starfold::LineStore(std::move(text)));
+        starfold::SearchLimit = static_cast<std::int32_t>(starfold::ReportLines().Count());
     }
 
-    // The windowless loading sequence over text.
-    void Load(std::string text)
+    // The loading sequence over text, as LoadReport runs it over a file's bytes.
+    static void Load(std::string text)
     {
         Use(std::move(text));
         starfold::PrepareReport();
         starfold::ParseReport();
     }
-
-    starfold::LineStore m_view;
 };

@@ -115,20 +115,24 @@ TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
 TEST_F(ModelTest, AFileThatCannotBeOpenedChangesNothing)
 {
     Load(kFirst);
-    LineStore& view = m_view;
-    EXPECT_THROW(LoadReport("/nonexistent/turn12.txt", view), FileOpenError);
+    const std::int64_t count = ReportLines().Count();
+    const std::uint64_t loads = ReportLoadCount();
+    EXPECT_THROW(LoadReport("/nonexistent/turn12.txt"), FileOpenError);
     EXPECT_EQ(GameName, "Tarn");
-    EXPECT_EQ(ReportLines().Count(), view.Count());
+    EXPECT_EQ(ReportLoadCount(), loads);
+    EXPECT_EQ(ReportLines().Count(), count);
     EXPECT_EQ(ReportLines().Line(0), "Blind Nebrix game Tarn Report for Ixion, Turn 12");
 }
 
 TEST_F(ModelTest, TheExampleReportLoadsInFull)
 {
-    LoadReport(STARFOLD_EXAMPLES_DIR "/turn12.txt", m_view);
+    const std::uint64_t loads = ReportLoadCount();
+    LoadReport(STARFOLD_EXAMPLES_DIR "/turn12.txt");
+    EXPECT_EQ(ReportLoadCount(), loads + 1);
     EXPECT_EQ(GameName, "Tarn");
     EXPECT_EQ(RaceName, "Ixion");
     EXPECT_EQ(TurnNumber, "12");
-    EXPECT_EQ(SearchLimit, m_view.Count());
+    EXPECT_EQ(SearchLimit, ReportLines().Count());
     EXPECT_TRUE(ReportOptions.ShowOpts);
     EXPECT_GT(OwnShipTypesLine, 3);
     EXPECT_GT(OwnSystemsLine, 3);
@@ -141,4 +145,20 @@ TEST_F(ModelTest, TheExampleReportLoadsInFull)
     EXPECT_EQ(ShipTypes.Count(), 17);
     EXPECT_EQ(Systems.Count(), 26);
     EXPECT_EQ(Groups.Count(), 17);
+}
+
+TEST_F(ModelTest, ResetReturnsToTheStateBeforeAnyLoadButKeepsTheLoadCount)
+{
+    Load(kFirst);
+    const std::uint64_t loads = ReportLoadCount();
+    ResetReportModel();
+    EXPECT_EQ(ReportLoadCount(), loads);
+    EXPECT_EQ(ReportLines().Count(), 0);
+    EXPECT_EQ(SearchLimit, 0);
+    EXPECT_EQ(GameName + RaceName + TurnNumber, "");
+    EXPECT_FALSE(ReportOptions.ShowOpts || ReportOptions.Forecast);
+    EXPECT_EQ(OwnShipTypesLine + OwnSystemsLine + OwnGroupsLine + PlayersLine, 0);
+    EXPECT_EQ(Empires.Count() + ShipTypes.Count() + Systems.Count() + Groups.Count(), 0);
+    for (const std::int32_t last : {LastEmpire, LastShipType, LastSystem, LastGroup})
+        EXPECT_EQ(last, -1);
 }

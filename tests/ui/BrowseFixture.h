@@ -3,7 +3,6 @@
 // Shared by the browse dialogs' tests: loading reports as File > Open does, activating a
 // dialog as the user does, picking a selector entry, and answering error reports.
 
-#include "LoadGeneration.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
@@ -15,6 +14,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,35 +27,33 @@ namespace browse {
 
 using ::Report;
 
-// The report view's lines; like the main window's view they outlive every use.
-inline starfold::LineStore& View()
-{
-    static starfold::LineStore view;
-    return view;
-}
-
-// The loading sequence of File > Open without the window: the view takes the text, the model
-// takes the view's lines and the load is noted, then PrepareReport and ParseReport. Gives the
+// Loads the report at `path` as File > Open does, through the model's LoadReport: the model
+// adopts the file's lines (counting the load), then PrepareReport and ParseReport. Gives the
 // message of the error that stopped the load, or an empty text when it completed.
-inline QString LoadText(std::string text)
+inline QString LoadPath(const std::string& path)
 {
-    View() = starfold::LineStore(std::move(text));
-    starfold::UseReportLines(View());
-    starfold::NoteReportLoad();
     try {
-        starfold::PrepareReport();
-        starfold::ParseReport();
+        starfold::LoadReport(path);
     } catch (const std::exception& error) {
         return QString::fromLatin1(error.what());
     }
     return {};
 }
 
-// LoadText of a report under tests/data.
+// LoadPath of a report under tests/data.
 inline QString LoadFile(const char* name)
 {
-    const std::string path = std::string(STARFOLD_TEST_DATA_DIR) + "/" + name;
-    return LoadText(starfold::LineStore::FromFile(path).Text());
+    return LoadPath(std::string(STARFOLD_TEST_DATA_DIR) + "/" + name);
+}
+
+// LoadPath of a file that holds `text`.
+inline QString LoadText(std::string_view text)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(text.data(), static_cast<qint64>(text.size())) < 0)
+        return QStringLiteral("cannot write the report file");
+    file.close();
+    return LoadPath(QFile::encodeName(file.fileName()).toStdString());
 }
 
 // Makes window the application's active window, and waits until it is.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "LineStore.h"
+#include "RecordTypes.h"
+#include "ReportOptions.h"
+
+#include <cstdint>
+#include <string>
+
+namespace starfold {
+
+// All report-wide state of the model: the lines it reads and everything a load derives from
+// them. Its default value is the state before the first load.
+struct ReportModel {
+    // The lines of the report loaded last; one empty store before the first load.
+    LineStore Lines;
+    // The highest line index that FindLine examines.
+    std::int32_t SearchLimit = 0;
+    std::string GameName;
+    std::string RaceName;
+    std::string TurnNumber;
+    TReportOptions ReportOptions;
+    // First row line of the own tables (kRowsBelowHeading when the heading is missing).
+    std::int32_t OwnShipTypesLine = 0;
+    std::int32_t OwnSystemsLine = 0;
+    std::int32_t OwnGroupsLine = 0;
+    // First row line of the players table (heading + kRowsBelowHeading).
+    std::int32_t PlayersLine = 0;
+    RecordList<TEmpire> Empires;
+    RecordList<TShipType> ShipTypes;
+    RecordList<TSystem> Systems;
+    RecordList<TGroup> Groups;
+    // The last-index counter of each list (count - 1 after a complete load; a stopped load
+    // can leave a counter beyond its list).
+    std::int32_t LastEmpire = -1;
+    std::int32_t LastShipType = -1;
+    std::int32_t LastSystem = -1;
+    std::int32_t LastGroup = -1;
+};
+
+// The names the parsers and the windows use, each bound to its member of the one model.
+extern std::int32_t& SearchLimit;
+extern std::string& GameName;
+extern std::string& RaceName;
+extern std::string& TurnNumber;
+extern TReportOptions& ReportOptions;
+extern std::int32_t& OwnShipTypesLine;
+extern std::int32_t& OwnSystemsLine;
+extern std::int32_t& OwnGroupsLine;
+extern std::int32_t& PlayersLine;
+extern RecordList<TEmpire>& Empires;
+extern RecordList<TShipType>& ShipTypes;
+extern RecordList<TSystem>& Systems;
+extern RecordList<TGroup>& Groups;
+extern std::int32_t& LastEmpire;
+extern std::int32_t& LastShipType;
+extern std::int32_t& LastSystem;
+extern std::int32_t& LastGroup;
+
+// The model's line store: the lines of the report loaded last.
+const LineStore& ReportLines();
+
+// The first steps of a load: the model takes `lines` as its line store and drops what it
+// derived from the old ones. Counts the load.
+void AdoptReportLines(LineStore lines);
+
+// The count of loads of this run, completed or stopped: it rises at each AdoptReportLines
+// and never falls, not even at ResetReportModel, so that whoever noted a count sees every
+// later load.
+std::uint64_t ReportLoadCount();
+
+// Puts the whole model back in its state before the first load (for tests and tools that
+// start afresh).
+void ResetReportModel();
+
+} // namespace starfold
