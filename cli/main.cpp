@@ -4,6 +4,7 @@
 #include "JsonWriter.h"
 #include "ReportErrors.h"
 #include "ReportLoader.h"
+#include "StarfoldVersion.h"
 #include "SummaryWriter.h"
 
 #include <CLI/CLI.hpp>

@@ -26,10 +26,8 @@ void Walk(const starfold::RecordList<T>& list, std::int32_t last, Visit visit)
 void LoadAndRead(std::string text)
 {
     using namespace starfold;
-    AdoptReportLines(LineStore(std::move(text)));
     try {
-        PrepareReport();
-        ParseReport();
+        LoadReportLines(LineStore(std::move(text)));
     } catch (const ConversionError&) {
     } catch (const OverflowError&) {
     }

@@ -1,55 +1,36 @@
 #include "GroupTables.h"
 
-#include "Records.h"
-#include "ReportHeader.h"
 #include "TableRows.h"
 
 namespace starfold {
 
 namespace {
 
-    // Word numbers of a group row; no word fills Number.
-    struct GroupWords {
-        int Ships, ShipType, DriveTech, WeaponsTech, ShieldsTech, CargoTech, Location;
-    };
-    constexpr GroupWords kOwnRow{2, 3, 4, 5, 6, 7, 14};
-    constexpr GroupWords kOtherRow{1, 2, 3, 4, 5, 6, 12};
+    using G = TGroup;
 
-    void ReadGroupTable(std::int64_t first, const GroupWords& words)
-    {
-        ForEachTableRow(first, [&words](std::int64_t row) {
-            TGroup& group = Groups.Add();
-            group.Ships = ParseReal(GetWord(row, words.Ships));
-            group.ShipType = GetWord(row, words.ShipType);
-            group.DriveTech = ParseReal(GetWord(row, words.DriveTech));
-            group.WeaponsTech = ParseReal(GetWord(row, words.WeaponsTech));
-            group.ShieldsTech = ParseReal(GetWord(row, words.ShieldsTech));
-            group.CargoTech = ParseReal(GetWord(row, words.CargoTech));
-            group.Location = GetWord(row, words.Location);
-        });
-        LastGroup = LastIndexOf(Groups.Count());
-    }
+    // No word fills Number.
+    constexpr RowFields<G, 7> kOwnRow{NumberAt(2, &G::Ships), TextAt(3, &G::ShipType),
+        NumberAt(4, &G::DriveTech), NumberAt(5, &G::WeaponsTech), NumberAt(6, &G::ShieldsTech),
+        NumberAt(7, &G::CargoTech), TextAt(14, &G::Location)};
+    constexpr RowFields<G, 7> kOtherRow{NumberAt(1, &G::Ships), TextAt(2, &G::ShipType),
+        NumberAt(3, &G::DriveTech), NumberAt(4, &G::WeaponsTech), NumberAt(5, &G::ShieldsTech),
+        NumberAt(6, &G::CargoTech), TextAt(12, &G::Location)};
 
 } // namespace
 
 void ParseOwnGroups()
 {
     Groups = {};
-    if (OwnGroupsLine > 3)
-        ReadGroupTable(OwnGroupsLine, kOwnRow);
+    if (HasOwnGroups())
+        ReadTable(Groups, LastGroup, OwnGroupsLine, kOwnRow);
     LastGroup = LastIndexOf(Groups.Count());
 }
 
 void ParseOtherGroups()
 {
-    for (std::int32_t e = 0; e <= LastEmpire; ++e) {
-        const std::string owner = Empires[e].Name;
-        if (owner == RaceName || owner == "Uninhabited" || owner == "Unknown")
-            continue;
-        const std::int32_t found = FindLine(owner + " Groups");
-        if (found > 0)
-            ReadGroupTable(std::int64_t{found} + 3, kOtherRow);
-    }
+    ForEachEmpireTable(" Groups", IsOtherRace, [](const std::string&, std::int64_t first) {
+        ReadTable(Groups, LastGroup, first, kOtherRow);
+    });
 }
 
 } // namespace starfold

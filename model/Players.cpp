@@ -1,28 +1,29 @@
 #include "Players.h"
 
-#include "Records.h"
 #include "TableRows.h"
 
 namespace starfold {
 
+namespace {
+
+    using E = TEmpire;
+
+    constexpr RowFields<E, 5> kPlayerRow{TextAt(1, &E::Name), NumberAt(2, &E::DriveTech),
+        NumberAt(3, &E::WeaponsTech), NumberAt(4, &E::ShieldsTech), NumberAt(5, &E::CargoTech)};
+
+} // namespace
+
 void ParsePlayers()
 {
-    // No test that the heading was found: without it the rows are read from line 3.
-    PlayersLine = FindLine("Status of Players") + 3;
+    // No test that the heading was found: without it the rows are read from line
+    // kRowsBelowHeading.
+    PlayersLine = FindLine("Status of Players") + kRowsBelowHeading;
     Empires = {};
-    ForEachTableRow(PlayersLine, [](std::int64_t row) {
-        TEmpire& empire = Empires.Add();
-        empire.Name = GetWord(row, 1);
-        empire.DriveTech = ParseReal(GetWord(row, 2));
-        empire.WeaponsTech = ParseReal(GetWord(row, 3));
-        empire.ShieldsTech = ParseReal(GetWord(row, 4));
-        empire.CargoTech = ParseReal(GetWord(row, 5));
-    });
-    LastEmpire = LastIndexOf(Empires.Count());
-    Empires.Add().Name = "Uninhabited";
-    LastEmpire = LastIndexOf(Empires.Count());
-    Empires.Add().Name = "Unknown";
-    LastEmpire = LastIndexOf(Empires.Count());
+    ReadTable(Empires, LastEmpire, PlayersLine, kPlayerRow);
+    for (const std::string_view pseudoEmpire : {kUninhabited, kUnknown}) {
+        Empires.Add().Name = pseudoEmpire;
+        LastEmpire = LastIndexOf(Empires.Count());
+    }
 }
 
 } // namespace starfold

@@ -2,6 +2,11 @@
 
 namespace starfold {
 
+ReportError::ReportError(std::string message)
+    : m_message(std::make_shared<const std::string>(std::move(message)))
+{
+}
+
 // Report words and file names are inserted as data, never used as a format.
 FileOpenError::FileOpenError(const std::string& fileName)
     : ReportError("Cannot open file " + fileName)

@@ -1,16 +1,25 @@
 #pragma once
 
-#include <stdexcept>
+#include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace starfold {
 
-// Base of every error the report model raises; what() is the sentence the user sees
-// (the viewer's error report adds the closing period).
-class ReportError : public std::runtime_error {
+// Base of every error the report model raises. Message() is the sentence the user sees (the
+// viewer's error report adds the closing period), every byte of it: a report word in it may
+// hold a NUL, at which what() ends. Writers that show a message use Message().
+class ReportError : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ReportError(std::string message);
+
+    const std::string& Message() const noexcept { return *m_message; }
+    const char* what() const noexcept override { return m_message->c_str(); }
+
+private:
+    // Shared, so that copying the error (as throwing may) cannot fail.
+    std::shared_ptr<const std::string> m_message;
 };
 
 // A report file could not be opened or read: "Cannot open file NAME".

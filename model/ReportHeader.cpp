@@ -44,9 +44,9 @@ void ReadOptions()
 
 void LocateSections()
 {
-    OwnShipTypesLine = FindLine("Your Ship Types") + 3;
-    OwnSystemsLine = FindLine("Your Systems") + 3;
-    OwnGroupsLine = FindLine("Your Groups") + 3;
+    OwnShipTypesLine = FindLine("Your Ship Types") + kRowsBelowHeading;
+    OwnSystemsLine = FindLine("Your Systems") + kRowsBelowHeading;
+    OwnGroupsLine = FindLine("Your Groups") + kRowsBelowHeading;
 }
 
 } // namespace starfold

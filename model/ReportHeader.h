@@ -31,8 +31,8 @@ void ReadHeader();
 // Sets the flags whose "on" lines stand in the report, when the "Showopts" line does.
 void ReadOptions();
 
-// Records the first row line of the own ship type, system and group tables (3 when the
-// heading is missing).
+// Records the first row line of the own ship type, system and group tables
+// (kRowsBelowHeading when the heading is missing).
 void LocateSections();
 
 } // namespace starfold

@@ -23,11 +23,13 @@ void ParseReport()
     ParseOtherGroups();
 }
 
-void LoadReport(const std::string& path)
+void LoadReportLines(LineStore lines)
 {
-    AdoptReportLines(LineStore::FromFile(path));
+    AdoptReportLines(std::move(lines));
     PrepareReport();
     ParseReport();
 }
+
+void LoadReport(const std::string& path) { LoadReportLines(LineStore::FromFile(path)); }
 
 } // namespace starfold

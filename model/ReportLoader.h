@@ -11,9 +11,12 @@ namespace starfold {
 // the parsers before it wrote stays.
 void ParseReport();
 
-// The whole loading sequence: reads the file, AdoptReportLines, PrepareReport, ParseReport.
-// Throws FileOpenError before anything changes when the file cannot be read; a later error
-// leaves what the steps before it wrote.
+// The loading sequence over lines already read: AdoptReportLines, PrepareReport,
+// ParseReport. An error leaves what the steps before it wrote.
+void LoadReportLines(LineStore lines);
+
+// The whole loading sequence: reads the file, then LoadReportLines. Throws FileOpenError
+// before anything changes when the file cannot be read.
 void LoadReport(const std::string& path);
 
 } // namespace starfold

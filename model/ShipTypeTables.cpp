@@ -1,58 +1,48 @@
 #include "ShipTypeTables.h"
 
-#include "Records.h"
-#include "ReportHeader.h"
 #include "TableRows.h"
 
 namespace starfold {
 
+namespace {
+
+    using T = TShipType;
+
+    // The own table adds the design's mass, speed, shields and counts to the other races'
+    // words.
+    constexpr RowFields<T, 11> kOwnRow{TextAt(1, &T::Name), NumberAt(2, &T::Drive),
+        NumberAt(3, &T::Attacks), NumberAt(4, &T::Weapons), NumberAt(5, &T::Shields),
+        NumberAt(6, &T::Cargo), NumberAt(7, &T::Mass), NumberAt(8, &T::Speed),
+        NumberAt(9, &T::EffectiveShield), NumberAt(10, &T::BuiltToDate),
+        NumberAt(11, &T::Existing)};
+    constexpr RowFields<T, 6> kOtherRow{TextAt(1, &T::Name), NumberAt(2, &T::Drive),
+        NumberAt(3, &T::Attacks), NumberAt(4, &T::Weapons), NumberAt(5, &T::Shields),
+        NumberAt(6, &T::Cargo)};
+
+    void ReadShipTypeTable(std::int64_t first, const std::string& owner, const auto& fields)
+    {
+        ReadTable(
+            ShipTypes, LastShipType, first, fields, [&owner](T& type) { type.Owner = owner; });
+    }
+
+} // namespace
+
 void ParseOwnShipTypes()
 {
     ShipTypes = {};
-    if (OwnShipTypesLine <= 3) {
-        LastShipType = -1;
-        return;
-    }
-    ForEachTableRow(OwnShipTypesLine, [](std::int64_t row) {
-        TShipType& type = ShipTypes.Add();
-        type.Name = GetWord(row, 1);
-        type.Owner = RaceName;
-        type.Drive = ParseReal(GetWord(row, 2));
-        type.Attacks = ParseReal(GetWord(row, 3));
-        type.Weapons = ParseReal(GetWord(row, 4));
-        type.Shields = ParseReal(GetWord(row, 5));
-        type.Cargo = ParseReal(GetWord(row, 6));
-        type.Mass = ParseReal(GetWord(row, 7));
-        type.Speed = ParseReal(GetWord(row, 8));
-        type.EffectiveShield = ParseReal(GetWord(row, 9));
-        type.BuiltToDate = ParseReal(GetWord(row, 10));
-        type.Existing = ParseReal(GetWord(row, 11));
-    });
+    if (HasOwnShipTypes())
+        ReadShipTypeTable(OwnShipTypesLine, RaceName, kOwnRow);
     LastShipType = LastIndexOf(ShipTypes.Count());
 }
 
 void ParseOtherShipTypes()
 {
-    for (std::int32_t e = 0; e <= LastEmpire; ++e) {
-        const std::string owner = Empires[e].Name;
-        // The pseudo-empires are looked up like any race.
-        if (owner == RaceName)
-            continue;
-        const std::int32_t first = FindLine(owner + " Ship Types") + 3;
-        if (first <= 3)
-            continue;
-        ForEachTableRow(first, [&owner](std::int64_t row) {
-            TShipType& type = ShipTypes.Add();
-            type.Name = GetWord(row, 1);
-            type.Owner = owner;
-            type.Drive = ParseReal(GetWord(row, 2));
-            type.Attacks = ParseReal(GetWord(row, 3));
-            type.Weapons = ParseReal(GetWord(row, 4));
-            type.Shields = ParseReal(GetWord(row, 5));
-            type.Cargo = ParseReal(GetWord(row, 6));
+    // The pseudo-empires are looked up like any race.
+    ForEachEmpireTable(
+        " Ship Types", [](const std::string& name) { return name != RaceName; },
+        [](const std::string& owner, std::int64_t first) {
+            ReadShipTypeTable(first, owner, kOtherRow);
         });
-        LastShipType = LastIndexOf(ShipTypes.Count());
-    }
 }
 
 } // namespace starfold

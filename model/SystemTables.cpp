@@ -1,67 +1,38 @@
 #include "SystemTables.h"
 
-#include "Records.h"
-#include "ReportHeader.h"
 #include "TableRows.h"
 
 namespace starfold {
 
 namespace {
 
-    enum class SystemRows { Race, Uninhabited, Unknown };
+    using S = TSystem;
 
-    // Reads one system table; each row's Owner first, then its words in increasing order.
-    void ReadSystemTable(std::int64_t first, const std::string& owner, SystemRows kind)
+    constexpr RowFields<S, 12> kRaceRow{TextAt(1, &S::Name), NumberAt(2, &S::Number),
+        NumberAt(3, &S::X), NumberAt(4, &S::Y), NumberAt(5, &S::Size), NumberAt(6, &S::Population),
+        NumberAt(7, &S::Industry), NumberAt(8, &S::Resources), TextAt(9, &S::Production),
+        NumberAt(10, &S::Colonists), NumberAt(11, &S::Capital), NumberAt(12, &S::Material)};
+    constexpr RowFields<S, 6> kUninhabitedRow{TextAt(1, &S::Name), NumberAt(2, &S::Number),
+        NumberAt(3, &S::X), NumberAt(4, &S::Y), NumberAt(5, &S::Size), NumberAt(6, &S::Resources)};
+    // The planet's number is its name too.
+    constexpr RowFields<S, 4> kUnknownRow{
+        TextAt(1, &S::Name), NumberAt(1, &S::Number), NumberAt(2, &S::X), NumberAt(3, &S::Y)};
+
+    // Reads one system table; each row's Owner first, then its words in table order.
+    void ReadSystemTable(std::int64_t first, const std::string& owner, const auto& fields)
     {
-        ForEachTableRow(first, [&](std::int64_t row) {
-            TSystem& system = Systems.Add();
-            system.Owner = owner;
-            switch (kind) {
-            case SystemRows::Race:
-                system.Name = GetWord(row, 1);
-                system.Number = ParseReal(GetWord(row, 2));
-                system.X = ParseReal(GetWord(row, 3));
-                system.Y = ParseReal(GetWord(row, 4));
-                system.Size = ParseReal(GetWord(row, 5));
-                system.Population = ParseReal(GetWord(row, 6));
-                system.Industry = ParseReal(GetWord(row, 7));
-                system.Resources = ParseReal(GetWord(row, 8));
-                system.Production = GetWord(row, 9);
-                system.Colonists = ParseReal(GetWord(row, 10));
-                system.Capital = ParseReal(GetWord(row, 11));
-                system.Material = ParseReal(GetWord(row, 12));
-                break;
-            case SystemRows::Uninhabited:
-                system.Name = GetWord(row, 1);
-                system.Number = ParseReal(GetWord(row, 2));
-                system.X = ParseReal(GetWord(row, 3));
-                system.Y = ParseReal(GetWord(row, 4));
-                system.Size = ParseReal(GetWord(row, 5));
-                system.Resources = ParseReal(GetWord(row, 6));
-                break;
-            case SystemRows::Unknown:
-                // The planet's number is its name too.
-                system.Name = GetWord(row, 1);
-                system.Number = ParseReal(GetWord(row, 1));
-                system.X = ParseReal(GetWord(row, 2));
-                system.Y = ParseReal(GetWord(row, 3));
-                break;
-            }
-        });
-        LastSystem = LastIndexOf(Systems.Count());
+        ReadTable(
+            Systems, LastSystem, first, fields, [&owner](S& system) { system.Owner = owner; });
     }
 
-    // Reads the table under `heading` once per entry of Empires named `owner`.
-    void ParsePseudoEmpireSystems(const std::string& owner, std::string_view heading)
+    // Reads "<name> Systems" once per entry of Empires named `name`.
+    void ParsePseudoEmpireSystems(std::string_view name, const auto& fields)
     {
-        for (std::int32_t e = 0; e <= LastEmpire; ++e) {
-            if (Empires[e].Name != owner)
-                continue;
-            const std::int32_t found = FindLine(heading);
-            if (found > 0)
-                ReadSystemTable(std::int64_t{found} + 3, owner,
-                    owner == "Unknown" ? SystemRows::Unknown : SystemRows::Uninhabited);
-        }
+        ForEachEmpireTable(
+            " Systems", [name](const std::string& entry) { return entry == name; },
+            [&fields](const std::string& owner, std::int64_t first) {
+                ReadSystemTable(first, owner, fields);
+            });
     }
 
 } // namespace
@@ -69,25 +40,20 @@ namespace {
 void ParseOwnSystems()
 {
     Systems = {};
-    if (OwnSystemsLine > 3)
-        ReadSystemTable(OwnSystemsLine, RaceName, SystemRows::Race);
+    if (HasOwnSystems())
+        ReadSystemTable(OwnSystemsLine, RaceName, kRaceRow);
     LastSystem = LastIndexOf(Systems.Count());
 }
 
 void ParseOtherSystems()
 {
-    for (std::int32_t e = 0; e <= LastEmpire; ++e) {
-        const std::string owner = Empires[e].Name;
-        if (owner == RaceName || owner == "Uninhabited" || owner == "Unknown")
-            continue;
-        const std::int32_t found = FindLine(owner + " Systems");
-        if (found > 0)
-            ReadSystemTable(std::int64_t{found} + 3, owner, SystemRows::Race);
-    }
+    ForEachEmpireTable(" Systems", IsOtherRace, [](const std::string& owner, std::int64_t first) {
+        ReadSystemTable(first, owner, kRaceRow);
+    });
 }
 
-void ParseUninhabitedSystems() { ParsePseudoEmpireSystems("Uninhabited", "Uninhabited Systems"); }
+void ParseUninhabitedSystems() { ParsePseudoEmpireSystems(kUninhabited, kUninhabitedRow); }
 
-void ParseUnknownSystems() { ParsePseudoEmpireSystems("Unknown", "Unknown Systems"); }
+void ParseUnknownSystems() { ParsePseudoEmpireSystems(kUnknown, kUnknownRow); }
 
 } // namespace starfold

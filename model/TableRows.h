@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Records.h"
+#include "ReportHeader.h"
 #include "ReportLines.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace starfold {
 
@@ -17,5 +23,75 @@ template <typename ReadRow> void ForEachTableRow(std::int64_t first, ReadRow rea
 
 // The counter value of a list of `count` records.
 inline std::int32_t LastIndexOf(std::int64_t count) { return static_cast<std::int32_t>(count - 1); }
+
+// One field of a kind of row: the number of the word that fills it, and the member it fills,
+// a text or a number.
+template <typename Record> struct RowField {
+    int Word;
+    std::string Record::*Text;
+    Real Record::*Number;
+};
+
+template <typename Record> constexpr RowField<Record> TextAt(int word, std::string Record::*member)
+{
+    return {word, member, nullptr};
+}
+
+template <typename Record> constexpr RowField<Record> NumberAt(int word, Real Record::*member)
+{
+    return {word, nullptr, member};
+}
+
+// The fields of a kind of row, in the order they are read.
+template <typename Record, std::size_t N> using RowFields = std::array<RowField<Record>, N>;
+
+// Appends a record for each row of the table at line `first`: `start` fills what no word
+// holds, then the fields are read in their order, so that a row that stops at a bad number
+// keeps the fields before it. Sets `last` once the table has ended.
+template <typename Record, std::size_t N, typename Start>
+void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
+    const RowFields<Record, N>& fields, Start start)
+{
+    ForEachTableRow(first, [&](std::int64_t row) {
+        Record& record = list.Add();
+        start(record);
+        for (const RowField<Record>& field : fields) {
+            const std::string_view word = GetWord(row, field.Word);
+            if (field.Text)
+                record.*field.Text = word;
+            else
+                record.*field.Number = ParseReal(word);
+        }
+    });
+    last = LastIndexOf(list.Count());
+}
+
+template <typename Record, std::size_t N>
+void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
+    const RowFields<Record, N>& fields)
+{
+    ReadTable(list, last, first, fields, [](Record&) {});
+}
+
+// Whether `name` is a race other than the own one: neither RaceName nor a pseudo-empire.
+inline bool IsOtherRace(const std::string& name)
+{
+    return name != RaceName && name != kUninhabited && name != kUnknown;
+}
+
+// Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose
+// name `takes` accepts and whose table "<name><heading>" the report holds, in list order.
+template <typename Takes, typename ReadTableAt>
+void ForEachEmpireTable(std::string_view heading, Takes takes, ReadTableAt readTable)
+{
+    for (std::int32_t e = 0; e <= LastEmpire; ++e) {
+        const std::string name = Empires[e].Name;
+        if (!takes(name))
+            continue;
+        const std::int32_t found = FindLine(name + std::string(heading));
+        if (found > 0)
+            readTable(name, std::int64_t{found} + kRowsBelowHeading);
+    }
+}
 
 } // namespace starfold

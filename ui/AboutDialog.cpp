@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "Controls.h"
+#include "StarfoldVersion.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -119,7 +120,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     nameFont.setStyleHint(QFont::Serif);
     nameFont.setPixelSize(35);
     ProductName->setFont(nameFont);
-    Version = NewLabel(QStringLiteral("Version"), QStringLiteral("Version 1.0"), Panel1);
+    Version
+        = NewLabel(QStringLiteral("Version"), QStringLiteral("Version " STARFOLD_VERSION), Panel1);
     Date = NewLabel(QStringLiteral("Date"), QStringLiteral("January 26, 1998"), Panel1);
     CreationNote = NewLabel(QStringLiteral("CreationNote"),
         QStringLiteral("Made for the players of Blind Nebrix."), Panel1);

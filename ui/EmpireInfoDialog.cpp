@@ -160,7 +160,7 @@ void TEmpireInfoDlg::EmpireSelectorChange()
 
     // Ship types, only for a report with the player's own ship types.
     GridFill shipTypes(*ShipTypeGrid);
-    if (starfold::OwnShipTypesLine > 3) {
+    if (starfold::HasOwnShipTypes()) {
         for (std::int32_t i = 0; i <= starfold::LastShipType; ++i) {
             const starfold::TShipType& type = ShipTypes[i];
             if (type.Owner == selected) {

@@ -85,7 +85,7 @@ TShipTypeInfoDlg::TShipTypeInfoDlg(QWidget* parent)
 
 void TShipTypeInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    if (starfold::OwnShipTypesLine > 3) {
+    if (starfold::HasOwnShipTypes()) {
         for (std::int32_t i = 0; i <= starfold::LastShipType; ++i)
             refill.Add(ToQString(ShipTypes[i].Name));
     }
@@ -96,7 +96,7 @@ void TShipTypeInfoDlg::ShipTypeSelectionChange()
     const std::string selected = ToReportText(ShipTypeSelection->currentText());
 
     // Figures: a later ship type of the same name wins.
-    if (starfold::OwnShipTypesLine > 3) {
+    if (starfold::HasOwnShipTypes()) {
         for (std::int32_t i = 0; i <= starfold::LastShipType; ++i) {
             const starfold::TShipType& type = ShipTypes[i];
             if (type.Name != selected)

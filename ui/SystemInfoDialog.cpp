@@ -161,7 +161,7 @@ void TSystemInfoDlg::SystemSelectorChange()
     // Groups located at the planet's name, or at its number as Identify shows it, only for
     // a report with the player's own groups.
     GridFill groups(*GroupGrid);
-    if (starfold::OwnGroupsLine > 3) {
+    if (starfold::HasOwnGroups()) {
         const std::string identifyText = ToReportText(Identify->text());
         const std::string_view identity = starfold::Trim(identifyText);
         for (std::int32_t i = 0; i <= starfold::LastGroup; ++i) {

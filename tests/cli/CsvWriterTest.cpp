@@ -5,18 +5,11 @@
 
 using namespace starfold;
 
-namespace {
-
 struct FieldCase {
     const char* name;
     std::string field;
     std::string csv;
 };
-
-// Table rows print as their name in test output.
-void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
-
-class CsvFieldCases : public ::testing::TestWithParam<FieldCase> { };
 
 struct HeaderCase {
     const char* name;
@@ -24,7 +17,9 @@ struct HeaderCase {
     std::string header;
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+namespace {
+
+class CsvFieldCases : public ::testing::TestWithParam<FieldCase> { };
 
 class CsvHeaderCases : public ModelTest, public ::testing::WithParamInterface<HeaderCase> { };
 
@@ -46,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldCases,
         FieldCase{"CarriageReturn", "a\rb", "\"a\rb\""}, FieldCase{"LineFeed", "a\nb", "\"a\nb\""},
         FieldCase{"TabAndBlankStayBare", "a\tb c", "a\tb c"},
         FieldCase{"HighBytesStayRaw", "\xc6r\xf8", "\xc6r\xf8"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_P(CsvHeaderCases, HeaderRowIsTheFieldNamesInDeclarationOrder)
 {
@@ -66,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, CsvHeaderCases,
             "Capital,Material"},
         HeaderCase{"Groups", "groups",
             "Number,Ships,ShipType,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Location"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(CsvListNames, OnlyTheFourLowerCaseNames)
 {
@@ -99,10 +94,6 @@ TEST_F(ModelTest, CsvOfACounterBeyondItsListIsTheListIndexError)
     EXPECT_THROW(
         Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 n/a"})), ConversionError);
     ASSERT_EQ(Groups.Count(), 1);
-    try {
-        cli::ListCsv(cli::ListKind::Groups);
-        FAIL() << "no error";
-    } catch (const ListIndexError& error) {
-        EXPECT_STREQ(error.what(), "List index out of bounds");
-    }
+    EXPECT_THROW_MSG(
+        cli::ListCsv(cli::ListKind::Groups), ListIndexError, "List index out of bounds");
 }

@@ -8,16 +8,13 @@
 using ::testing::HasSubstr;
 using namespace starfold;
 
-namespace {
-
 struct StringCase {
     const char* name;
     std::string bytes;
     std::string json;
 };
 
-// Table rows print as their name in test output.
-void PrintTo(const StringCase& c, std::ostream* out) { *out << c.name; }
+namespace {
 
 class JsonStringCases : public ::testing::TestWithParam<StringCase> { };
 
@@ -43,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, JsonStringCases,
         StringCase{"HighBytesBecomeTwoByteUtf8", "\x80\xa0\xe9\xff",
             "\"\xc2\x80\xc2\xa0\xc3\xa9\xc3\xbf\""},
         StringCase{"Utf8InputIsNotDecoded", "\xc3\xa9", "\"\xc3\x83\xc2\xa9\""}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, JsonOfTheEmptyModelHasEveryKeyInOrder)
 {

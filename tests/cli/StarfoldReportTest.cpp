@@ -1,6 +1,8 @@
 // End-to-end runs of the built starfold-report, from the source directory so that the FILE
 // arguments (and so the output) do not depend on where the tree lies.
 
+#include "TestCases.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -182,15 +184,12 @@ TEST(StarfoldReport, CsvLoadErrorsAreReportedAndTheLastStateWritten)
         "Pelt,2,1.1,1,1.3\r\nUninhabited,0,0,0,0\r\nUnknown,0,0,0,0\r\n");
 }
 
-namespace {
-
 struct WalkCase {
     const char* name;
     std::vector<std::string> mode;
 };
 
-// Table rows print as their name in test output.
-void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+namespace {
 
 class StarfoldReportWalks : public ::testing::TestWithParam<WalkCase> { };
 
@@ -218,7 +217,7 @@ TEST_P(StarfoldReportWalks, ACounterBeyondItsListStopsWithTheListIndexError)
 INSTANTIATE_TEST_SUITE_P(Modes, StarfoldReportWalks,
     ::testing::Values(WalkCase{"Csv", {"--csv", "groups"}}, WalkCase{"Summary", {"--summary"}},
         WalkCase{"Default", {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(StarfoldReport, SummaryIsTheDefault)
 {
@@ -229,15 +228,12 @@ TEST(StarfoldReport, SummaryIsTheDefault)
     EXPECT_THAT(run.out, HasSubstr("\nGroups (last 16, 17 in the list)\n"));
 }
 
-namespace {
-
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
 };
 
-// Table rows print as their name in test output.
-void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+namespace {
 
 class StarfoldReportUsage : public ::testing::TestWithParam<UsageCase> { };
 
@@ -261,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, StarfoldReportUsage,
         UsageCase{"JsonAndCsv", {"--json", "--csv", "systems", "examples/turn12.txt"}},
         UsageCase{"JsonAndSummary", {"--summary", "--json", "examples/turn12.txt"}},
         UsageCase{"CsvAndSummary", {"--csv", "groups", "--summary", "examples/turn12.txt"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(StarfoldReport, HelpAndVersion)
 {

@@ -33,4 +33,4 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatRealCases,
         FormatCase{"CarryFromNines", 9.999, 0, 2, "10.00"},
         FormatCase{"Tiny", 2.9e-39, 7, 2, "   0.00"},
         FormatCase{"Large", 0x1p100, 7, 2, "1267650600228229401496703205376.00"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());

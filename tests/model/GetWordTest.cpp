@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Words, GetWordCases,
         WordCase{"EndsTrimmed", "\t\x02word\x1f", 1, "word"},
         WordCase{"HighCharactersAreOrdinary", "\xa0\xe9t\xe9 x", 1, "\xa0\xe9t\xe9"},
         WordCase{"EmptyLine", "", 1, ""}, WordCase{"BlanksOnly", "     ", 1, ""}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, GetWordReadsAnyLineIncludingLineZeroAndPastTheEnd)
 {

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineStoreLines,
         LineCase{"Mixed", "a\n\r\nb\r\rc\n", {"a", "", "b", "", "c"}},
         LineCase{"NulAndHighBytes", std::string("x\0y\n\xe9\xff\n", 7),
             {std::string("x\0y", 3), "\xe9\xff"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(LineStoreFind, FindsTheFirstLineInRangeAndNeverAcrossLines)
 {
@@ -66,11 +66,8 @@ TEST(LineStoreFile, ReadsTheFileBytesUnchanged)
 TEST(LineStoreFile, ReportsAFileThatCannotBeRead)
 {
     for (const std::string path : {"/nonexistent/turn%s%n.txt", "/"}) {
-        try {
-            (void)LineStore::FromFile(path);
-            ADD_FAILURE() << "no error for " << path;
-        } catch (const starfold::FileOpenError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
-        }
+        SCOPED_TRACE(path);
+        EXPECT_THROW_MSG(
+            (void)LineStore::FromFile(path), starfold::FileOpenError, "Cannot open file " + path);
     }
 }

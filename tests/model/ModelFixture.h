@@ -6,6 +6,7 @@
 #include "ReportLines.h"
 #include "ReportLoader.h"
 #include "ReportText.h"
+#include "TestCases.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-
-// Table rows print as their name in test output.
-template <typename Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 // Starts every test from the model's state before the first load.
 class ModelTest : public ::testing::Test {
@@ -35,8 +31,6 @@ protected:
     // The loading sequence over text, as LoadReport runs it over a file's bytes.
     static void Load(std::string text)
     {
-        Use(std::move(text));
-        starfold::PrepareReport();
-        starfold::ParseReport();
+        starfold::LoadReportLines(starfold::LineStore(std::move(text)));
     }
 };

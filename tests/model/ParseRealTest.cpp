@@ -33,19 +33,14 @@ INSTANTIATE_TEST_SUITE_P(Words, ParseRealValid,
         RealCase{"LargestExactly", "170141183460314489226776631181521715200", 0x1.fffffffffep126},
         RealCase{"BelowTheSmallest", "1e-39", 0}, RealCase{"FarBelow", "-1e-99999999999", 0},
         RealCase{"ManyDigits", "0.00000000000000000000000000000000000000000000001e47", 1}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 class ParseRealInvalid : public ::testing::TestWithParam<RealCase> { };
 
 TEST_P(ParseRealInvalid, FailsWithTheWordInTheMessage)
 {
-    try {
-        ParseReal(GetParam().word);
-        FAIL() << "no error";
-    } catch (const starfold::ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()),
-            "'" + GetParam().word + "' is not a valid floating point value");
-    }
+    EXPECT_THROW_MSG(ParseReal(GetParam().word), starfold::ConversionError,
+        "'" + GetParam().word + "' is not a valid floating point value");
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, ParseRealInvalid,
@@ -56,18 +51,19 @@ INSTANTIATE_TEST_SUITE_P(Words, ParseRealInvalid,
         RealCase{"Infinity", "inf", 0}, RealCase{"NaN", "nan", 0}, RealCase{"Hex", "0x10", 0},
         RealCase{"TwoPoints", "1.2.3", 0}, RealCase{"TwoSigns", "+-1", 0},
         RealCase{"Tab", "\t1", 0}, RealCase{"FormatDirectives", "%s%n", 0},
-        RealCase{"InnerBlank", "1 2", 0}),
-    [](const auto& param) { return std::string(param.param.name); });
+        RealCase{"InnerBlank", "1 2", 0},
+        RealCase{"NulInTheWord",
+            std::string("2.4\0"
+                        "5",
+                5),
+            0}),
+    CaseName());
 
 TEST(ParseRealOverflow, AboveTheLargestValue)
 {
     for (const char* word : {"1E39", "-1E39", "1.71e38", "170141183460469231731687303715884105727",
              "1e99999999999999", "2e4000"}) {
-        try {
-            ParseReal(word);
-            ADD_FAILURE() << "no error for " << word;
-        } catch (const starfold::OverflowError& error) {
-            EXPECT_STREQ(error.what(), "Floating point overflow");
-        }
+        SCOPED_TRACE(word);
+        EXPECT_THROW_MSG(ParseReal(word), starfold::OverflowError, "Floating point overflow");
     }
 }

@@ -63,12 +63,7 @@ TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
     // The third own system holds a word that is no number.
     const std::string second = SecondWith(Report({"Your Systems", "", "", "A 1 1 1 1 1 1 1 P 1 1 1",
         "B 2 1 1 1 1 1 1 P 1 1 1", "C 3 4 N/A 1 1 1 1 P 1 1 1"}));
-    try {
-        Load(second);
-        FAIL() << "no error";
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'N/A' is not a valid floating point value");
-    }
+    EXPECT_THROW_MSG(Load(second), ConversionError, "'N/A' is not a valid floating point value");
     EXPECT_EQ(GameName, "Vale");
     EXPECT_EQ(OwnSystemsLine, 12);
     EXPECT_EQ(Empires.Count(), 6);
@@ -88,12 +83,8 @@ TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
 TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
 {
     Load(SecondWith("")); // LastEmpire 5
-    try {
-        Load(Report({"Status of Players", "", "", "Solo 1 1e39 1 1"}));
-        FAIL() << "no error";
-    } catch (const OverflowError& error) {
-        EXPECT_STREQ(error.what(), "Floating point overflow");
-    }
+    EXPECT_THROW_MSG(Load(Report({"Status of Players", "", "", "Solo 1 1e39 1 1"})), OverflowError,
+        "Floating point overflow");
     ASSERT_EQ(Empires.Count(), 1);
     EXPECT_EQ(Empires[0].Name, "Solo");
     EXPECT_EQ(Empires[0].DriveTech, 1);
@@ -101,11 +92,7 @@ TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
     EXPECT_EQ(LastEmpire, 5);
     // A reader that walks to the counter runs past the end.
     EXPECT_THROW((void)Empires[LastEmpire], ListIndexError);
-    try {
-        (void)Empires[1];
-    } catch (const ListIndexError& error) {
-        EXPECT_STREQ(error.what(), "List index out of bounds");
-    }
+    EXPECT_THROW_MSG((void)Empires[1], ListIndexError, "List index out of bounds");
     // The next load starts afresh.
     Load(kFirst);
     EXPECT_EQ(LastEmpire, 3);

@@ -165,11 +165,8 @@ TEST_F(ModelTest, ALineOfBlanksAfterATableIsARow)
         {Report({"Your Systems", "", "", "A 1 1 1 1 1 1 1 P 1 1 1", "  "}),
             Report({"Unknown Systems", "", "", "5 1 1", " "}),
             Report({"Your Groups", "", "", "1 3 Drone 1 1 1 1 a b c d e f X", "   "})}) {
-        try {
-            Load(players + table);
-            ADD_FAILURE() << table;
-        } catch (const ConversionError& error) {
-            EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
-        }
+        SCOPED_TRACE(table);
+        EXPECT_THROW_MSG(
+            Load(players + table), ConversionError, "'' is not a valid floating point value");
     }
 }

@@ -4,6 +4,7 @@
 // dialog as the user does, picking a selector entry, and answering error reports.
 
 #include "Records.h"
+#include "ReportErrors.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
@@ -34,8 +35,9 @@ inline QString LoadPath(const std::string& path)
 {
     try {
         starfold::LoadReport(path);
-    } catch (const std::exception& error) {
-        return QString::fromLatin1(error.what());
+    } catch (const starfold::ReportError& error) {
+        return QString::fromLatin1(
+            error.Message().data(), static_cast<qsizetype>(error.Message().size()));
     }
     return {};
 }

@@ -348,6 +348,25 @@ private slots:
         QCOMPARE(starfold::Systems[0].Name, "Ixhome");
     }
 
+    // The error report shows the whole message, also past a NUL in the report's word.
+    void aBadWordWithANulIsShownWhole()
+    {
+        std::string report = "Blind Nebrix game Vale Report for Oru, Turn 3\n"
+                             "Status of Players\n\n\n"
+                             "Oru 1 1 1 1\nPell 1 1 1 1\n\n"
+                             "Your Systems\n\n\n"
+                             "A 1 1 1 1 1 1 1 P 1 1 1\n"
+                             "B 2 1 2.4";
+        report += '\0';
+        report += "5 1 1 1 1 P 1 1 1\n";
+        const QString path = WriteFile(QDir(m_dir.path()), QStringLiteral("nul.txt"), report);
+        const ErrorReportSeen error = OpenThroughDialog(path);
+        QVERIFY(error.shown);
+        QCOMPARE(error.text,
+            QStringLiteral("'2.4") + QChar(0)
+                + QStringLiteral("5' is not a valid floating point value."));
+    }
+
     void aBadNumberAfterAReport()
     {
         const auto groups = starfold::Groups.Count();
