@@ -5,6 +5,7 @@
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "FindBar.h"
+#include "Forms.h"
 #include "GameInfoDialog.h"
 #include "MainDialog.h"
 #include "ShipTypeInfoDialog.h"

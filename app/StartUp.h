@@ -1,7 +1,7 @@
 #pragma once
 
-// Start-up of the viewer, apart from the message loop, so that tests create the windows
-// exactly as the program does.
+// Start-up of the viewer, apart from the message loop and the windows (CreateForms), so that
+// tests start the viewer exactly as the program does.
 
 // The help file the application names; no command of the program opens it.
 inline constexpr char kHelpFile[] = "Starfold.hlp";
@@ -10,13 +10,3 @@ inline constexpr char kHelpFile[] = "Starfold.hlp";
 // own user settings at nothing, so that the program writes no file. Needs the application
 // object.
 void InitializeApplication();
-
-// Creates the ten windows, once each, in start-up order: MainDlg, GameInfoDlg, AboutBox,
-// SystemInfoDlg, ShipTypeInfoDlg, ShipGroupInfoDlg, ShipDesignDlg, EmpireInfoDlg,
-// GroupsInfoDlg, FleetInfoDlg. The main window owns the other nine (they are its
-// children), all start hidden.
-void CreateForms();
-
-// Deletes the ten windows (the main window and with it the others) and clears their
-// instance pointers.
-void FreeForms();

@@ -1,5 +1,6 @@
 // The viewer: creates the application and its windows, shows the main window and runs the
 // message loop until the main window closes. Reads no command line, environment or settings.
+#include "Forms.h"
 #include "MainDialog.h"
 #include "StartUp.h"
 

@@ -1,5 +1,6 @@
 #include "GenerateReport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -83,8 +84,35 @@ std::vector<std::string> RaceNames(int races)
     return names;
 }
 
+ReportShape SameSizeShape(int races)
+{
+    // Bytes, roughly: a row 85, a players row 80, a race's three headings 400.
+    ReportShape shape;
+    shape.races = races;
+    shape.tableRaces = std::min(races, 5000);
+    const double rowBytes = 17e6 - 80.0 * races - 400.0 * shape.tableRaces - 4000 * 60;
+    const int perRace = std::max(3, static_cast<int>(rowBytes / 85 / shape.tableRaces));
+    shape.shipTypesPerRace = std::max(1, perRace / 10);
+    shape.systemsPerRace = std::max(1, perRace * 4 / 10);
+    shape.groupsPerRace = std::max(1, perRace - shape.shipTypesPerRace - shape.systemsPerRace);
+    shape.uninhabitedSystems = 2000;
+    shape.unknownSystems = 2000;
+    return shape;
+}
+
+ReportShape PlayersOnlyShape(int races)
+{
+    ReportShape shape;
+    shape.races = races;
+    shape.shipTypesPerRace = shape.systemsPerRace = shape.groupsPerRace = 0;
+    shape.uninhabitedSystems = shape.unknownSystems = 0;
+    return shape;
+}
+
 std::string GenerateReport(const ReportShape& shape)
 {
+    const int tableRaces
+        = shape.tableRaces < 0 ? shape.races : std::min(shape.tableRaces, shape.races);
     Numbers numbers;
     const std::vector<std::string> races = RaceNames(shape.races);
     std::string out;
@@ -110,7 +138,7 @@ std::string GenerateReport(const ReportShape& shape)
             numbers.Real(0, 10));
     }
 
-    for (int r = 0; r < shape.races; ++r) {
+    for (int r = 0; r < tableRaces && shape.shipTypesPerRace > 0; ++r) {
         if (r == 0) {
             Heading(out, "Your Ship Types",
                 "N               D   A      W      S      C    Mass  Speed   Shld  Blt  Ext");
@@ -138,7 +166,7 @@ std::string GenerateReport(const ReportShape& shape)
     const char* systemColumns
         = "N                #       X       Y        S        P        I      "
           "R Prod         COL    CAP    MAT";
-    for (int r = 0; r < shape.races; ++r) {
+    for (int r = 0; r < tableRaces && shape.systemsPerRace > 0; ++r) {
         Heading(out,
             r == 0 ? std::string("Your Systems") : races[static_cast<std::size_t>(r)] + " Systems",
             systemColumns);
@@ -150,16 +178,18 @@ std::string GenerateReport(const ReportShape& shape)
                 numbers.Real(0, 50), numbers.Real(0, 50));
         }
     }
-    Heading(out, "Uninhabited Systems", "N                #       X       Y        S      R");
+    if (shape.uninhabitedSystems > 0)
+        Heading(out, "Uninhabited Systems", "N                #       X       Y        S      R");
     for (int i = 0; i < shape.uninhabitedSystems; ++i, ++planet) {
         Line(out, "P%-14d %6d %7.2f %7.2f %8.2f %6.2f", planet, planet, numbers.Real(0, 2000),
             numbers.Real(0, 2000), numbers.Real(1, 2500), numbers.Real(0, 20));
     }
-    Heading(out, "Unknown Systems", "     #       X       Y");
+    if (shape.unknownSystems > 0)
+        Heading(out, "Unknown Systems", "     #       X       Y");
     for (int i = 0; i < shape.unknownSystems; ++i, ++planet)
         Line(out, "%6d %7.2f %7.2f", planet, numbers.Real(0, 2000), numbers.Real(0, 2000));
 
-    for (int r = 0; r < shape.races; ++r) {
+    for (int r = 0; r < tableRaces && shape.groupsPerRace > 0; ++r) {
         if (r == 0) {
             Heading(out, "Your Groups",
                 "     G     # T              D     W     S     C T         Q    Mass  Speed Fleet  "

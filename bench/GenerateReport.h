@@ -7,9 +7,12 @@
 namespace starfold::bench {
 
 // How large a generated report is: the player's race plus `races - 1` other races, each with
-// its own ship type, system and group tables, then the uninhabited and unknown systems.
+// its own ship type, system and group tables, then the uninhabited and unknown systems. A
+// table of no rows is left out, heading and all.
 struct ReportShape {
     int races = 20;
+    // How many races, from the first, have tables of their own (all when negative).
+    int tableRaces = -1;
     int shipTypesPerRace = 630;
     int systemsPerRace = 11600;
     int groupsPerRace = 13700;
@@ -20,6 +23,14 @@ struct ReportShape {
 // The names of the races, the player's own first; every name is distinct and none is a
 // substring of another's heading.
 std::vector<std::string> RaceNames(int races);
+
+// A shape of about 17 MB whatever the count of races: every race has a players row; the first
+// 5,000 at most have tables, among which the rows are shared out. From 100 to 50,000 races
+// the size stays, while the count of headings the load looks for grows with the races.
+ReportShape SameSizeShape(int races);
+
+// A report of the players table alone: `races` rows and no other table.
+ReportShape PlayersOnlyShape(int races);
 
 // A synthetic but well-formed turn report of the given shape, laid out as the game writes
 // one: header, option block, players table, then the ship type, system and group tables.

@@ -9,6 +9,7 @@
 //                                              painting at the top, middle and end
 #include "GenerateReport.h"
 
+#include "Forms.h"
 #include "MainDialog.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"

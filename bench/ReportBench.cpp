@@ -14,59 +14,85 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 
 namespace {
 
-const starfold::bench::ReportShape kShape;
+using starfold::bench::ReportShape;
 
-// The generated report, written once to a file of this run (removed at exit).
+const ReportShape kShape;
+
+// A generated report, written once to a file of this run (removed at exit).
 struct ReportFile {
     std::string path;
     std::size_t bytes = 0;
 
-    ReportFile()
+    ReportFile(const ReportShape& shape, const std::string& name)
     {
-        const std::string text = starfold::bench::GenerateReport(kShape);
+        const std::string text = starfold::bench::GenerateReport(shape);
         bytes = text.size();
         path = (std::filesystem::temp_directory_path()
-            / ("starfold-bench-" + std::to_string(::getpid()) + ".txt"))
+            / ("starfold-bench-" + std::to_string(::getpid()) + "-" + name + ".txt"))
                    .string();
         std::ofstream(path, std::ios::binary)
             .write(text.data(), static_cast<std::streamsize>(bytes));
     }
+    ReportFile(const ReportFile&) = delete;
+    ReportFile& operator=(const ReportFile&) = delete;
     ~ReportFile() { std::remove(path.c_str()); }
 };
 
+// The report of the default shape, about 50 MB.
 const ReportFile& Report()
 {
-    static const ReportFile file;
+    static const ReportFile file(kShape, "50mb");
     return file;
 }
 
-// Loads the report; false (with the reason on the state) when it does not load complete
-// or the lists do not hold what the generator wrote.
-bool Load(benchmark::State& state)
+// The report of `shape` under `name`, generated at its first use.
+const ReportFile& ReportOf(const ReportShape& shape, const std::string& name)
+{
+    static std::map<std::string, std::unique_ptr<ReportFile>> files;
+    std::unique_ptr<ReportFile>& file = files[name];
+    if (!file)
+        file = std::make_unique<ReportFile>(shape, name);
+    return *file;
+}
+
+// Whether the lists hold what the generator wrote for `shape`.
+bool LoadedAsGenerated(const ReportShape& shape)
+{
+    const std::int64_t races = shape.races;
+    const std::int64_t tableRaces = shape.tableRaces < 0 ? races : shape.tableRaces;
+    return starfold::Empires.Count() == races + 2
+        && starfold::ShipTypes.Count() == tableRaces * shape.shipTypesPerRace
+        && starfold::Systems.Count()
+        == tableRaces * shape.systemsPerRace + shape.uninhabitedSystems + shape.unknownSystems
+        && starfold::Groups.Count() == tableRaces * shape.groupsPerRace;
+}
+
+// Loads `file`; false (with the reason on the state) when it does not load complete or the
+// lists do not hold what the generator wrote.
+bool Load(benchmark::State& state, const ReportFile& file, const ReportShape& shape)
 {
     try {
-        starfold::LoadReport(Report().path);
+        starfold::LoadReport(file.path);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return false;
     }
-    const int races = kShape.races;
-    const bool complete = starfold::Empires.Count() == races + 2
-        && starfold::ShipTypes.Count() == static_cast<std::int64_t>(races) * kShape.shipTypesPerRace
-        && starfold::Systems.Count()
-            == static_cast<std::int64_t>(races) * kShape.systemsPerRace + kShape.uninhabitedSystems
-                + kShape.unknownSystems
-        && starfold::Groups.Count() == static_cast<std::int64_t>(races) * kShape.groupsPerRace;
-    if (!complete)
+    if (!LoadedAsGenerated(shape)) {
         state.SkipWithError("the generated report did not load as generated");
-    return complete;
+        return false;
+    }
+    return true;
 }
+
+bool Load(benchmark::State& state) { return Load(state, Report(), kShape); }
 
 bool EnsureLoaded(benchmark::State& state)
 {
@@ -76,17 +102,44 @@ bool EnsureLoaded(benchmark::State& state)
     return loaded;
 }
 
-void LoadReport(benchmark::State& state)
+// Times the whole loading sequence over `file`, with its size and line count as counters.
+void TimeLoads(benchmark::State& state, const ReportFile& file, const ReportShape& shape)
 {
     for (auto _ : state) {
-        if (!Load(state))
+        if (!Load(state, file, shape))
             return;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Report().bytes));
-    state.counters["MB"] = static_cast<double>(Report().bytes) / 1e6;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes));
+    state.counters["MB"] = static_cast<double>(file.bytes) / 1e6;
     state.counters["lines"] = static_cast<double>(starfold::ReportLines().Count());
 }
+
+void LoadReport(benchmark::State& state) { TimeLoads(state, Report(), kShape); }
 BENCHMARK(LoadReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// About 17 MB whatever the count of races (the argument): the load's time should not grow
+// with the races.
+void LoadSameSize(benchmark::State& state)
+{
+    const int races = static_cast<int>(state.range(0));
+    const ReportShape shape = starfold::bench::SameSizeShape(races);
+    TimeLoads(state, ReportOf(shape, "17mb-" + std::to_string(races)), shape);
+}
+BENCHMARK(LoadSameSize)
+    ->Arg(100)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A players table of 40,000 races and nothing else: each race's headings are looked for.
+void LoadPlayersTable(benchmark::State& state)
+{
+    const int races = static_cast<int>(state.range(0));
+    const ReportShape shape = starfold::bench::PlayersOnlyShape(races);
+    TimeLoads(state, ReportOf(shape, "players-" + std::to_string(races)), shape);
+}
+BENCHMARK(LoadPlayersTable)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A text that no line holds: the search reads every line up to the limit.
 void FindLineMissing(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "Controls.h"
 #include "StarfoldVersion.h"
 
 #include <QFrame>
@@ -15,17 +16,7 @@
 #include <cmath>
 #include <numbers>
 
-TAboutBox* AboutBox = nullptr;
-
 namespace {
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // One point of the star, from the centre out along `angle` (radians): two triangles, the
 // one on the left of the ray lit, the other in shade, like a folded paper star.
@@ -124,22 +115,25 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap::fromImage(ProgramPicture(QSize(65, 57))));
 
-    ProductName = NewLabel(Panel1, "ProductName", QStringLiteral("Starfold"));
+    ProductName = NewLabel(QStringLiteral("ProductName"), QStringLiteral("Starfold"), Panel1);
     QFont nameFont(QStringLiteral("Times New Roman"));
     nameFont.setStyleHint(QFont::Serif);
     nameFont.setPixelSize(35);
     ProductName->setFont(nameFont);
-    Version = NewLabel(Panel1, "Version", QStringLiteral("Version " STARFOLD_VERSION));
-    Date = NewLabel(Panel1, "Date", QStringLiteral("January 26, 1998"));
-    CreationNote
-        = NewLabel(Panel1, "CreationNote", QStringLiteral("Made for the players of Blind Nebrix."));
-    Comments = NewLabel(Panel1, "Comments",
+    Version
+        = NewLabel(QStringLiteral("Version"), QStringLiteral("Version " STARFOLD_VERSION), Panel1);
+    Date = NewLabel(QStringLiteral("Date"), QStringLiteral("January 26, 1998"), Panel1);
+    CreationNote = NewLabel(QStringLiteral("CreationNote"),
+        QStringLiteral("Made for the players of Blind Nebrix."), Panel1);
+    Comments = NewLabel(QStringLiteral("Comments"),
         QStringLiteral("Starfold is written for the turn reports of version 3.07 of the "
                        "Blind Nebrix turn processor. Reports of other versions may work, "
-                       "but they are not supported."));
+                       "but they are not supported."),
+        Panel1);
     Comments->setWordWrap(true);
-    MoreComments = NewLabel(Panel1, "MoreComments",
-        QStringLiteral("Please send ideas, comments and error reports to starfold@example.org"));
+    MoreComments = NewLabel(QStringLiteral("MoreComments"),
+        QStringLiteral("Please send ideas, comments and error reports to starfold@example.org"),
+        Panel1);
     // One line; what does not fit the panel is cut off.
     MoreComments->setMinimumWidth(1);
 

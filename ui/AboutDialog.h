@@ -30,8 +30,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern TAboutBox* AboutBox;
-
 // The program's picture, drawn at the given size: a folded four-pointed star with a ringed
 // planet in a night sky, as a 24-bit image. The about box and the program's icon use it.
 QImage ProgramPicture(const QSize& size);

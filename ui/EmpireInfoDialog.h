@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDialog.h"
+#include "BrowseDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -10,7 +10,7 @@ class TextGrid;
 // The empire information dialog: the user picks a race of the loaded report and sees its
 // technology, the planets it owns and the ship types it owns. Every figure is looked up
 // afresh in the model's lists at each activation and each pick; the dialog changes nothing.
-class TEmpireInfoDlg : public TFormDlg {
+class TEmpireInfoDlg : public TBrowseDlg {
     Q_OBJECT
 public:
     explicit TEmpireInfoDlg(QWidget* parent = nullptr);
@@ -41,13 +41,7 @@ public:
     QLabel* Label20;
 
 protected:
-    // At the first activation after each load, refills the selector with the names of
-    // Empires (keeping the selected name when it is still there, else selecting the first
-    // entry); then runs EmpireSelectorChange.
-    void FormActivate() override;
-
-private:
-    int m_filledAtLoad = -1;
+    // The names of Empires.
+    void FillSelector(SelectorRefill& refill) override;
+    void SelectorChange() override { EmpireSelectorChange(); }
 };
-
-extern TEmpireInfoDlg* EmpireInfoDlg;

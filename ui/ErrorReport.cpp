@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <string_view>
+
 namespace {
 
 // The window that was active when the last error report opened, until the activation
@@ -43,11 +45,16 @@ void WatchActivations()
 void ShowErrorReport(const std::exception& error)
 {
     WatchActivations();
+    // A report error's whole message, a NUL in a report word included; what() ends at it.
+    const auto* reportError = dynamic_cast<const starfold::ReportError*>(&error);
+    const std::string_view text
+        = reportError ? std::string_view(reportError->Message()) : std::string_view(error.what());
+    const auto size = static_cast<qsizetype>(text.size());
     // Report words are 8-bit characters, one byte each; a file name is in the system's
     // own encoding.
     const bool isFileName = dynamic_cast<const starfold::FileOpenError*>(&error) != nullptr;
-    const QString message
-        = isFileName ? QString::fromLocal8Bit(error.what()) : QString::fromLatin1(error.what());
+    const QString message = isFileName ? QString::fromLocal8Bit(text.data(), size)
+                                       : QString::fromLatin1(text.data(), size);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Starfold"), message + QLatin1Char('.'),
         QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));

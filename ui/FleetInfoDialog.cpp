@@ -1,7 +1,5 @@
 #include "FleetInfoDialog.h"
 
-TFleetInfoDlg* FleetInfoDlg = nullptr;
-
 TFleetInfoDlg::TFleetInfoDlg(QWidget* parent)
     : QDialog(parent)
 {

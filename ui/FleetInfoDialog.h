@@ -8,5 +8,3 @@ class TFleetInfoDlg : public QDialog {
 public:
     explicit TFleetInfoDlg(QWidget* parent = nullptr);
 };
-
-extern TFleetInfoDlg* FleetInfoDlg;

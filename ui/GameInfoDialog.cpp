@@ -1,5 +1,6 @@
 #include "GameInfoDialog.h"
 
+#include "Controls.h"
 #include "Latin1.h"
 
 #include <QCheckBox>
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <string_view>
-
-TGameInfoDlg* GameInfoDlg = nullptr;
 
 namespace {
 
@@ -65,19 +64,10 @@ std::size_t FlagIndex(std::string_view flag)
         - table.begin());
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text)
-{
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    // Report words are shown as they stand, never as markup.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLineEdit* NewDisabledEdit(QWidget* parent, const char* name)
+QLineEdit* NewDisabledEdit(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    edit->setObjectName(name);
     edit->setEnabled(false);
     return edit;
 }
@@ -90,20 +80,18 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
     setObjectName(QStringLiteral("GameInfoDlg"));
     setWindowTitle(QStringLiteral("Game Information"));
 
-    GameName = NewLabel(this, "GameName", "---------------------");
+    GameName = NewLabel(QStringLiteral("GameName"), QStringLiteral("---------------------"), this);
     QFont nameFont = GameName->font();
     nameFont.setPixelSize(16);
     nameFont.setBold(true);
     GameName->setFont(nameFont);
-    Label1 = NewLabel(this, "Label1", "Turn:");
-    TurnNum = NewLabel(this, "TurnNum", "TurnNum");
-    Label3 = NewLabel(this, "Label3", "Race:");
-    RaceName = NewDisabledEdit(this, "RaceName");
-    Button1 = new QPushButton(QStringLiteral("Change Name"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
-    Label2 = NewLabel(this, "Label2", "Password:");
-    Password = NewDisabledEdit(this, "Password");
+    Label1 = NewLabel(QStringLiteral("Label1"), QStringLiteral("Turn:"), this);
+    TurnNum = NewLabel(QStringLiteral("TurnNum"), QStringLiteral("TurnNum"), this);
+    Label3 = NewLabel(QStringLiteral("Label3"), QStringLiteral("Race:"), this);
+    RaceName = NewDisabledEdit(QStringLiteral("RaceName"), this);
+    Button1 = NewButton(QStringLiteral("Button1"), QStringLiteral("Change Name"), this);
+    Label2 = NewLabel(QStringLiteral("Label2"), QStringLiteral("Password:"), this);
+    Password = NewDisabledEdit(QStringLiteral("Password"), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(GameName, 0, 0, 1, 2);

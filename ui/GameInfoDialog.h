@@ -34,5 +34,3 @@ protected:
     // set.
     void FormActivate() override;
 };
-
-extern TGameInfoDlg* GameInfoDlg;

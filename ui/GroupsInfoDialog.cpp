@@ -1,7 +1,5 @@
 #include "GroupsInfoDialog.h"
 
-TGroupsInfoDlg* GroupsInfoDlg = nullptr;
-
 TGroupsInfoDlg::TGroupsInfoDlg(QWidget* parent)
     : QDialog(parent)
 {

@@ -8,5 +8,3 @@ class TGroupsInfoDlg : public QDialog {
 public:
     explicit TGroupsInfoDlg(QWidget* parent = nullptr);
 };
-
-extern TGroupsInfoDlg* GroupsInfoDlg;

@@ -1,11 +1,10 @@
 #include "MainDialog.h"
 
-#include "LoadGeneration.h"
-
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "ErrorReport.h"
 #include "FindBar.h"
+#include "Forms.h"
 #include "GameInfoDialog.h"
 #include "Latin1.h"
 #include "ReportHeader.h"
@@ -23,8 +22,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
-
-TMainDlg* MainDlg = nullptr;
 
 namespace {
 
@@ -72,11 +69,11 @@ QString TitleText(const std::string& value)
 }
 
 // Shows a dialog modeless: visible, in front and active; returns at once.
-void ShowModeless(QWidget* dialog)
+void ShowModeless(QWidget& dialog)
 {
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 } // namespace
@@ -175,9 +172,10 @@ void TMainDlg::Open1Click()
         // Read into a store of its own first: a file that cannot be read changes nothing.
         starfold::LineStore lines
             = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
+        // The model takes the new lines (and counts the load, so the browse dialogs refill
+        // their selectors at their next activation); the view shows them.
         starfold::AdoptReportLines(std::move(lines));
         CurRpt->SetLines(&starfold::ReportLines());
-        NoteReportLoad(); // the browse dialogs refill their selectors at their next activation
         CurRpt->setFocus();
         starfold::PrepareReport();
         for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
@@ -196,32 +194,32 @@ void TMainDlg::Exit1Click()
 
 void TMainDlg::Empires1Click()
 {
-    Guarded([] { ShowModeless(EmpireInfoDlg); });
+    Guarded([] { ShowModeless(Existing(EmpireInfoDlg, "EmpireInfoDlg")); });
 }
 
 void TMainDlg::Systems1Click()
 {
-    Guarded([] { ShowModeless(SystemInfoDlg); });
+    Guarded([] { ShowModeless(Existing(SystemInfoDlg, "SystemInfoDlg")); });
 }
 
 void TMainDlg::ShipTypes1Click()
 {
-    Guarded([] { ShowModeless(ShipTypeInfoDlg); });
+    Guarded([] { ShowModeless(Existing(ShipTypeInfoDlg, "ShipTypeInfoDlg")); });
 }
 
 void TMainDlg::ShipDesign1Click()
 {
-    Guarded([] { ShipDesignDlg->exec(); });
+    Guarded([] { Existing(ShipDesignDlg, "ShipDesignDlg").exec(); });
 }
 
 void TMainDlg::GameInfo1Click()
 {
-    Guarded([] { GameInfoDlg->exec(); });
+    Guarded([] { Existing(GameInfoDlg, "GameInfoDlg").exec(); });
 }
 
 void TMainDlg::About1Click()
 {
-    Guarded([] { AboutBox->exec(); });
+    Guarded([] { Existing(AboutBox, "AboutBox").exec(); });
 }
 
 void TMainDlg::closeEvent(QCloseEvent* event)

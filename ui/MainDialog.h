@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportLines.h"
+#include "LineStore.h"
 
 #include <QMainWindow>
 
@@ -67,5 +67,3 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
-
-extern TMainDlg* MainDlg;

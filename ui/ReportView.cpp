@@ -54,7 +54,7 @@ QChar Shown(unsigned char byte)
         return QLatin1Char('-');
     if (StandInFor(byte) != StandIn::None)
         return QLatin1Char(static_cast<char>((byte & 0x7f) ^ 0x40));
-    return QChar(byte);
+    return QLatin1Char(static_cast<char>(byte));
 }
 
 // Word characters for double-clicks and Ctrl+arrows: Latin-1 letters, digits and '_'.

@@ -1,7 +1,5 @@
 #include "ShipDesignDialog.h"
 
-TShipDesignDlg* ShipDesignDlg = nullptr;
-
 TShipDesignDlg::TShipDesignDlg(QWidget* parent)
     : QDialog(parent)
 {

@@ -8,5 +8,3 @@ class TShipDesignDlg : public QDialog {
 public:
     explicit TShipDesignDlg(QWidget* parent = nullptr);
 };
-
-extern TShipDesignDlg* ShipDesignDlg;

@@ -1,7 +1,5 @@
 #include "ShipGroupInfoDialog.h"
 
-TShipGroupInfoDlg* ShipGroupInfoDlg = nullptr;
-
 TShipGroupInfoDlg::TShipGroupInfoDlg(QWidget* parent)
     : QDialog(parent)
 {

@@ -8,5 +8,3 @@ class TShipGroupInfoDlg : public QDialog {
 public:
     explicit TShipGroupInfoDlg(QWidget* parent = nullptr);
 };
-
-extern TShipGroupInfoDlg* ShipGroupInfoDlg;

@@ -1,14 +1,16 @@
 #include "ShipTypeInfoDialog.h"
 
 #include "BrowseControls.h"
-#include "ErrorReport.h"
-#include "LoadGeneration.h"
+#include "Controls.h"
+#include "Latin1.h"
 #include "Records.h"
 #include "ReportHeader.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,31 +20,26 @@
 
 using starfold::ShipTypes;
 
-TShipTypeInfoDlg* ShipTypeInfoDlg = nullptr;
-
 TShipTypeInfoDlg::TShipTypeInfoDlg(QWidget* parent)
-    : TFormDlg(parent)
+    : TBrowseDlg(parent)
 {
     setObjectName(QStringLiteral("ShipTypeInfoDlg"));
     setWindowTitle(QStringLiteral("Ship Type Information"));
 
     ShipTypeSelection = NewSelector(QStringLiteral("ShipTypeSelection"), this);
-    RenameTypeBtn = new QPushButton(QStringLiteral("Rename Ship Type"), this);
-    RenameTypeBtn->setObjectName(QStringLiteral("RenameTypeBtn"));
-    RenameTypeBtn->setAutoDefault(false);
-    RenameTypeBtn->setEnabled(false);
-    OwnerName = NewValueLabel(QStringLiteral("OwnerName"), QStringLiteral("OwnerName"), this);
-    DriveTech = NewValueLabel(QStringLiteral("DriveTech"), QStringLiteral("DriveTech"), this);
-    Attacks = NewValueLabel(QStringLiteral("Attacks"), QStringLiteral("Attacks"), this);
-    WeapTech = NewValueLabel(QStringLiteral("WeapTech"), QStringLiteral("WeapTech"), this);
-    ShieldTech = NewValueLabel(QStringLiteral("ShieldTech"), QStringLiteral("ShieldTech"), this);
-    CargoTech = NewValueLabel(QStringLiteral("CargoTech"), QStringLiteral("CargoTech"), this);
-    ShipMass = NewValueLabel(QStringLiteral("ShipMass"), QStringLiteral("ShipMass"), this);
-    Speed = NewValueLabel(QStringLiteral("Speed"), QStringLiteral("Speed"), this);
-    EffectShield
-        = NewValueLabel(QStringLiteral("EffectShield"), QStringLiteral("EffectShield"), this);
-    BuiltToDate = NewValueLabel(QStringLiteral("BuiltToDate"), QStringLiteral("BuiltToDate"), this);
-    Existing = NewValueLabel(QStringLiteral("Existing"), QStringLiteral("Existing"), this);
+    RenameTypeBtn = NewRenameButton(
+        QStringLiteral("RenameTypeBtn"), QStringLiteral("Rename Ship Type"), this);
+    OwnerName = NewLabel(QStringLiteral("OwnerName"), QStringLiteral("OwnerName"), this);
+    DriveTech = NewLabel(QStringLiteral("DriveTech"), QStringLiteral("DriveTech"), this);
+    Attacks = NewLabel(QStringLiteral("Attacks"), QStringLiteral("Attacks"), this);
+    WeapTech = NewLabel(QStringLiteral("WeapTech"), QStringLiteral("WeapTech"), this);
+    ShieldTech = NewLabel(QStringLiteral("ShieldTech"), QStringLiteral("ShieldTech"), this);
+    CargoTech = NewLabel(QStringLiteral("CargoTech"), QStringLiteral("CargoTech"), this);
+    ShipMass = NewLabel(QStringLiteral("ShipMass"), QStringLiteral("ShipMass"), this);
+    Speed = NewLabel(QStringLiteral("Speed"), QStringLiteral("Speed"), this);
+    EffectShield = NewLabel(QStringLiteral("EffectShield"), QStringLiteral("EffectShield"), this);
+    BuiltToDate = NewLabel(QStringLiteral("BuiltToDate"), QStringLiteral("BuiltToDate"), this);
+    Existing = NewLabel(QStringLiteral("Existing"), QStringLiteral("Existing"), this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(NewTitle(QStringLiteral("Ship Type:"), this));
@@ -56,25 +53,20 @@ TShipTypeInfoDlg::TShipTypeInfoDlg(QWidget* parent)
 
     auto* techLevels = new QGroupBox(QStringLiteral("Tech Levels"), this);
     auto* techLayout = new QGridLayout(techLevels);
-    const std::pair<const char*, QLabel*> techRows[]
-        = {{"Drive:", DriveTech}, {"Attacks:", Attacks}, {"Weapons:", WeapTech},
-            {"Shields:", ShieldTech}, {"Cargo:", CargoTech}};
-    int row = 0;
-    for (const auto& [title, value] : techRows) {
-        techLayout->addWidget(NewTitle(QString::fromLatin1(title), techLevels), row, 0);
-        techLayout->addWidget(value, row++, 1);
-    }
+    AddTitledRows(*techLayout,
+        {{QStringLiteral("Drive:"), DriveTech}, {QStringLiteral("Attacks:"), Attacks},
+            {QStringLiteral("Weapons:"), WeapTech}, {QStringLiteral("Shields:"), ShieldTech},
+            {QStringLiteral("Cargo:"), CargoTech}},
+        techLevels);
 
     auto* figures = new QGridLayout;
-    const std::pair<const char*, QLabel*> figureRows[]
-        = {{"Ship Mass:", ShipMass}, {"Speed:", Speed}, {"Effective Shield:", EffectShield},
-            {"Built To Date:", BuiltToDate}, {"Existing:", Existing}};
-    row = 0;
-    for (const auto& [title, value] : figureRows) {
-        figures->addWidget(NewTitle(QString::fromLatin1(title), this), row, 0);
-        figures->addWidget(value, row++, 1);
-    }
-    figures->setRowStretch(row, 1);
+    const int figureRows = AddTitledRows(*figures,
+        {{QStringLiteral("Ship Mass:"), ShipMass}, {QStringLiteral("Speed:"), Speed},
+            {QStringLiteral("Effective Shield:"), EffectShield},
+            {QStringLiteral("Built To Date:"), BuiltToDate},
+            {QStringLiteral("Existing:"), Existing}},
+        this);
+    figures->setRowStretch(figureRows, 1);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(techLevels, 1);
@@ -88,23 +80,15 @@ TShipTypeInfoDlg::TShipTypeInfoDlg(QWidget* parent)
 
     setTabOrder(ShipTypeSelection, RenameTypeBtn);
 
-    connect(ShipTypeSelection, &QComboBox::activated, this,
-        [this] { Guarded([this] { ShipTypeSelectionChange(); }); });
+    UseSelector(ShipTypeSelection);
 }
 
-void TShipTypeInfoDlg::FormActivate()
+void TShipTypeInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    // The selector is filled from the list of the report loaded last, once per load; a report
-    // without own ship types leaves it empty.
-    if (m_filledAtLoad != ReportLoadGeneration()) {
-        m_filledAtLoad = ReportLoadGeneration();
-        SelectorRefill refill(*ShipTypeSelection);
-        if (starfold::OwnShipTypesLine > 3) {
-            for (std::int32_t i = 0; i <= starfold::LastShipType; ++i)
-                refill.Add(ToQString(ShipTypes[i].Name));
-        }
+    if (starfold::HasOwnShipTypes()) {
+        for (std::int32_t i = 0; i <= starfold::LastShipType; ++i)
+            refill.Add(ToQString(ShipTypes[i].Name));
     }
-    ShipTypeSelectionChange();
 }
 
 void TShipTypeInfoDlg::ShipTypeSelectionChange()
@@ -112,7 +96,7 @@ void TShipTypeInfoDlg::ShipTypeSelectionChange()
     const std::string selected = ToReportText(ShipTypeSelection->currentText());
 
     // Figures: a later ship type of the same name wins.
-    if (starfold::OwnShipTypesLine > 3) {
+    if (starfold::HasOwnShipTypes()) {
         for (std::int32_t i = 0; i <= starfold::LastShipType; ++i) {
             const starfold::TShipType& type = ShipTypes[i];
             if (type.Name != selected)

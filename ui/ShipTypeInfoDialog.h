@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDialog.h"
+#include "BrowseDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 // player's own or another race's, and sees its owner, tech levels, mass, speed, effective
 // shield and counts. Every figure is looked up afresh in ShipTypes at each activation and
 // each pick; the dialog changes nothing.
-class TShipTypeInfoDlg : public TFormDlg {
+class TShipTypeInfoDlg : public TBrowseDlg {
     Q_OBJECT
 public:
     explicit TShipTypeInfoDlg(QWidget* parent = nullptr);
@@ -35,14 +35,7 @@ public:
     QLabel* Existing;
 
 protected:
-    // At the first activation after each load, refills the selector with the names of
-    // ShipTypes when the report has the player's own ship types, and empties it otherwise
-    // (keeping the selected name when it is still there, else selecting the first entry);
-    // then runs ShipTypeSelectionChange.
-    void FormActivate() override;
-
-private:
-    int m_filledAtLoad = -1;
+    // The names of ShipTypes when the report has the player's own ship types; none otherwise.
+    void FillSelector(SelectorRefill& refill) override;
+    void SelectorChange() override { ShipTypeSelectionChange(); }
 };
-
-extern TShipTypeInfoDlg* ShipTypeInfoDlg;

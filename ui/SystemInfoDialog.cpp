@@ -1,17 +1,20 @@
 #include "SystemInfoDialog.h"
 
 #include "BrowseControls.h"
+#include "Controls.h"
 #include "ErrorReport.h"
-#include "LoadGeneration.h"
+#include "Latin1.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "TextGrid.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,8 +24,6 @@
 
 using starfold::Groups;
 using starfold::Systems;
-
-TSystemInfoDlg* SystemInfoDlg = nullptr;
 
 namespace {
 
@@ -39,27 +40,25 @@ QFrame* NewDivider(QWidget* parent)
 } // namespace
 
 TSystemInfoDlg::TSystemInfoDlg(QWidget* parent)
-    : TFormDlg(parent)
+    : TBrowseDlg(parent)
 {
     setObjectName(QStringLiteral("SystemInfoDlg"));
     setWindowTitle(QStringLiteral("System Information"));
 
     SystemSelector = NewSelector(QStringLiteral("SystemSelector"), this);
-    Identify = NewValueLabel(QStringLiteral("Identify"), QStringLiteral("Identify"), this);
-    RenamePlanetBtn = new QPushButton(QStringLiteral("Rename Planet"), this);
-    RenamePlanetBtn->setObjectName(QStringLiteral("RenamePlanetBtn"));
-    RenamePlanetBtn->setAutoDefault(false);
-    RenamePlanetBtn->setEnabled(false);
-    OwnerName = NewValueLabel(QStringLiteral("OwnerName"), QStringLiteral("OwnerName"), this);
-    SystemX = NewValueLabel(QStringLiteral("SystemX"), QStringLiteral("X"), this);
-    SystemY = NewValueLabel(QStringLiteral("SystemY"), QStringLiteral("Y"), this);
-    Size = NewValueLabel(QStringLiteral("Size"), QStringLiteral("Size"), this);
-    Population = NewValueLabel(QStringLiteral("Population"), QStringLiteral("Population"), this);
-    Industry = NewValueLabel(QStringLiteral("Industry"), QStringLiteral("Industry"), this);
-    Resources = NewValueLabel(QStringLiteral("Resources"), QStringLiteral("Resources"), this);
-    Colonists = NewValueLabel(QStringLiteral("Colonists"), QStringLiteral("Colonists"), this);
-    Capital = NewValueLabel(QStringLiteral("Capital"), QStringLiteral("Capital"), this);
-    Material = NewValueLabel(QStringLiteral("Material"), QStringLiteral("Material"), this);
+    Identify = NewLabel(QStringLiteral("Identify"), QStringLiteral("Identify"), this);
+    RenamePlanetBtn
+        = NewRenameButton(QStringLiteral("RenamePlanetBtn"), QStringLiteral("Rename Planet"), this);
+    OwnerName = NewLabel(QStringLiteral("OwnerName"), QStringLiteral("OwnerName"), this);
+    SystemX = NewLabel(QStringLiteral("SystemX"), QStringLiteral("X"), this);
+    SystemY = NewLabel(QStringLiteral("SystemY"), QStringLiteral("Y"), this);
+    Size = NewLabel(QStringLiteral("Size"), QStringLiteral("Size"), this);
+    Population = NewLabel(QStringLiteral("Population"), QStringLiteral("Population"), this);
+    Industry = NewLabel(QStringLiteral("Industry"), QStringLiteral("Industry"), this);
+    Resources = NewLabel(QStringLiteral("Resources"), QStringLiteral("Resources"), this);
+    Colonists = NewLabel(QStringLiteral("Colonists"), QStringLiteral("Colonists"), this);
+    Capital = NewLabel(QStringLiteral("Capital"), QStringLiteral("Capital"), this);
+    Material = NewLabel(QStringLiteral("Material"), QStringLiteral("Material"), this);
     // Never filled and never read; what the user types stays in the edit field alone.
     ProduceSelect = new QComboBox(this);
     ProduceSelect->setObjectName(QStringLiteral("ProduceSelect"));
@@ -86,19 +85,18 @@ TSystemInfoDlg::TSystemInfoDlg(QWidget* parent)
     top->addWidget(RenamePlanetBtn, 0, 3, Qt::AlignRight);
     top->setColumnStretch(3, 1);
 
+    // Each figure titled by the text it shows at creation.
     auto* figures = new QGridLayout;
-    int row = 0;
-    for (QLabel* value : {Size, Population, Industry, Resources}) {
-        figures->addWidget(NewTitle(value->text() + QLatin1Char(':'), this), row, 0);
-        figures->addWidget(value, row++, 1);
-    }
+    AddTitledRows(*figures,
+        {{QStringLiteral("Size:"), Size}, {QStringLiteral("Population:"), Population},
+            {QStringLiteral("Industry:"), Industry}, {QStringLiteral("Resources:"), Resources}},
+        this);
     auto* stockpiles = new QGroupBox(QStringLiteral("Stockpiles"), this);
     auto* stockLayout = new QGridLayout(stockpiles);
-    row = 0;
-    for (QLabel* value : {Colonists, Capital, Material}) {
-        stockLayout->addWidget(NewTitle(value->text() + QLatin1Char(':'), stockpiles), row, 0);
-        stockLayout->addWidget(value, row++, 1);
-    }
+    AddTitledRows(*stockLayout,
+        {{QStringLiteral("Colonists:"), Colonists}, {QStringLiteral("Capital:"), Capital},
+            {QStringLiteral("Material:"), Material}},
+        stockpiles);
     auto* middle = new QHBoxLayout;
     middle->addLayout(figures, 1);
     middle->addWidget(stockpiles, 1);
@@ -121,29 +119,21 @@ TSystemInfoDlg::TSystemInfoDlg(QWidget* parent)
     setTabOrder(RenamePlanetBtn, ProduceSelect);
     setTabOrder(ProduceSelect, GroupGrid);
 
-    connect(SystemSelector, &QComboBox::activated, this,
-        [this] { Guarded([this] { SystemSelectorChange(); }); });
+    UseSelector(SystemSelector);
     Guarded([this] { FormCreate(); });
 }
 
 void TSystemInfoDlg::FormCreate()
 {
-    const char* const header[kGroupColumns] = {"Identity", "Total Ships", "Ship Type", "Drive Tech",
-        "Weapon Tech", "Shield Tech", "Cargo Tech", "Location"};
-    for (int col = 0; col < kGroupColumns; ++col)
-        GroupGrid->SetCells(col, 0, QString::fromLatin1(header[col]));
+    WriteHeader(*GroupGrid,
+        {"Identity", "Total Ships", "Ship Type", "Drive Tech", "Weapon Tech", "Shield Tech",
+            "Cargo Tech", "Location"});
 }
 
-void TSystemInfoDlg::FormActivate()
+void TSystemInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    // The selector is filled from the lists of the report loaded last, once per load.
-    if (m_filledAtLoad != ReportLoadGeneration()) {
-        m_filledAtLoad = ReportLoadGeneration();
-        SelectorRefill refill(*SystemSelector);
-        for (std::int32_t i = 0; i <= starfold::LastSystem; ++i)
-            refill.Add(ToQString(Systems[i].Name));
-    }
-    SystemSelectorChange();
+    for (std::int32_t i = 0; i <= starfold::LastSystem; ++i)
+        refill.Add(ToQString(Systems[i].Name));
 }
 
 void TSystemInfoDlg::SystemSelectorChange()
@@ -169,31 +159,21 @@ void TSystemInfoDlg::SystemSelectorChange()
     }
 
     // Groups located at the planet's name, or at its number as Identify shows it, only for
-    // a report with the player's own groups. One spare row under the header while the rows
-    // are added, dropped at the end.
-    GroupGrid->SetRowCount(2);
-    GroupGrid->SetFixedRows(1);
-    int next = 1;
-    if (starfold::OwnGroupsLine > 3) {
+    // a report with the player's own groups.
+    GridFill groups(*GroupGrid);
+    if (starfold::HasOwnGroups()) {
         const std::string identifyText = ToReportText(Identify->text());
         const std::string_view identity = starfold::Trim(identifyText);
         for (std::int32_t i = 0; i <= starfold::LastGroup; ++i) {
             const starfold::TGroup& group = Groups[i];
-            if (group.Location != selected && starfold::Trim(group.Location) != identity)
-                continue;
-            GroupGrid->SetRowCount(GroupGrid->RowCount() + 1);
-            GroupGrid->SetCells(0, next, Shown(group.Number));
-            GroupGrid->SetCells(1, next, Shown(group.Ships));
-            GroupGrid->SetCells(2, next, ToQString(group.ShipType));
-            GroupGrid->SetCells(3, next, Shown(group.DriveTech));
-            GroupGrid->SetCells(4, next, Shown(group.WeaponsTech));
-            GroupGrid->SetCells(5, next, Shown(group.ShieldsTech));
-            GroupGrid->SetCells(6, next, Shown(group.CargoTech));
-            GroupGrid->SetCells(7, next, ToQString(group.Location));
-            ++next;
+            if (group.Location == selected || starfold::Trim(group.Location) == identity) {
+                groups.AddRow({Shown(group.Number), Shown(group.Ships), ToQString(group.ShipType),
+                    Shown(group.DriveTech), Shown(group.WeaponsTech), Shown(group.ShieldsTech),
+                    Shown(group.CargoTech), ToQString(group.Location)});
+            }
         }
     }
-    GroupGrid->SetRowCount(GroupGrid->RowCount() - 1);
+    groups.Finish();
 
     const bool ownPlanet = ToReportText(OwnerName->text()) == starfold::RaceName;
     ProduceSelect->setEnabled(ownPlanet);

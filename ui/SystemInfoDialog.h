@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDialog.h"
+#include "BrowseDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -11,7 +11,7 @@ class TextGrid;
 // number, owner, position, figures and stockpiles, and the groups of ships at it. Every
 // figure is looked up afresh in the model's lists at each activation and each pick; the
 // dialog changes nothing.
-class TSystemInfoDlg : public TFormDlg {
+class TSystemInfoDlg : public TBrowseDlg {
     Q_OBJECT
 public:
     explicit TSystemInfoDlg(QWidget* parent = nullptr);
@@ -41,13 +41,7 @@ public:
     TextGrid* GroupGrid;
 
 protected:
-    // At the first activation after each load, refills the selector with the names of
-    // Systems (keeping the selected name when it is still there, else selecting the first
-    // entry); then runs SystemSelectorChange.
-    void FormActivate() override;
-
-private:
-    int m_filledAtLoad = -1;
+    // The names of Systems.
+    void FillSelector(SelectorRefill& refill) override;
+    void SelectorChange() override { SystemSelectorChange(); }
 };
-
-extern TSystemInfoDlg* SystemInfoDlg;

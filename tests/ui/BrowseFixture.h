@@ -3,17 +3,19 @@
 // Shared by the browse dialogs' tests: loading reports as File > Open does, activating a
 // dialog as the user does, picking a selector entry, and answering error reports.
 
-#include "LoadGeneration.h"
 #include "Records.h"
+#include "ReportErrors.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
 #include "ReportText.h"
+#include "TextGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,27 +28,34 @@ namespace browse {
 
 using ::Report;
 
-// The loading sequence of File > Open without the window: the model takes the text's lines
-// and the load is noted, then PrepareReport and ParseReport. Gives the message of the error
-// that stopped the load, or an empty text when it completed.
-inline QString LoadText(std::string text)
+// Loads the report at `path` as File > Open does, through the model's LoadReport: the model
+// adopts the file's lines (counting the load), then PrepareReport and ParseReport. Gives the
+// message of the error that stopped the load, or an empty text when it completed.
+inline QString LoadPath(const std::string& path)
 {
-    starfold::AdoptReportLines(starfold::LineStore(std::move(text)));
-    NoteReportLoad();
     try {
-        starfold::PrepareReport();
-        starfold::ParseReport();
-    } catch (const std::exception& error) {
-        return QString::fromLatin1(error.what());
+        starfold::LoadReport(path);
+    } catch (const starfold::ReportError& error) {
+        return QString::fromLatin1(
+            error.Message().data(), static_cast<qsizetype>(error.Message().size()));
     }
     return {};
 }
 
-// LoadText of a report under tests/data.
+// LoadPath of a report under tests/data.
 inline QString LoadFile(const char* name)
 {
-    const std::string path = std::string(STARFOLD_TEST_DATA_DIR) + "/" + name;
-    return LoadText(starfold::LineStore::FromFile(path).Text());
+    return LoadPath(std::string(STARFOLD_TEST_DATA_DIR) + "/" + name);
+}
+
+// LoadPath of a file that holds `text`.
+inline QString LoadText(std::string_view text)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(text.data(), static_cast<qint64>(text.size())) < 0)
+        return QStringLiteral("cannot write the report file");
+    file.close();
+    return LoadPath(QFile::encodeName(file.fileName()).toStdString());
 }
 
 // Makes window the application's active window, and waits until it is.
@@ -67,6 +76,15 @@ inline bool Pick(QComboBox& box, const QString& name)
     box.setCurrentIndex(index);
     emit box.activated(index);
     return true;
+}
+
+// Column col of a grid's rows below row 0.
+inline QStringList Column(const TextGrid& grid, int col)
+{
+    QStringList cells;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        cells << grid.Cells(col, row);
+    return cells;
 }
 
 inline QStringList Entries(const QComboBox& box)

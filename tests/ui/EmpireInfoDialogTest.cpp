@@ -8,15 +8,6 @@ using namespace browse;
 
 namespace {
 
-// Column col of a grid's rows below row 0.
-QStringList Column(const TextGrid& grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        cells << grid.Cells(col, row);
-    return cells;
-}
-
 // The grid's header texts stand in row 0; with no data row below it, they are an ordinary
 // row.
 void CheckRows(const TextGrid& grid, const QStringList& names)

@@ -3,6 +3,8 @@
 // ones see the state before any report was opened.
 #include "ViewerTestSupport.h"
 
+#include "BrowseFixture.h"
+
 #include "AboutDialog.h"
 #include "EmpireInfoDialog.h"
 #include "FindBar.h"
@@ -346,6 +348,25 @@ private slots:
         QCOMPARE(starfold::Systems[0].Name, "Ixhome");
     }
 
+    // The error report shows the whole message, also past a NUL in the report's word.
+    void aBadWordWithANulIsShownWhole()
+    {
+        std::string report = "Blind Nebrix game Vale Report for Oru, Turn 3\n"
+                             "Status of Players\n\n\n"
+                             "Oru 1 1 1 1\nPell 1 1 1 1\n\n"
+                             "Your Systems\n\n\n"
+                             "A 1 1 1 1 1 1 1 P 1 1 1\n"
+                             "B 2 1 2.4";
+        report += '\0';
+        report += "5 1 1 1 1 P 1 1 1\n";
+        const QString path = WriteFile(QDir(m_dir.path()), QStringLiteral("nul.txt"), report);
+        const ErrorReportSeen error = OpenThroughDialog(path);
+        QVERIFY(error.shown);
+        QCOMPARE(error.text,
+            QStringLiteral("'2.4") + QChar(0)
+                + QStringLiteral("5' is not a valid floating point value."));
+    }
+
     void aBadNumberAfterAReport()
     {
         const auto groups = starfold::Groups.Count();
@@ -483,31 +504,26 @@ private slots:
             "Your Ship Types\n\n\nDrone 1 0 0 0 0 1 x\n"s);
         auto* selector = EmpireInfoDlg->findChild<QComboBox*>(QStringLiteral("EmpireSelector"));
         QVERIFY(selector);
-        const auto entries = [selector] {
-            QStringList names;
-            for (int i = 0; i < selector->count(); ++i)
-                names << selector->itemText(i);
-            names.sort();
-            return names;
-        };
         QVERIFY(!OpenThroughDialog(kExample).shown);
         MainDlg->Empires1->trigger();
         QVERIFY(WaitActive(EmpireInfoDlg));
-        QVERIFY(entries().contains(QStringLiteral("Korvath")));
+        QVERIFY(browse::Entries(*selector).contains(QStringLiteral("Korvath")));
 
         MainDlg->activateWindow();
         QVERIFY(WaitActive(MainDlg));
         QVERIFY(!OpenThroughDialog(complete).shown);
         MainDlg->Empires1->trigger();
         QVERIFY(WaitActive(EmpireInfoDlg));
-        QCOMPARE(entries(), QStringList({"Oru", "Pell", "Uninhabited", "Unknown"}));
+        QCOMPARE(
+            browse::Entries(*selector), QStringList({"Oru", "Pell", "Uninhabited", "Unknown"}));
 
         MainDlg->activateWindow();
         QVERIFY(WaitActive(MainDlg));
         QVERIFY(OpenThroughDialog(stopped).shown); // 'x' is no number
         MainDlg->Empires1->trigger();
         QVERIFY(WaitActive(EmpireInfoDlg));
-        QCOMPARE(entries(), QStringList({"Quen", "Rask", "Uninhabited", "Unknown"}));
+        QCOMPARE(
+            browse::Entries(*selector), QStringList({"Quen", "Rask", "Uninhabited", "Unknown"}));
         EmpireInfoDlg->close();
     }
 
@@ -572,6 +588,38 @@ private slots:
         QVERIFY(!MainDlg->isVisible());
         QVERIFY(!EmpireInfoDlg->isVisible());
         QVERIFY(!SystemInfoDlg->isVisible());
+    }
+
+    // After FreeForms a main window of its own finds no dialogs: each command that shows one
+    // brings an error report naming it, and the program goes on.
+    void aMissingWindowIsAnErrorReport()
+    {
+        FreeForms();
+        QVERIFY(!MainDlg && !EmpireInfoDlg && !AboutBox);
+        TMainDlg window;
+        window.show();
+        const std::pair<void (TMainDlg::*)(), const char*> commands[]
+            = {{&TMainDlg::Empires1Click, "EmpireInfoDlg"},
+                {&TMainDlg::Systems1Click, "SystemInfoDlg"},
+                {&TMainDlg::ShipTypes1Click, "ShipTypeInfoDlg"},
+                {&TMainDlg::ShipDesign1Click, "ShipDesignDlg"},
+                {&TMainDlg::GameInfo1Click, "GameInfoDlg"}, {&TMainDlg::About1Click, "AboutBox"}};
+        for (const auto& [command, name] : commands) {
+            QString shown;
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, [&shown] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && box->objectName() == QStringLiteral("ErrorReport")) {
+                    shown = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answer.start(10);
+            (window.*command)();
+            QCOMPARE(shown,
+                QStringLiteral("The window ") + QLatin1String(name)
+                    + QStringLiteral(" does not exist."));
+        }
     }
 };
 

@@ -18,15 +18,6 @@ QStringList Figures(const TSystemInfoDlg& dlg)
     return texts;
 }
 
-// Column col of the group grid's rows below row 0.
-QStringList Column(const TextGrid& grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        cells << grid.Cells(col, row);
-    return cells;
-}
-
 // The listed groups by their locations; with none, the header texts are an ordinary row.
 void CheckGroups(const TextGrid& grid, const QStringList& locations)
 {

@@ -3,6 +3,7 @@
 // Helpers for the viewer's tests: the windows created as start-up creates them, and the
 // real commands driven through their modal windows from a timer, as a user would.
 
+#include "Forms.h"
 #include "MainDialog.h"
 #include "StartUp.h"
 
