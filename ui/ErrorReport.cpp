@@ -40,6 +40,19 @@ void WatchActivations()
     }
 }
 
+// A message with its control characters (a NUL of a report word among them) as the Control
+// Pictures symbols, so that none of them is invisible or cuts the text short.
+QString VisibleControls(QString message)
+{
+    for (QChar& c : message) {
+        if (c.unicode() < 0x20)
+            c = QChar(static_cast<char16_t>(0x2400 + c.unicode()));
+        else if (c.unicode() == 0x7f)
+            c = QChar(static_cast<char16_t>(0x2421));
+    }
+    return message;
+}
+
 } // namespace
 
 void ShowErrorReport(const std::exception& error)
@@ -53,8 +66,8 @@ void ShowErrorReport(const std::exception& error)
     // Report words are 8-bit characters, one byte each; a file name is in the system's
     // own encoding.
     const bool isFileName = dynamic_cast<const starfold::FileOpenError*>(&error) != nullptr;
-    const QString message = isFileName ? QString::fromLocal8Bit(text.data(), size)
-                                       : QString::fromLatin1(text.data(), size);
+    const QString message = VisibleControls(isFileName ? QString::fromLocal8Bit(text.data(), size)
+                                                       : QString::fromLatin1(text.data(), size));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Starfold"), message + QLatin1Char('.'),
         QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));

@@ -348,7 +348,8 @@ private slots:
         QCOMPARE(starfold::Systems[0].Name, "Ixhome");
     }
 
-    // The error report shows the whole message, also past a NUL in the report's word.
+    // The error report shows the whole message, also past a NUL in the report's word, and
+    // the NUL as a visible symbol.
     void aBadWordWithANulIsShownWhole()
     {
         std::string report = "Blind Nebrix game Vale Report for Oru, Turn 3\n"
@@ -363,7 +364,7 @@ private slots:
         const ErrorReportSeen error = OpenThroughDialog(path);
         QVERIFY(error.shown);
         QCOMPARE(error.text,
-            QStringLiteral("'2.4") + QChar(0)
+            QStringLiteral("'2.4") + QChar(0x2400)
                 + QStringLiteral("5' is not a valid floating point value."));
     }
 
