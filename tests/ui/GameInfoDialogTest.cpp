@@ -3,6 +3,7 @@
 #include "ViewerTestSupport.h"
 
 #include "GameInfoDialog.h"
+#include "OtherProgram.h"
 #include "ReportHeader.h"
 
 #include <QCheckBox>
@@ -157,6 +158,29 @@ private slots:
         QFETCH(QStringList, ticked);
         Open(ReportWith(options));
         ShowGameInfo([&] { QCOMPARE(Ticked(), ticked); });
+    }
+
+    // No key closes the dialog: Escape leaves it open; its close button closes it.
+    void escapeLeavesItOpen()
+    {
+        ShowGameInfo([] {
+            QTest::keyClick(GameInfoDlg, Qt::Key_Escape);
+            QTest::keyClick(GameInfoDlg->OptionBoxes[0], Qt::Key_Escape);
+            QVERIFY(GameInfoDlg->isVisible());
+        });
+    }
+
+    // A visit to another program is no activation: the box the user ticked stays ticked.
+    void comingBackFromAnotherProgramKeepsTheBoxes()
+    {
+        Open(ReportWith(""));
+        ShowGameInfo([] {
+            QTest::mouseClick(GameInfoDlg->findChild<QCheckBox*>("Pedantic"), Qt::LeftButton);
+            OtherProgram other;
+            QVERIFY(other.Enter());
+            QVERIFY(OtherProgram::ReturnTo(*GameInfoDlg));
+            QCOMPARE(Ticked(), QStringList({"Pedantic"}));
+        });
     }
 
     void eachShowingSetsTheBoxesAgain()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +73,8 @@ struct ErrorReportSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     Qt::TextFormat format = Qt::AutoText;
+    // Whether the application still showed an override cursor (the wait cursor) over it.
+    bool overrideCursor = false;
 };
 
 // File > Open through the real file dialog: the name typed, key by key, into its focused
@@ -115,6 +118,7 @@ inline ErrorReportSeen OpenThroughDialog(const QString& path, bool cancel = fals
             seen.icon = box->icon();
             seen.buttons = box->standardButtons();
             seen.format = box->textFormat();
+            seen.overrideCursor = QGuiApplication::overrideCursor() != nullptr;
             box->button(QMessageBox::Ok)->click();
         }
     });
