@@ -30,17 +30,6 @@ std::string AllOptions()
     return lines;
 }
 
-QStringList Ticked()
-{
-    QStringList names;
-    for (QCheckBox* box : GameInfoDlg->findChildren<QCheckBox*>()) {
-        if (box->isChecked())
-            names.append(box->objectName());
-    }
-    names.sort();
-    return names;
-}
-
 QStringList AllNames()
 {
     QStringList names;
@@ -157,7 +146,7 @@ private slots:
         QFETCH(std::string, options);
         QFETCH(QStringList, ticked);
         Open(ReportWith(options));
-        ShowGameInfo([&] { QCOMPARE(Ticked(), ticked); });
+        ShowGameInfo([&] { QCOMPARE(TickedOptions(), ticked); });
     }
 
     // No key closes the dialog: Escape leaves it open; its close button closes it.
@@ -179,23 +168,23 @@ private slots:
             OtherProgram other;
             QVERIFY(other.Enter());
             QVERIFY(OtherProgram::ReturnTo(*GameInfoDlg));
-            QCOMPARE(Ticked(), QStringList({"Pedantic"}));
+            QCOMPARE(TickedOptions(), QStringList({"Pedantic"}));
         });
     }
 
     void eachShowingSetsTheBoxesAgain()
     {
         Open(ReportWith(AllOptions()));
-        ShowGameInfo([] { QCOMPARE(Ticked(), AllNames()); });
+        ShowGameInfo([] { QCOMPARE(TickedOptions(), AllNames()); });
         // A report without options: every box unticked, and a box the user ticks is
         // unticked again at the next showing.
         Open(ReportWith(""));
         ShowGameInfo([] {
-            QCOMPARE(Ticked(), QStringList());
+            QCOMPARE(TickedOptions(), QStringList());
             QTest::mouseClick(GameInfoDlg->findChild<QCheckBox*>("Pedantic"), Qt::LeftButton);
-            QCOMPARE(Ticked(), QStringList({"Pedantic"}));
+            QCOMPARE(TickedOptions(), QStringList({"Pedantic"}));
         });
-        ShowGameInfo([] { QCOMPARE(Ticked(), QStringList()); });
+        ShowGameInfo([] { QCOMPARE(TickedOptions(), QStringList()); });
     }
 
     void theHeaderValues_data()

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -305,12 +306,13 @@ private slots:
         QVERIFY(RunModal(
             dialog, [] { MainDlg->Open1->trigger(); },
             [&] {
+                // Closed however the checks end, or the command never returns.
+                const auto closing = qScopeGuard([dialog] { dialog->reject(); });
                 QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("All Files (*.*)"));
                 auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
                 QVERIFY(types);
                 QCOMPARE(types->currentIndex(), 0);
                 QCOMPARE(QDir(dialog->directory()), QDir(dir.path()));
-                dialog->reject();
             }));
         QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
     }

@@ -35,21 +35,21 @@ bool ActivateThroughTheWindowManager(QWidget& window)
 }
 
 // Another program's window: an xmessage of its own process.
-class OtherProgram {
+class XMessageProgram {
 public:
-    OtherProgram()
+    XMessageProgram()
     {
         m_process.start(QStringLiteral("xmessage"),
             {QStringLiteral("-title"), QStringLiteral("Other Program"),
                 QStringLiteral("elsewhere")});
     }
-    ~OtherProgram()
+    ~XMessageProgram()
     {
         m_process.kill();
         m_process.waitForFinished();
     }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
+    XMessageProgram(const XMessageProgram&) = delete;
+    XMessageProgram& operator=(const XMessageProgram&) = delete;
 
     // The user goes to the other program; gives whether the application then has no active
     // window.
@@ -64,16 +64,6 @@ public:
 private:
     QProcess m_process;
 };
-
-QStringList Ticked()
-{
-    QStringList names;
-    for (QCheckBox* box : GameInfoDlg->findChildren<QCheckBox*>()) {
-        if (box->isChecked())
-            names.append(box->objectName());
-    }
-    return names;
-}
 
 } // namespace
 
@@ -99,19 +89,19 @@ private slots:
             "Blind Nebrix game Tarn Report for Ixion, Turn 12\n"
             "Status of Players\n\n\nIxion 1 1 1 1\n\n");
         QVERIFY(!OpenThroughDialog(report).shown);
-        OtherProgram other;
+        XMessageProgram other;
         QVERIFY(RunModal(
             GameInfoDlg, [] { MainDlg->GameInfo1->trigger(); },
             [&other] {
                 // Closed however the checks end, or the command never returns.
                 const auto closing = qScopeGuard([] { GameInfoDlg->close(); });
-                QCOMPARE(Ticked(), QStringList());
+                QCOMPARE(TickedOptions(), QStringList());
                 QTest::mouseClick(
                     GameInfoDlg->findChild<QCheckBox*>(QStringLiteral("Pedantic")), Qt::LeftButton);
                 QVERIFY(other.Enter());
                 QVERIFY(ActivateThroughTheWindowManager(*GameInfoDlg));
                 QTest::qWait(300);
-                QCOMPARE(Ticked(), QStringList({QStringLiteral("Pedantic")}));
+                QCOMPARE(TickedOptions(), QStringList({QStringLiteral("Pedantic")}));
             }));
     }
 
@@ -135,7 +125,7 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(reports.Texts.size(), 1);
 
-        OtherProgram other;
+        XMessageProgram other;
         QVERIFY(other.Enter());
         QVERIFY(ActivateThroughTheWindowManager(*EmpireInfoDlg));
         QTest::qWait(500);

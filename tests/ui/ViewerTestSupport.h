@@ -4,10 +4,12 @@
 // real commands driven through their modal windows from a timer, as a user would.
 
 #include "Forms.h"
+#include "GameInfoDialog.h"
 #include "MainDialog.h"
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -125,6 +127,18 @@ inline ErrorReportSeen OpenThroughDialog(const QString& path, bool cancel = fals
     poll.start(10);
     MainDlg->Open1->trigger();
     return seen;
+}
+
+// The names of Game Info's ticked boxes, sorted.
+inline QStringList TickedOptions()
+{
+    QStringList names;
+    for (QCheckBox* box : GameInfoDlg->findChildren<QCheckBox*>()) {
+        if (box->isChecked())
+            names.append(box->objectName());
+    }
+    names.sort();
+    return names;
 }
 
 // Writes bytes to a file and gives its path.
