@@ -8,7 +8,12 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The application object is given the program's name alone, so that no argument acts,
+    // Qt's own options (-style, -qwindowgeometry, ...) included.
+    static char fallbackName[] = "starfold";
+    char* arguments[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int count = 1;
+    QApplication application(count, arguments);
     InitializeApplication();
     CreateForms();
     MainDlg->show();

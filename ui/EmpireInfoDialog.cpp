@@ -50,6 +50,7 @@ TEmpireInfoDlg::TEmpireInfoDlg(QWidget* parent)
     RenameEmpireBtn
         = NewRenameButton(QStringLiteral("RenameEmpireBtn"), QStringLiteral("Rename Empire"), this);
     PlanetGrid = NewGrid(QStringLiteral("PlanetGrid"), kPlanetColumns, this);
+    PlanetGrid->SetRowsResizable(true);
     ShipTypeGrid = NewGrid(QStringLiteral("ShipTypeGrid"), kShipTypeColumns, this);
 
     Label12 = NewLabel(QStringLiteral("Label12"), QStringLiteral("Label12"), this);
@@ -113,6 +114,8 @@ TEmpireInfoDlg::TEmpireInfoDlg(QWidget* parent)
     setTabOrder(PlanetGrid, ShipTypeGrid);
 
     UseSelector(EmpireSelector);
+    KeepCreationTexts({DriveTech, WeaponTech, ShieldTech, CargoTech, Label12, Label13, Label14,
+        Label23, Label24, Label18, Label19, Label20});
     Guarded([this] { FormCreate(); });
 }
 
@@ -123,6 +126,13 @@ void TEmpireInfoDlg::FormCreate()
     WriteHeader(*ShipTypeGrid,
         {"Name", "Drive", "Attacks", "Weapon", "Shield", "Cargo", "Ship Mass", "Speed",
             "Eff. Shield", "Built", "Existing"});
+}
+
+void TEmpireInfoDlg::ClearFigures()
+{
+    PlanetGrid->SetRowCount(1);
+    ShipTypeGrid->SetRowCount(1);
+    RenameEmpireBtn->setEnabled(false);
 }
 
 void TEmpireInfoDlg::FillSelector(SelectorRefill& refill)

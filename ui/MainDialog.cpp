@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -68,13 +69,14 @@ QString TitleText(const std::string& value)
     return ToQString(value).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
-// Shows a dialog modeless: visible, in front and active; returns at once.
-void ShowModeless(QWidget& dialog)
-{
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-}
+// The application shows the wait cursor while one lives.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 } // namespace
 
@@ -166,9 +168,13 @@ TMainDlg::TMainDlg(QWidget* parent)
 void TMainDlg::Open1Click()
 {
     Guarded([this] {
+        // Each opening starts at "All Files (*.*)"; the folder stays where the user was.
+        OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
         if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
             return;
         const QString chosen = OpenDialog1->selectedFiles().constFirst();
+        // Until the report is open or the load stops; an error report comes after it.
+        const WaitCursor waiting;
         // Read into a store of its own first: a file that cannot be read changes nothing.
         starfold::LineStore lines
             = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
@@ -194,17 +200,17 @@ void TMainDlg::Exit1Click()
 
 void TMainDlg::Empires1Click()
 {
-    Guarded([] { ShowModeless(Existing(EmpireInfoDlg, "EmpireInfoDlg")); });
+    Guarded([] { Existing(EmpireInfoDlg, "EmpireInfoDlg").ShowModeless(); });
 }
 
 void TMainDlg::Systems1Click()
 {
-    Guarded([] { ShowModeless(Existing(SystemInfoDlg, "SystemInfoDlg")); });
+    Guarded([] { Existing(SystemInfoDlg, "SystemInfoDlg").ShowModeless(); });
 }
 
 void TMainDlg::ShipTypes1Click()
 {
-    Guarded([] { ShowModeless(Existing(ShipTypeInfoDlg, "ShipTypeInfoDlg")); });
+    Guarded([] { Existing(ShipTypeInfoDlg, "ShipTypeInfoDlg").ShowModeless(); });
 }
 
 void TMainDlg::ShipDesign1Click()

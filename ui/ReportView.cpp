@@ -305,6 +305,7 @@ void TReportView::SetLines(const starfold::LineStore* lines)
     horizontalScrollBar()->setValue(0);
     RestartBlink();
     viewport()->update();
+    emit linesChanged();
     emit caretMoved();
     emit selectionChanged();
 }

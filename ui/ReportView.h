@@ -87,6 +87,8 @@ public:
     Spot SpotOf(std::int64_t offset) const;
 
 signals:
+    // The view shows a new store's lines (after SetLines).
+    void linesChanged();
     void caretMoved();
     void selectionChanged();
 

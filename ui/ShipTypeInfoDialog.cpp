@@ -81,7 +81,11 @@ TShipTypeInfoDlg::TShipTypeInfoDlg(QWidget* parent)
     setTabOrder(ShipTypeSelection, RenameTypeBtn);
 
     UseSelector(ShipTypeSelection);
+    KeepCreationTexts({OwnerName, DriveTech, Attacks, WeapTech, ShieldTech, CargoTech, ShipMass,
+        Speed, EffectShield, BuiltToDate, Existing});
 }
+
+void TShipTypeInfoDlg::ClearFigures() { RenameTypeBtn->setEnabled(false); }
 
 void TShipTypeInfoDlg::FillSelector(SelectorRefill& refill)
 {

@@ -37,5 +37,6 @@ public:
 protected:
     // The names of ShipTypes when the report has the player's own ship types; none otherwise.
     void FillSelector(SelectorRefill& refill) override;
+    void ClearFigures() override;
     void SelectorChange() override { ShipTypeSelectionChange(); }
 };

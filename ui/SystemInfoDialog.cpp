@@ -120,6 +120,8 @@ TSystemInfoDlg::TSystemInfoDlg(QWidget* parent)
     setTabOrder(ProduceSelect, GroupGrid);
 
     UseSelector(SystemSelector);
+    KeepCreationTexts({Identify, OwnerName, SystemX, SystemY, Size, Population, Industry, Resources,
+        Colonists, Capital, Material});
     Guarded([this] { FormCreate(); });
 }
 
@@ -128,6 +130,13 @@ void TSystemInfoDlg::FormCreate()
     WriteHeader(*GroupGrid,
         {"Identity", "Total Ships", "Ship Type", "Drive Tech", "Weapon Tech", "Shield Tech",
             "Cargo Tech", "Location"});
+}
+
+void TSystemInfoDlg::ClearFigures()
+{
+    GroupGrid->SetRowCount(1);
+    RenamePlanetBtn->setEnabled(false);
+    ProduceSelect->setEnabled(false);
 }
 
 void TSystemInfoDlg::FillSelector(SelectorRefill& refill)

@@ -43,5 +43,6 @@ public:
 protected:
     // The names of Systems.
     void FillSelector(SelectorRefill& refill) override;
+    void ClearFigures() override;
     void SelectorChange() override { SystemSelectorChange(); }
 };

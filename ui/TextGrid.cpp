@@ -148,6 +148,17 @@ void TextGrid::SetRowCount(int rows)
     m_model->Resize(rows);
 }
 
+void TextGrid::SetRowsResizable(bool resizable)
+{
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    rows->setFixedWidth(kRowHandleWidth);
+    // The header is a handle only: a click on it selects nothing.
+    rows->setSectionsClickable(false);
+    rows->setHighlightSections(false);
+    rows->setVisible(resizable);
+}
+
 void TextGrid::SetFixedRows(int rows)
 {
     if (rows < 0 || rows > 1)

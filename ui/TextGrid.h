@@ -23,13 +23,16 @@ public:
 // that is not below the row count is refused with GridError, so a caller learns of it
 // instead of getting a grid that silently differs from what it asked for.
 //
-// Cells are plain text and never editable; the grid has no row-number column, its rows are
-// kRowHeight pixels high, and the user selects ranges of cells and resizes columns.
+// Cells are plain text and never editable; the grid has no row numbers, its rows are
+// kRowHeight pixels high, and the user selects ranges of cells and resizes columns. A grid
+// told so lets the user resize its rows too, by a row's lower edge in a narrow row header
+// without text.
 class TextGrid : public QTableView {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 15;
     static constexpr int kColWidth = 64;
+    static constexpr int kRowHandleWidth = 8;
 
     // A grid of colCount columns and one row, with no fixed row.
     explicit TextGrid(int colCount, QWidget* parent = nullptr);
@@ -42,6 +45,9 @@ public:
     void SetRowCount(int rows);
 
     int FixedRows() const;
+
+    // Whether the user may resize the rows; no by default.
+    void SetRowsResizable(bool resizable);
 
     // Throws GridError unless 0 <= rows < RowCount() and rows <= 1 (the grid draws at most
     // one header row).

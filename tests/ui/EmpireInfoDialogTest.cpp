@@ -1,7 +1,9 @@
 #include "EmpireInfoDialog.h"
 #include "BrowseFixture.h"
+#include "OtherProgram.h"
 #include "TextGrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 using namespace browse;
@@ -78,6 +80,11 @@ void EmpireInfoDialogTest::controlsAtCreation()
     QCOMPARE(planets->Cells(8, 0), QStringLiteral("MAT"));
     QCOMPARE(types->ColCount(), 11);
     QCOMPARE(types->Cells(8, 0), QStringLiteral("Eff. Shield"));
+    // The planet grid alone lets the user resize its rows.
+    QVERIFY(!planets->verticalHeader()->isHidden());
+    QCOMPARE(planets->verticalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    QVERIFY(types->verticalHeader()->isHidden());
+    QCOMPARE(types->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 }
 
 void EmpireInfoDialogTest::showsThePickedRace_data()
@@ -236,6 +243,13 @@ void EmpireInfoDialogTest::aStoppedLoadShowsOneErrorReportPerActivation()
     QCOMPARE(reports.Texts.size(), 2);
     QCOMPARE(reports.Texts.last(), QStringLiteral("List index out of bounds."));
     QCOMPARE(dlg.DriveTech->text(), QStringLiteral("   1.50"));
+
+    // Coming back from another program is no activation: no further report.
+    OtherProgram other;
+    QVERIFY(other.Enter());
+    QVERIFY(OtherProgram::ReturnTo(dlg));
+    QTest::qWait(300);
+    QCOMPARE(reports.Texts.size(), 2);
 }
 
 QTEST_MAIN(EmpireInfoDialogTest)

@@ -3,6 +3,7 @@
 #include "ViewerTestSupport.h"
 
 #include "GameInfoDialog.h"
+#include "OtherProgram.h"
 #include "ReportHeader.h"
 
 #include <QCheckBox>
@@ -27,17 +28,6 @@ std::string AllOptions()
     for (const starfold::OptionInfo& option : starfold::kOptionTable)
         lines.append(option.Text).append("\n");
     return lines;
-}
-
-QStringList Ticked()
-{
-    QStringList names;
-    for (QCheckBox* box : GameInfoDlg->findChildren<QCheckBox*>()) {
-        if (box->isChecked())
-            names.append(box->objectName());
-    }
-    names.sort();
-    return names;
 }
 
 QStringList AllNames()
@@ -156,22 +146,45 @@ private slots:
         QFETCH(std::string, options);
         QFETCH(QStringList, ticked);
         Open(ReportWith(options));
-        ShowGameInfo([&] { QCOMPARE(Ticked(), ticked); });
+        ShowGameInfo([&] { QCOMPARE(TickedOptions(), ticked); });
+    }
+
+    // No key closes the dialog: Escape leaves it open; its close button closes it.
+    void escapeLeavesItOpen()
+    {
+        ShowGameInfo([] {
+            QTest::keyClick(GameInfoDlg, Qt::Key_Escape);
+            QTest::keyClick(GameInfoDlg->OptionBoxes[0], Qt::Key_Escape);
+            QVERIFY(GameInfoDlg->isVisible());
+        });
+    }
+
+    // A visit to another program is no activation: the box the user ticked stays ticked.
+    void comingBackFromAnotherProgramKeepsTheBoxes()
+    {
+        Open(ReportWith(""));
+        ShowGameInfo([] {
+            QTest::mouseClick(GameInfoDlg->findChild<QCheckBox*>("Pedantic"), Qt::LeftButton);
+            OtherProgram other;
+            QVERIFY(other.Enter());
+            QVERIFY(OtherProgram::ReturnTo(*GameInfoDlg));
+            QCOMPARE(TickedOptions(), QStringList({"Pedantic"}));
+        });
     }
 
     void eachShowingSetsTheBoxesAgain()
     {
         Open(ReportWith(AllOptions()));
-        ShowGameInfo([] { QCOMPARE(Ticked(), AllNames()); });
+        ShowGameInfo([] { QCOMPARE(TickedOptions(), AllNames()); });
         // A report without options: every box unticked, and a box the user ticks is
         // unticked again at the next showing.
         Open(ReportWith(""));
         ShowGameInfo([] {
-            QCOMPARE(Ticked(), QStringList());
+            QCOMPARE(TickedOptions(), QStringList());
             QTest::mouseClick(GameInfoDlg->findChild<QCheckBox*>("Pedantic"), Qt::LeftButton);
-            QCOMPARE(Ticked(), QStringList({"Pedantic"}));
+            QCOMPARE(TickedOptions(), QStringList({"Pedantic"}));
         });
-        ShowGameInfo([] { QCOMPARE(Ticked(), QStringList()); });
+        ShowGameInfo([] { QCOMPARE(TickedOptions(), QStringList()); });
     }
 
     void theHeaderValues_data()

@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -130,6 +131,23 @@ const std::string kBadNumberReport = "Blind Nebrix game Vale Report for Oru, Tur
                                      "C 3 4 <i>1%s</i> 1 1 1 1 P 1 1 1\n";
 const QString kBadNumberMessage
     = QStringLiteral("'<i>1%s</i>' is not a valid floating point value.");
+
+// The application's override cursor each time the report view takes a new text: the
+// shape, or -1 for none.
+class CursorWhileShowing : public QObject {
+public:
+    CursorWhileShowing()
+    {
+        connect(MainDlg->CurRpt, &TReportView::linesChanged, this, [this] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            m_shapes.append(cursor ? int(cursor->shape()) : -1);
+        });
+    }
+    const QList<int>& Shapes() const { return m_shapes; }
+
+private:
+    QList<int> m_shapes;
+};
 
 // A Unix socket bound at a path: it exists, and opening it for reading fails.
 class BoundSocket {
@@ -271,6 +289,34 @@ private slots:
         QTRY_COMPARE(listed(), QStringList({"turn11.txt", "turn12"}));
     }
 
+    // Each opening starts at the first filter, whatever the user chose the time before; the
+    // folder stays.
+    void theFileDialogStartsAtAllFilesEachTime()
+    {
+        QFileDialog* dialog = MainDlg->OpenDialog1;
+        QTemporaryDir dir;
+        QVERIFY(RunModal(
+            dialog, [] { MainDlg->Open1->trigger(); },
+            [&] {
+                dialog->setDirectory(dir.path());
+                dialog->selectNameFilter(dialog->nameFilters().at(1));
+                QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Blind Turn Files (*.txt)"));
+                dialog->reject();
+            }));
+        QVERIFY(RunModal(
+            dialog, [] { MainDlg->Open1->trigger(); },
+            [&] {
+                // Closed however the checks end, or the command never returns.
+                const auto closing = qScopeGuard([dialog] { dialog->reject(); });
+                QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("All Files (*.*)"));
+                auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                QVERIFY(types);
+                QCOMPARE(types->currentIndex(), 0);
+                QCOMPARE(QDir(dialog->directory()), QDir(dir.path()));
+            }));
+        QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
+    }
+
     void cancellingChangesNothing()
     {
         const ErrorReportSeen error = OpenThroughDialog(kExample, true);
@@ -309,6 +355,8 @@ private slots:
         QCOMPARE(error.icon, QMessageBox::Critical);
         QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(error.format, Qt::PlainText);
+        QVERIFY(!error.overrideCursor);
+        QVERIFY(!QGuiApplication::overrideCursor());
         // Nothing was opened yet, and still nothing is.
         QCOMPARE(MainDlg->windowTitle(), QStringLiteral("Starfold"));
         QVERIFY(MainDlg->CurRpt->Text().isEmpty());
@@ -321,8 +369,13 @@ private slots:
     {
         const QString path
             = WriteFile(QDir(m_dir.path()), QStringLiteral("bad.txt"), kBadNumberReport);
+        const CursorWhileShowing cursor;
         const ErrorReportSeen error = OpenThroughDialog(path);
         QVERIFY(error.shown);
+        // The wait cursor while the report loaded, gone before the error report came.
+        QCOMPARE(cursor.Shapes(), QList<int>{Qt::WaitCursor});
+        QVERIFY(!error.overrideCursor);
+        QVERIFY(!QGuiApplication::overrideCursor());
         // The word is the report's own, shown as it stands: no format, no markup.
         QCOMPARE(error.text, kBadNumberMessage);
         QCOMPARE(error.format, Qt::PlainText);
@@ -335,8 +388,11 @@ private slots:
 
     void openingAReport()
     {
+        const CursorWhileShowing cursor;
         const ErrorReportSeen error = OpenThroughDialog(kExample);
         QVERIFY(!error.shown);
+        QCOMPARE(cursor.Shapes(), QList<int>{Qt::WaitCursor});
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(MainDlg->windowTitle(), kExampleCaption);
         CheckMenus(true);
         QCOMPARE(MainDlg->focusWidget(), MainDlg->CurRpt);
@@ -482,6 +538,10 @@ private slots:
         QVERIFY(!window->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(WaitActive(window));
+        // Escape does not close it, wherever the focus is.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
         // The main window takes input beside it; the command brings it back to the front.
         MainDlg->activateWindow();
         QVERIFY(WaitActive(MainDlg));

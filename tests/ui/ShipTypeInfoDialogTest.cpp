@@ -108,8 +108,8 @@ void ShipTypeInfoDialogTest::aReportWithoutOwnShipTypesListsNone()
     QCOMPARE(Figures(dlg), kAtCreation);
     QVERIFY(!dlg.RenameTypeBtn->isEnabled());
 
-    // After a report with own ship types, such a report empties the selector again; the
-    // labels keep what they showed.
+    // After a report with own ship types, such a report empties the selector again, and the
+    // dialog shows what it showed at creation.
     QVERIFY(Activate(mainWindow));
     QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
@@ -120,7 +120,8 @@ void ShipTypeInfoDialogTest::aReportWithoutOwnShipTypesListsNone()
     QCOMPARE(LoadFile("browse-vale.txt"), QString());
     QVERIFY(Activate(dlg));
     QCOMPARE(dlg.ShipTypeSelection->count(), 0);
-    QCOMPARE(Figures(dlg), lancer);
+    QVERIFY(Figures(dlg) != lancer);
+    QCOMPARE(Figures(dlg), kAtCreation);
     QVERIFY(!dlg.RenameTypeBtn->isEnabled());
 }
 

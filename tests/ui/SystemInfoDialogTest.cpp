@@ -2,6 +2,7 @@
 #include "BrowseFixture.h"
 #include "TextGrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 using namespace browse;
@@ -46,6 +47,7 @@ private slots:
     void writesEveryGroupCellFormatted();
     void aReportWithoutOwnGroupsShowsNone();
     void anEmptySystemsListChangesNothing();
+    void anEmptiedSelectorShowsTheDialogAsAtCreation();
     void fillsTheSelectorOncePerLoad();
     void aStoppedLoadShowsOneErrorReport();
 };
@@ -67,6 +69,9 @@ void SystemInfoDialogTest::controlsAtCreation()
     QCOMPARE(dlg.GroupGrid->ColCount(), 8);
     QCOMPARE(dlg.GroupGrid->Cells(4, 0), QStringLiteral("Weapon Tech"));
     QCOMPARE(dlg.GroupGrid->columnWidth(7), 64);
+    // Its rows keep their height.
+    QVERIFY(dlg.GroupGrid->verticalHeader()->isHidden());
+    QCOMPARE(dlg.GroupGrid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 }
 
 void SystemInfoDialogTest::showsThePickedSystem_data()
@@ -163,6 +168,27 @@ void SystemInfoDialogTest::anEmptySystemsListChangesNothing()
     QVERIFY(Activate(dlg));
     QCOMPARE(dlg.SystemSelector->count(), 0);
     QCOMPARE(Figures(dlg), kAtCreation);
+    QVERIFY(!dlg.RenamePlanetBtn->isEnabled());
+    QVERIFY(!dlg.ProduceSelect->isEnabled());
+}
+
+void SystemInfoDialogTest::anEmptiedSelectorShowsTheDialogAsAtCreation()
+{
+    QWidget mainWindow;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
+    TSystemInfoDlg dlg;
+    QVERIFY(Activate(dlg));
+    QVERIFY(Pick(*dlg.SystemSelector, QStringLiteral("Ixhome")));
+    QVERIFY(dlg.RenamePlanetBtn->isEnabled() && dlg.ProduceSelect->isEnabled());
+    QCOMPARE(dlg.GroupGrid->RowCount(), 4);
+
+    QVERIFY(Activate(mainWindow));
+    QCOMPARE(LoadText(Report({"Blind Nebrix game Vale Report for Oru, Turn 1"})), QString());
+    QVERIFY(Activate(dlg));
+    QCOMPARE(dlg.SystemSelector->count(), 0);
+    QCOMPARE(Figures(dlg), kAtCreation);
+    CheckGroups(*dlg.GroupGrid, {});
+    QCOMPARE(dlg.GroupGrid->Cells(7, 0), QStringLiteral("Location"));
     QVERIFY(!dlg.RenamePlanetBtn->isEnabled());
     QVERIFY(!dlg.ProduceSelect->isEnabled());
 }

@@ -39,6 +39,7 @@ private slots:
     void theFixedRowIsTheHeaderAndOtherwiseAnOrdinaryRow();
     void rowZeroStaysAndDroppedRowsComeBackEmpty();
     void aReadOnlyGridOfFixedHeightRows();
+    void rowsResizedByTheirLowerEdgeWithoutNumbers();
 };
 
 void TextGridTest::countsFollowTheFixedRowRule_data()
@@ -210,6 +211,40 @@ void TextGridTest::aReadOnlyGridOfFixedHeightRows()
     Run(grid, "R1 R2 F1");
     QCOMPARE(grid.columnWidth(0), 100);
     QCOMPARE(grid.rowHeight(0), TextGrid::kRowHeight);
+}
+
+void TextGridTest::rowsResizedByTheirLowerEdgeWithoutNumbers()
+{
+    TextGrid grid(3);
+    WriteHeader(grid);
+    Run(grid, "R4 F1");
+    grid.SetRowsResizable(true);
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    // A narrow row header without text: no row numbers.
+    QHeaderView* rows = grid.verticalHeader();
+    QVERIFY(rows->isVisible());
+    QCOMPARE(rows->width(), TextGrid::kRowHandleWidth);
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!grid.model()->headerData(row, Qt::Vertical, Qt::DisplayRole).isValid());
+
+    // Dragged at its lower edge, the second row grows; the others keep their height.
+    const int edge = rows->sectionViewportPosition(1) + rows->sectionSize(1) - 1;
+    const QPoint from(rows->width() / 2, edge);
+    QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(rows->viewport(), from + QPoint(0, 10));
+    QTest::mouseMove(rows->viewport(), from + QPoint(0, 20));
+    QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, from + QPoint(0, 20));
+    QCOMPARE(grid.rowHeight(1), TextGrid::kRowHeight + 20);
+    QCOMPARE(grid.rowHeight(0), TextGrid::kRowHeight);
+    QCOMPARE(grid.rowHeight(2), TextGrid::kRowHeight);
+
+    // Back to the default: fixed rows, no row header.
+    grid.SetRowsResizable(false);
+    QVERIFY(!rows->isVisible());
+    QCOMPARE(rows->sectionResizeMode(0), QHeaderView::Fixed);
 }
 
 QTEST_MAIN(TextGridTest)

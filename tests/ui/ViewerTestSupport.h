@@ -4,13 +4,16 @@
 // real commands driven through their modal windows from a timer, as a user would.
 
 #include "Forms.h"
+#include "GameInfoDialog.h"
 #include "MainDialog.h"
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +75,8 @@ struct ErrorReportSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     Qt::TextFormat format = Qt::AutoText;
+    // Whether the application still showed an override cursor (the wait cursor) over it.
+    bool overrideCursor = false;
 };
 
 // File > Open through the real file dialog: the name typed, key by key, into its focused
@@ -115,12 +120,25 @@ inline ErrorReportSeen OpenThroughDialog(const QString& path, bool cancel = fals
             seen.icon = box->icon();
             seen.buttons = box->standardButtons();
             seen.format = box->textFormat();
+            seen.overrideCursor = QGuiApplication::overrideCursor() != nullptr;
             box->button(QMessageBox::Ok)->click();
         }
     });
     poll.start(10);
     MainDlg->Open1->trigger();
     return seen;
+}
+
+// The names of Game Info's ticked boxes, sorted.
+inline QStringList TickedOptions()
+{
+    QStringList names;
+    for (QCheckBox* box : GameInfoDlg->findChildren<QCheckBox*>()) {
+        if (box->isChecked())
+            names.append(box->objectName());
+    }
+    names.sort();
+    return names;
 }
 
 // Writes bytes to a file and gives its path.
