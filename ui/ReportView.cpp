@@ -376,7 +376,15 @@ QString TReportView::TextBetween(Spot from, Spot to) const
     to = Clamped(to);
     if (to < from)
         std::swap(from, to);
+    if (LineCount() == 0)
+        return QString();
+    const char* const begin = m_lines->Line(from.line).data() + from.offset;
+    const char* const end = m_lines->Line(to.line).data() + to.offset;
+    // Where every line ends in "\n", the text between is the store's own bytes: one pass.
+    if (m_plainBreaks)
+        return QString::fromLatin1(begin, static_cast<qsizetype>(end - begin));
     QString text;
+    text.reserve(static_cast<qsizetype>(end - begin));
     for (std::int64_t i = from.line; i <= to.line && i < LineCount(); ++i) {
         std::string_view line = m_lines->Line(i);
         if (i == to.line)

@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -265,6 +266,28 @@ private slots:
         QTest::keyClick(m_view, Qt::Key_End, Qt::ShiftModifier);
         QCOMPARE(offers.back()->data(QStringLiteral("text/plain")),
             QStringLiteral("caf\u00e9 cr\u00e8me").toUtf8());
+    }
+
+    // Where there is a primary selection (under X11, not offscreen), it holds the view's own
+    // offer, unbuilt until read, and loses it with a new load.
+    void thePrimarySelectionHoldsTheOffer()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("no primary selection on this platform");
+        TReportView view;
+        view.SetLines(&m_lines);
+        view.SelectAll();
+        const QPointer<const TSelectionMime> offer
+            = qobject_cast<const TSelectionMime*>(clipboard->mimeData(QClipboard::Selection));
+        QVERIFY(offer);
+        QCOMPARE(offer->Builds(), 0);
+        QCOMPARE(clipboard->text(QClipboard::Selection), Latin1(Report()).chopped(1));
+        QCOMPARE(offer->Builds(), 1);
+        const starfold::LineStore other("other\n"s);
+        view.SetLines(&other);
+        QVERIFY(offer.isNull());
+        QCOMPARE(clipboard->text(QClipboard::Selection), QString());
     }
 
     // Pressed inside the selection, the mouse drags its text out; released without a move, it
