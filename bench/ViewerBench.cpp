@@ -1,7 +1,9 @@
 // Benchmarks of the main window's report view on generated reports, offscreen: handing a
 // line store to the view (its one pass over the text), painting one screen at the top,
 // middle and end of reports of about a million lines, finding a text that no line holds,
-// and a report of one 20 MB line painted at its end.
+// a report of one 20 MB line painted at its end, and selecting and copying all of a report
+// of about 20 MB. QT_QPA_PLATFORM picks the platform (offscreen unless set): under X11
+// (xvfb-run, QT_QPA_PLATFORM=xcb) the selections go to a real primary selection.
 
 #include "GenerateReport.h"
 
@@ -89,6 +91,12 @@ TReportView& View()
     return *view;
 }
 
+void Key(TReportView& view, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&view, &press);
+}
+
 void SetLines(benchmark::State& state)
 {
     const starfold::LineStore& lines = Lines(static_cast<int>(state.range(0)));
@@ -145,6 +153,36 @@ void LongLineEnd(benchmark::State& state)
 }
 BENCHMARK(LongLineEnd)->Unit(benchmark::kMicrosecond);
 
+// Ctrl+A then Ctrl+C on a report of about 20 MB: all of it selected, offered to the primary
+// selection, and its text put on the clipboard.
+void SelectAllAndCopy(benchmark::State& state)
+{
+    TReportView& view = View();
+    const starfold::LineStore& lines = Lines(20);
+    view.SetLines(&lines);
+    for (auto _ : state) {
+        view.Select(TReportView::Spot{}, TReportView::Spot{});
+        Key(view, Qt::Key_A, Qt::ControlModifier);
+        Key(view, Qt::Key_C, Qt::ControlModifier);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(lines.Text().size()));
+}
+BENCHMARK(SelectAllAndCopy)->Unit(benchmark::kMillisecond);
+
+// Shift+Up, then Shift+Ctrl+End, with nearly all of a report of about 20 MB selected: each
+// key changes the selection and offers it to the primary selection.
+void ExtendLargeSelection(benchmark::State& state)
+{
+    TReportView& view = View();
+    view.SetLines(&Lines(20));
+    view.Select(TReportView::Spot{}, TReportView::Spot{});
+    for (auto _ : state) {
+        Key(view, Qt::Key_Up, Qt::ShiftModifier);
+        Key(view, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    }
+}
+BENCHMARK(ExtendLargeSelection)->Unit(benchmark::kMicrosecond);
+
 // A text that no line holds, through the whole report: 0 folding case, 1 matching case.
 void FindMissing(benchmark::State& state)
 {
@@ -171,7 +209,8 @@ BENCHMARK(FindMissingCommonLetters)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -11,8 +11,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Not found");
+const QString kWrapped = QStringLiteral("Wrapped around");
+
+// Sizes a push button to its text, a character's width of room and the style's frame around
+// it, narrower than the width the style gives every button by default: the bar is short of
+// room in a narrow window.
+void FitToText(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QSize text(
+        metrics.horizontalAdvance(button->text()) + metrics.averageCharWidth(), metrics.height());
+    const QSize fitted
+        = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
+    button->setFixedWidth(std::min(fitted.width(), button->sizeHint().width()));
+}
+
+} // namespace
 
 TFindBar::TFindBar(TReportView* view, QWidget* window)
     : QWidget(window)
@@ -31,6 +55,7 @@ TFindBar::TFindBar(TReportView* view, QWidget* window)
     FindStatus->setObjectName(QStringLiteral("FindStatus"));
     for (QPushButton* button : {PreviousButton, NextButton})
         button->setAutoDefault(false);
+    FitWidths();
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -38,7 +63,7 @@ TFindBar::TFindBar(TReportView* view, QWidget* window)
     row->addWidget(PreviousButton);
     row->addWidget(NextButton);
     row->addWidget(MatchCase);
-    row->addWidget(FindStatus, 1);
+    row->addWidget(FindStatus);
 
     connect(PreviousButton, &QPushButton::clicked, this, &TFindBar::FindPrevious);
     connect(NextButton, &QPushButton::clicked, this, &TFindBar::FindNext);
@@ -53,6 +78,26 @@ TFindBar::TFindBar(TReportView* view, QWidget* window)
     connect(previous, &QShortcut::activated, this,
         [this] { isVisible() ? void(FindPrevious()) : Open(); });
     hide();
+}
+
+void TFindBar::FitWidths()
+{
+    for (QPushButton* button : {PreviousButton, NextButton})
+        FitToText(button);
+    // Room for the longest note at all times: a note neither squeezes nor moves the rest.
+    const QFontMetrics metrics = FindStatus->fontMetrics();
+    FindStatus->setFixedWidth(
+        std::max(metrics.horizontalAdvance(kNotFound), metrics.horizontalAdvance(kWrapped))
+        + 2 * FindStatus->margin() + 2);
+    // The field takes whatever room is left, but keeps a few characters in sight.
+    FindText->setMinimumWidth(FindText->fontMetrics().averageCharWidth() * 8);
+}
+
+void TFindBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitWidths();
 }
 
 void TFindBar::Open()
@@ -94,12 +139,12 @@ bool TFindBar::Find(bool forward)
         wrapped = match.has_value();
     }
     if (!match) {
-        FindStatus->setText(QStringLiteral("Not found"));
+        FindStatus->setText(kNotFound);
         return false;
     }
     m_view->ShowMatch(*match);
     if (wrapped)
-        FindStatus->setText(QStringLiteral("Wrapped around"));
+        FindStatus->setText(kWrapped);
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
     QLabel* FindStatus;
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -40,4 +41,6 @@ private:
     TReportView* m_view;
 
     bool Find(bool forward);
+    // Sizes the parts so that each stays readable in a narrow window.
+    void FitWidths();
 };

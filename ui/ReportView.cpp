@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -270,6 +271,37 @@ QAccessibleInterface* ReportViewAccessibility(const QString& key, QObject* objec
 
 } // namespace
 
+TSelectionMime::TSelectionMime(
+    const TReportView* view, starfold::TextSpot from, starfold::TextSpot to)
+    : m_view(view)
+    , m_generation(view->Generation())
+    , m_from(std::min(from, to))
+    , m_to(std::max(from, to))
+{
+}
+
+bool TSelectionMime::Live() const { return m_view && m_view->Generation() == m_generation; }
+
+QStringList TSelectionMime::formats() const
+{
+    return Live() ? QStringList{QStringLiteral("text/plain")} : QStringList();
+}
+
+bool TSelectionMime::hasFormat(const QString& mimeType) const
+{
+    return Live() && mimeType == QLatin1String("text/plain");
+}
+
+QVariant TSelectionMime::retrieveData(const QString& mimeType, QMetaType type) const
+{
+    Q_UNUSED(type);
+    if (!hasFormat(mimeType))
+        return QVariant();
+    ++m_builds;
+    // As a string: QMimeData gives it out as UTF-8 where bytes are asked for.
+    return m_view->TextBetween(m_from, m_to);
+}
+
 TReportView::TReportView(QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_lines(&kNoLines)
@@ -290,8 +322,17 @@ TReportView::TReportView(QWidget* parent)
     UpdateScrollBars();
 }
 
+TReportView::~TReportView()
+{
+    if (!QCoreApplication::closingDown())
+        WithdrawSelection();
+}
+
 void TReportView::SetLines(const starfold::LineStore* lines)
 {
+    // The lines an offer points into may be gone already: it must not be read from again.
+    ++m_generation;
+    WithdrawSelection();
     m_lines = lines ? lines : &kNoLines;
     m_columns = starfold::LineColumns(*m_lines);
     const std::string& text = m_lines->Text();
@@ -299,6 +340,7 @@ void TReportView::SetLines(const starfold::LineStore* lines)
     m_caret = m_anchor = Spot{};
     m_wantedColumn = -1;
     m_dragging = false;
+    m_mightDrag = false;
     m_autoScroll.stop();
     UpdateScrollBars();
     verticalScrollBar()->setValue(0);
@@ -335,7 +377,15 @@ QString TReportView::TextBetween(Spot from, Spot to) const
     to = Clamped(to);
     if (to < from)
         std::swap(from, to);
+    if (LineCount() == 0)
+        return QString();
+    const char* const begin = m_lines->Line(from.line).data() + from.offset;
+    const char* const end = m_lines->Line(to.line).data() + to.offset;
+    // Where every line ends in "\n", the text between is the store's own bytes: one pass.
+    if (m_plainBreaks)
+        return QString::fromLatin1(begin, static_cast<qsizetype>(end - begin));
     QString text;
+    text.reserve(static_cast<qsizetype>(end - begin));
     for (std::int64_t i = from.line; i <= to.line && i < LineCount(); ++i) {
         std::string_view line = m_lines->Line(i);
         if (i == to.line)
@@ -372,19 +422,83 @@ void TReportView::SelectAll()
         return;
     m_anchor = Spot{};
     MoveCaret(Spot{LineCount() - 1, m_lines->Line(LineCount() - 1).size()}, true);
-    CopyTo(QClipboard::Selection);
+    ShareSelection();
 }
 
-void TReportView::Copy() { CopyTo(QClipboard::Clipboard); }
-
-void TReportView::CopyTo(int mode)
+void TReportView::Copy()
 {
-    const auto which = static_cast<QClipboard::Mode>(mode);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!HasSelection() || (which == QClipboard::Selection && !clipboard->supportsSelection()))
-        return;
-    clipboard->setText(SelectedText(), which);
+    if (HasSelection())
+        QGuiApplication::clipboard()->setText(SelectedText(), QClipboard::Clipboard);
 }
+
+TSelectionMime* TReportView::CreateSelectionMime() const
+{
+    return new TSelectionMime(this, m_anchor, m_caret);
+}
+
+// A new selection goes to the primary selection as an offer: nothing is built until another
+// program pastes it. An empty one leaves the last offer standing, as text boxes do.
+void TReportView::ShareSelection()
+{
+    if (!HasSelection())
+        return;
+    TSelectionMime* offer = CreateSelectionMime();
+    m_offer = offer;
+    OfferSelection(offer);
+}
+
+void TReportView::OfferSelection(TSelectionMime* offer)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setMimeData(offer, QClipboard::Selection);
+    else
+        delete offer;
+}
+
+void TReportView::WithdrawSelection()
+{
+    if (!m_offer)
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && clipboard->mimeData(QClipboard::Selection) == m_offer)
+        clipboard->clear(QClipboard::Selection);
+    m_offer = nullptr;
+}
+
+// Where the selection is painted: from its start to its end, each line break as one more
+// cell.
+bool TReportView::InSelection(QPoint point) const
+{
+    if (!HasSelection() || LineCount() == 0)
+        return false;
+    const QPointF origin = TextOrigin();
+    const std::int64_t line = TopLine()
+        + static_cast<std::int64_t>(
+            std::floor((point.y() - origin.y()) / static_cast<qreal>(m_lineHeight)));
+    const std::int64_t column = LeftColumn()
+        + static_cast<std::int64_t>(std::floor((point.x() - origin.x()) / m_cellWidth));
+    const Spot from = SelectionStart();
+    const Spot to = SelectionEnd();
+    if (line < from.line || line > to.line || line >= LineCount())
+        return false;
+    const std::int64_t first = line == from.line ? m_columns.ColumnOf(line, from.offset) : 0;
+    const std::int64_t last = line == to.line
+        ? m_columns.ColumnOf(line, to.offset)
+        : m_columns.ColumnOf(line, m_lines->Line(line).size()) + 1;
+    return column >= first && column < last;
+}
+
+void TReportView::StartDrag()
+{
+    m_mightDrag = false;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(CreateSelectionMime());
+    // Qt deletes the drag once no drop target may ask for its data any more.
+    ExecDrag(drag);
+}
+
+Qt::DropAction TReportView::ExecDrag(QDrag* drag) { return drag->exec(Qt::CopyAction); }
 
 void TReportView::ShowMatch(const starfold::TextMatch& match)
 {
@@ -856,7 +970,7 @@ void TReportView::keyPressEvent(QKeyEvent* event)
     }
     MoveCaret(to, shift, vertical);
     if (shift)
-        CopyTo(QClipboard::Selection);
+        ShareSelection();
 }
 
 void TReportView::mousePressEvent(QMouseEvent* event)
@@ -872,16 +986,30 @@ void TReportView::mousePressEvent(QMouseEvent* event)
         m_doubleClick.invalidate();
         const Spot spot = SpotAt(point);
         Select(Spot{spot.line, 0}, Spot{spot.line, m_lines->Line(spot.line).size()});
-        CopyTo(QClipboard::Selection);
+        ShareSelection();
         return;
     }
-    MoveCaret(SpotAt(point), event->modifiers() & Qt::ShiftModifier);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // A press inside the selection may drag it out; the release without a move places the
+    // caret.
+    if (!shift && InSelection(point)) {
+        m_mightDrag = true;
+        m_pressPoint = point;
+        return;
+    }
+    MoveCaret(SpotAt(point), shift);
     m_dragging = true;
     m_dragPoint = point;
 }
 
 void TReportView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_mightDrag && (event->buttons() & Qt::LeftButton)) {
+        if ((event->position().toPoint() - m_pressPoint).manhattanLength()
+            >= QApplication::startDragDistance())
+            StartDrag();
+        return;
+    }
     if (!m_dragging || !(event->buttons() & Qt::LeftButton))
         return;
     m_dragPoint = event->position().toPoint();
@@ -895,11 +1023,16 @@ void TReportView::mouseMoveEvent(QMouseEvent* event)
 
 void TReportView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton && m_mightDrag) {
+        m_mightDrag = false;
+        MoveCaret(SpotAt(m_pressPoint), false);
+        return;
+    }
     if (event->button() != Qt::LeftButton || !m_dragging)
         return;
     m_dragging = false;
     m_autoScroll.stop();
-    CopyTo(QClipboard::Selection);
+    ShareSelection();
 }
 
 void TReportView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -917,7 +1050,8 @@ void TReportView::mouseDoubleClickEvent(QMouseEvent* event)
         ++end.offset; // no word here: the character itself
     Select(start, end);
     m_dragging = false;
-    CopyTo(QClipboard::Selection);
+    m_mightDrag = false;
+    ShareSelection();
 }
 
 void TReportView::wheelEvent(QWheelEvent* event)

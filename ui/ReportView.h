@@ -7,13 +7,47 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QPoint>
+#include <QPointer>
 #include <QRawFont>
 
 #include <array>
 #include <cstdint>
 
+class QDrag;
 class QMenu;
+class TReportView;
+
+// Selected text offered to the primary selection and to drags, as text/plain. It keeps only
+// where the selection lies and builds the text when a taker asks for it, so that selecting
+// costs the same however much is selected. Once its view is gone or shows other lines, it
+// gives nothing.
+class TSelectionMime : public QMimeData {
+    Q_OBJECT
+public:
+    TSelectionMime(const TReportView* view, starfold::TextSpot from, starfold::TextSpot to);
+
+    QStringList formats() const override;
+    bool hasFormat(const QString& mimeType) const override;
+
+    starfold::TextSpot From() const { return m_from; }
+    starfold::TextSpot To() const { return m_to; }
+    // How many times the text was built for a taker.
+    int Builds() const { return m_builds; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
+
+private:
+    QPointer<const TReportView> m_view;
+    quint64 m_generation;
+    starfold::TextSpot m_from;
+    starfold::TextSpot m_to;
+    mutable int m_builds = 0;
+
+    bool Live() const;
+};
 
 // The report view: a read-only, fixed-pitch, unwrapped view of a line store that paints only
 // the visible lines, straight from the store's bytes. Each byte shows as its Latin-1
@@ -27,6 +61,7 @@ public:
     using Spot = starfold::TextSpot;
 
     explicit TReportView(QWidget* parent = nullptr);
+    ~TReportView() override;
 
     // Shows `lines` from the top, with the caret at the start and nothing selected. The
     // store must outlive its use; call again after every change to it.
@@ -56,8 +91,13 @@ public:
     // scrolls the caret into view.
     void Select(Spot anchor, Spot caret);
     void SelectAll();
-    // Copies the selection to the clipboard (and to the primary selection, where there is one).
+    // Copies the selection's text to the clipboard.
     void Copy();
+    // The selection as data for the primary selection and drags, its text built only when
+    // asked for. The caller owns it.
+    TSelectionMime* CreateSelectionMime() const;
+    // Counts the loads: an offer made before the last one gives nothing.
+    quint64 Generation() const { return m_generation; }
     // Selects a match and scrolls it into view, centred when it was off screen.
     void ShowMatch(const starfold::TextMatch& match);
     // Scrolls a place into view: just far enough, or centred.
@@ -108,6 +148,11 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Hands a new offer of the selection to the primary selection, which takes it over and
+    // drops the one before; without a primary selection the offer is deleted.
+    virtual void OfferSelection(TSelectionMime* offer);
+    // Runs a drag of the selection out of the view.
+    virtual Qt::DropAction ExecDrag(QDrag* drag);
 
 private:
     const starfold::LineStore* m_lines;
@@ -126,6 +171,10 @@ private:
     QBasicTimer m_autoScroll;
     QPoint m_dragPoint;
     bool m_dragging = false;
+    bool m_mightDrag = false; // pressed inside the selection: a move drags it, a release places
+    QPoint m_pressPoint;
+    quint64 m_generation = 0;
+    QPointer<QMimeData> m_offer; // the last offer to the primary selection, while it lives
     int m_wheelRest = 0;
     int m_sideWheelRest = 0;
     int m_zoomRest = 0;
@@ -138,7 +187,10 @@ private:
     Spot Clamped(Spot spot) const;
     void MoveCaret(Spot to, bool select, bool keepColumn = false);
     void RestartBlink();
-    void CopyTo(int mode);
+    void ShareSelection();
+    void WithdrawSelection();
+    bool InSelection(QPoint point) const;
+    void StartDrag();
     void NoteSelection();
     // Paints the columns from `left` to `right` of a line in the painter's pen, stand-ins for
     // control characters on `paper`.

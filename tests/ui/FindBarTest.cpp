@@ -3,8 +3,10 @@
 #include "FindBar.h"
 #include "ReportView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -86,6 +88,42 @@ private slots:
         QVERIFY(m_bar->isVisible());
         QVERIFY(m_bar->geometry().top() >= m_view->geometry().bottom());
         QVERIFY(m_bar->FindText->hasFocus());
+    }
+
+    // In a window as narrow as the main window's default, every part stays readable, the
+    // longest note too, and a note does not move the rest.
+    void thePartsFitANarrowWindow()
+    {
+        // The bar spans the main window from edge to edge.
+        m_window->layout()->setContentsMargins(0, 0, 0, 0);
+        m_window->resize(435, 300);
+        m_bar->Open();
+        QApplication::processEvents();
+        const QRect field = m_bar->FindText->geometry();
+        m_bar->FindText->setText(QStringLiteral("IXHOME"));
+        m_bar->MatchCase->setChecked(true);
+        QVERIFY(m_bar->FindNext());
+        QVERIFY(m_bar->FindNext());
+        QCOMPARE(Status(), QStringLiteral("Wrapped around"));
+        QApplication::processEvents();
+        QCOMPARE(m_bar->FindText->geometry(), field);
+        const QFontMetrics metrics = m_bar->fontMetrics();
+        QVERIFY2(field.width() >= 10 * metrics.averageCharWidth(),
+            qPrintable(QString::number(field.width())));
+        for (QAbstractButton* button :
+            std::initializer_list<QAbstractButton*>{m_bar->PreviousButton, m_bar->NextButton}) {
+            QVERIFY2(button->width() >= metrics.horizontalAdvance(button->text()) + 8,
+                qPrintable(button->text()));
+        }
+        QVERIFY(m_bar->MatchCase->width() >= m_bar->MatchCase->sizeHint().width());
+        for (const QString& note : {QStringLiteral("Not found"), QStringLiteral("Wrapped around")})
+            QVERIFY(m_bar->FindStatus->contentsRect().width() >= metrics.horizontalAdvance(note));
+        // Side by side, in order, within the bar.
+        const QList<QWidget*> parts = {m_bar->FindText, m_bar->PreviousButton, m_bar->NextButton,
+            m_bar->MatchCase, m_bar->FindStatus};
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            QVERIFY(parts[i - 1]->geometry().right() < parts[i]->geometry().left());
+        QVERIFY(m_bar->rect().contains(m_bar->FindStatus->geometry()));
     }
 
     void enterFindsNextAndWrapsAround()

@@ -1,17 +1,22 @@
 // The report view on its own: keys and mouse that move the caret and select, copying, the
-// text it gives screen readers, painting of characters that would not show, and scrolling.
+// selection offered to the primary selection and dragged out, the text it gives screen
+// readers, painting of characters that would not show, and scrolling.
 #include "ReportView.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 using Spot = TReportView::Spot;
@@ -46,6 +51,28 @@ QString Latin1(const std::string& bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The view with the primary selection and the drag loop replaced by records: offscreen there
+// is neither.
+class TRecordingView : public TReportView {
+public:
+    std::vector<std::unique_ptr<TSelectionMime>> Offers;
+    struct Drag {
+        int buildsAtStart;
+        QString text;
+    };
+    QList<Drag> Drags;
+
+protected:
+    void OfferSelection(TSelectionMime* offer) override { Offers.emplace_back(offer); }
+    Qt::DropAction ExecDrag(QDrag* drag) override
+    {
+        auto* offer = qobject_cast<TSelectionMime*>(drag->mimeData());
+        if (offer)
+            Drags.append(Drag{offer->Builds(), offer->text()});
+        return Qt::CopyAction;
+    }
+};
+
 } // namespace
 
 class ReportViewTest : public QObject {
@@ -53,14 +80,14 @@ class ReportViewTest : public QObject {
 
 private:
     starfold::LineStore m_lines{Report()};
-    TReportView* m_view = nullptr;
+    TRecordingView* m_view = nullptr;
 
     QPoint PointOf(Spot spot) const { return m_view->CellRect(spot).topLeft() + QPoint(1, 3); }
 
 private slots:
     void init()
     {
-        m_view = new TReportView;
+        m_view = new TRecordingView;
         QFont font(QStringLiteral("Courier"));
         font.setStyleHint(QFont::TypeWriter);
         font.setPixelSize(11);
@@ -195,6 +222,111 @@ private slots:
         QTest::keyClick(m_view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(m_view, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), Latin1("caf\xe9\nx\x01y\tz\nlast"));
+    }
+
+    // Each new selection is offered to the primary selection without building its text; the
+    // text is built when a taker asks, and is the selection's.
+    void theSelectionIsOfferedUnbuilt()
+    {
+        const auto& offers = m_view->Offers;
+        const auto unbuilt = [&offers] {
+            return std::all_of(offers.begin(), offers.end(),
+                [](const std::unique_ptr<TSelectionMime>& offer) { return offer->Builds() == 0; });
+        };
+        // Moves without Shift and clicks select nothing: nothing is offered.
+        QTest::keyClick(m_view, Qt::Key_Down);
+        QTest::keyClick(m_view, Qt::Key_End);
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, PointOf(Spot{2, 3}));
+        QCOMPARE(offers.size(), 0u);
+        QTest::keyClick(m_view, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClick(m_view, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(m_view, Qt::Key_A, Qt::ControlModifier);
+        QWidget* area = m_view->viewport();
+        QTest::mouseClick(area, Qt::LeftButton, {}, PointOf(Spot{1, 0}));
+        QTest::mousePress(area, Qt::LeftButton, {}, PointOf(Spot{1, 0}));
+        QTest::mouseMove(area, PointOf(Spot{2, 5}));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, PointOf(Spot{2, 5}));
+        QTest::mouseDClick(area, Qt::LeftButton, {}, PointOf(Spot{0, 8}));
+        QCOMPARE(offers.size(), 5u);
+        QVERIFY(unbuilt());
+        QCOMPARE(offers[0]->From(), (Spot{2, 3}));
+        QCOMPARE(offers[0]->To(), (Spot{204, 20}));
+        QCOMPARE(offers[2]->From(), (Spot{0, 0}));
+        // Asked for, an offer gives the text of its selection, as characters and as UTF-8.
+        QCOMPARE(offers[3]->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(offers[3]->text(), QStringLiteral("Status of Players\nIxion"));
+        QCOMPARE(offers[3]->Builds(), 1);
+        QCOMPARE(offers[4]->text(), m_view->SelectedText());
+        QCOMPARE(offers[4]->text(), QStringLiteral("Nebrix"));
+        const starfold::LineStore accented("caf\xe9 cr\xe8me\n"s);
+        m_view->SetLines(&accented);
+        // An offer of the lines shown before gives nothing once others are shown.
+        QVERIFY(!offers[4]->hasText());
+        QCOMPARE(offers[4]->text(), QString());
+        QTest::keyClick(m_view, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(offers.back()->data(QStringLiteral("text/plain")),
+            QStringLiteral("caf\u00e9 cr\u00e8me").toUtf8());
+    }
+
+    // Where there is a primary selection (under X11, not offscreen), it holds the view's own
+    // offer, unbuilt until read, and loses it with a new load.
+    void thePrimarySelectionHoldsTheOffer()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("no primary selection on this platform");
+        TReportView view;
+        view.SetLines(&m_lines);
+        view.SelectAll();
+        const QPointer<const TSelectionMime> offer
+            = qobject_cast<const TSelectionMime*>(clipboard->mimeData(QClipboard::Selection));
+        QVERIFY(offer);
+        QCOMPARE(offer->Builds(), 0);
+        QCOMPARE(clipboard->text(QClipboard::Selection), Latin1(Report()).chopped(1));
+        QCOMPARE(offer->Builds(), 1);
+        const starfold::LineStore other("other\n"s);
+        view.SetLines(&other);
+        QVERIFY(offer.isNull());
+        QCOMPARE(clipboard->text(QClipboard::Selection), QString());
+    }
+
+    // Pressed inside the selection, the mouse drags its text out; released without a move, it
+    // places the caret. Pressed elsewhere, it selects as ever.
+    void theSelectionDragsOut()
+    {
+        QWidget* area = m_view->viewport();
+        const QPoint inside = PointOf(Spot{1, 4});
+        const QPoint away = inside + QPoint(QApplication::startDragDistance() + 2, 0);
+        m_view->Select(Spot{0, 6}, Spot{1, 9});
+        QTest::mousePress(area, Qt::LeftButton, {}, inside);
+        QCOMPARE(m_view->SelectedText(), QStringLiteral("Nebrix game Tarn\nStatus of"));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, inside);
+        QCOMPARE(m_view->Caret(), (Spot{1, 4}));
+        QVERIFY(!m_view->HasSelection());
+        QVERIFY(m_view->Drags.isEmpty());
+
+        m_view->Select(Spot{0, 6}, Spot{1, 9});
+        QTest::mousePress(area, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(area, inside + QPoint(1, 0)); // within the start-drag distance
+        QVERIFY(m_view->Drags.isEmpty());
+        QTest::mouseMove(area, away);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, away);
+        QCOMPARE(m_view->Drags.size(), 1);
+        QCOMPARE(m_view->Drags[0].buildsAtStart, 0);
+        QCOMPARE(m_view->Drags[0].text, QStringLiteral("Nebrix game Tarn\nStatus of"));
+        QCOMPARE(m_view->Anchor(), (Spot{0, 6}));
+        QCOMPARE(m_view->Caret(), (Spot{1, 9}));
+
+        // Past the selection's end on its last line, and on another line: a new selection.
+        for (const Spot from : {Spot{1, 12}, Spot{3, 0}}) {
+            m_view->Select(Spot{0, 6}, Spot{1, 9});
+            QTest::mousePress(area, Qt::LeftButton, {}, PointOf(from));
+            QTest::mouseMove(area, PointOf(Spot{4, 2}));
+            QTest::mouseRelease(area, Qt::LeftButton, {}, PointOf(Spot{4, 2}));
+            QCOMPARE(m_view->Anchor(), from);
+            QCOMPARE(m_view->Caret(), (Spot{4, 2}));
+        }
+        QCOMPARE(m_view->Drags.size(), 1);
     }
 
     void contextMenuOffersCopyAndSelectAll()
