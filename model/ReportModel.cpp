@@ -32,7 +32,15 @@ const LineStore& ReportLines() { return g_model.Lines; }
 void AdoptReportLines(LineStore lines)
 {
     g_model.Lines = std::move(lines);
+    g_model.Searches = {};
     ++g_loads;
+}
+
+const SearchMemo& ReportSearches() { return g_model.Searches; }
+
+void MemoizeSearches(const std::vector<std::string>& texts)
+{
+    g_model.Searches.Learn(g_model.Lines, texts);
 }
 
 std::uint64_t ReportLoadCount() { return g_loads; }
