@@ -235,25 +235,33 @@ namespace {
 
 void SearchMemo::Learn(const LineStore& lines, const std::vector<std::string>& texts)
 {
-    std::vector<std::string_view> batch;
+    // Each new text gets its entry at once; the batch keeps the entries to fill, sorted by
+    // their texts (the keys stay where they are as the table grows).
+    struct Pending {
+        std::string_view text;
+        std::int64_t* firstLine;
+    };
+    std::vector<Pending> batch;
     batch.reserve(texts.size());
+    m_firstLines.reserve(m_firstLines.size() + texts.size());
     for (const std::string& text : texts) {
-        if (m_firstLines.find(std::string_view(text)) != m_firstLines.end())
-            continue;
+        const auto [entry, added] = m_firstLines.try_emplace(text, kNowhere);
         // No line holds an empty text or a line break.
-        if (text.empty() || text.find_first_of("\r\n") != std::string::npos)
-            m_firstLines.emplace(text, kNowhere);
-        else
-            batch.push_back(text);
+        if (added && !text.empty() && text.find_first_of("\r\n") == std::string::npos)
+            batch.push_back({entry->first, &entry->second});
     }
-    std::sort(batch.begin(), batch.end());
-    batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
     if (batch.empty())
         return;
-    const TextAutomaton automaton(batch);
+    std::sort(batch.begin(), batch.end(),
+        [](const Pending& a, const Pending& b) { return a.text < b.text; });
+    std::vector<std::string_view> sorted;
+    sorted.reserve(batch.size());
+    for (const Pending& pending : batch)
+        sorted.push_back(pending.text);
+    const TextAutomaton automaton(sorted);
     const std::vector<std::int64_t> first = automaton.FirstLines(lines);
     for (std::size_t i = 0; i < batch.size(); ++i)
-        m_firstLines.emplace(batch[i], first[static_cast<std::size_t>(automaton.TextNodes()[i])]);
+        *batch[i].firstLine = first[static_cast<std::size_t>(automaton.TextNodes()[i])];
 }
 
 std::optional<std::int64_t> SearchMemo::FirstLine(std::string_view text) const
