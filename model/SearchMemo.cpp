@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <queue>
 
 namespace starfold {
 
@@ -16,6 +15,13 @@ namespace {
     public:
         explicit TextAutomaton(const std::vector<std::string_view>& texts)
         {
+            // At most one node per byte of the texts, and the root.
+            std::size_t bytes = 1;
+            for (const std::string_view text : texts)
+                bytes += text.size();
+            m_fail.reserve(bytes);
+            m_output.reserve(bytes);
+            m_terminal.reserve(bytes);
             AddNode(); // the root
             m_textNodes.reserve(texts.size());
             // Sorted texts share their common prefix with the one before: the path of the
@@ -23,6 +29,7 @@ namespace {
             std::vector<std::int32_t> path{0};
             std::string_view previous;
             std::vector<Edge> edges;
+            edges.reserve(bytes);
             for (const std::string_view text : texts) {
                 std::size_t common = 0;
                 while (common < previous.size() && common < text.size()
@@ -36,7 +43,7 @@ namespace {
                 }
                 NoteBeginning(text);
                 m_textNodes.push_back(path.back());
-                m_terminal[static_cast<std::size_t>(path.back())] = true;
+                m_terminal[static_cast<std::size_t>(path.back())] = 1;
                 previous = text;
             }
             IndexEdges(edges);
@@ -51,8 +58,8 @@ namespace {
         std::vector<std::int64_t> FirstLines(const LineStore& lines) const
         {
             std::vector<std::int64_t> first(m_fail.size(), SearchMemo::kNowhere);
-            std::size_t left
-                = static_cast<std::size_t>(std::count(m_terminal.begin(), m_terminal.end(), true));
+            std::size_t left = static_cast<std::size_t>(
+                std::count(m_terminal.begin(), m_terminal.end(), char{1}));
             const bool dense = !m_dense.empty();
             for (std::int64_t i = 1; i < lines.Count() && left > 0; ++i) {
                 const std::string_view line = lines.Line(i);
@@ -111,7 +118,7 @@ namespace {
         {
             m_fail.push_back(0);
             m_output.push_back(-1);
-            m_terminal.push_back(false);
+            m_terminal.push_back(0);
             return static_cast<std::int32_t>(m_fail.size() - 1);
         }
 
@@ -168,15 +175,13 @@ namespace {
         // the table of every move.
         void LinkFailures()
         {
-            std::vector<std::int32_t> order; // breadth first
+            // Breadth first: the order is its own queue.
+            std::vector<std::int32_t> order;
             order.reserve(m_fail.size());
-            std::queue<std::int32_t> queue;
             for (std::int32_t e = m_firstEdge[0]; e < m_firstEdge[1]; ++e)
-                queue.push(m_edgeTargets[static_cast<std::size_t>(e)]); // fail: the root
-            while (!queue.empty()) {
-                const std::int32_t node = queue.front();
-                queue.pop();
-                order.push_back(node);
+                order.push_back(m_edgeTargets[static_cast<std::size_t>(e)]); // fail: the root
+            for (std::size_t next = 0; next < order.size(); ++next) {
+                const std::int32_t node = order[next];
                 const auto n = static_cast<std::size_t>(node);
                 for (std::int32_t e = m_firstEdge[n]; e < m_firstEdge[n + 1]; ++e) {
                     const std::int32_t child = m_edgeTargets[static_cast<std::size_t>(e)];
@@ -186,7 +191,7 @@ namespace {
                     m_fail[c] = fail;
                     const auto f = static_cast<std::size_t>(fail);
                     m_output[c] = m_terminal[f] ? fail : m_output[f];
-                    queue.push(child);
+                    order.push_back(child);
                 }
             }
             m_ends.resize(m_fail.size());
@@ -220,7 +225,7 @@ namespace {
         std::vector<std::int32_t> m_fail;
         std::vector<std::int32_t> m_output; // the nearest shorter suffix that ends a text
         std::vector<std::int32_t> m_ends; // the node itself when it ends a text, else m_output
-        std::vector<bool> m_terminal;
+        std::vector<char> m_terminal;
         std::array<std::int32_t, 256> m_root{};
         std::vector<std::int32_t> m_firstEdge;
         std::vector<unsigned char> m_edgeBytes;
