@@ -13,7 +13,8 @@ namespace {
     // children as a sorted run of (byte, node) edges.
     class TextAutomaton {
     public:
-        explicit TextAutomaton(const std::vector<std::string_view>& texts)
+        // `scanned`: the size of the text the automaton is to run over.
+        TextAutomaton(const std::vector<std::string_view>& texts, std::size_t scanned)
         {
             // At most one node per byte of the texts, and the root.
             std::size_t bytes = 1;
@@ -48,6 +49,9 @@ namespace {
             }
             IndexEdges(edges);
             LinkFailures();
+            // A table of every move pays off when the text is large beside it.
+            if (m_fail.size() <= kDenseNodes && m_fail.size() * 256 * kDenseGain <= scanned)
+                TabulateMoves();
         }
 
         // The node each text ends at, in the order of the texts.
@@ -171,8 +175,7 @@ namespace {
             }
         }
 
-        // Failure and output links, breadth first from the root; then, for a small automaton,
-        // the table of every move.
+        // Failure and output links, breadth first from the root.
         void LinkFailures()
         {
             // Breadth first: the order is its own queue.
@@ -197,17 +200,16 @@ namespace {
             m_ends.resize(m_fail.size());
             for (std::size_t n = 0; n < m_ends.size(); ++n)
                 m_ends[n] = m_terminal[n] ? static_cast<std::int32_t>(n) : m_output[n];
-            if (m_fail.size() <= kDenseNodes)
-                TabulateMoves(order);
+            m_order = std::move(order);
         }
 
         // Every move of every node in one table: a node's move on a byte is its child, or
         // else the move of its failure node, already in the table (breadth first).
-        void TabulateMoves(const std::vector<std::int32_t>& order)
+        void TabulateMoves()
         {
             m_dense.assign(m_fail.size() * 256, 0);
             std::copy(m_root.begin(), m_root.end(), m_dense.begin());
-            for (const std::int32_t node : order) {
+            for (const std::int32_t node : m_order) {
                 const auto n = static_cast<std::size_t>(node);
                 const auto fail = static_cast<std::size_t>(m_fail[n]);
                 std::copy_n(m_dense.begin() + static_cast<std::ptrdiff_t>(fail << 8), 256,
@@ -219,8 +221,10 @@ namespace {
             }
         }
 
-        // Up to this many nodes the moves are tabulated (a table of 4 MB at most).
+        // Up to this many nodes the moves are tabulated (a table of 4 MB at most), over a text
+        // of at least kDenseGain bytes for each entry of the table.
         static constexpr std::size_t kDenseNodes = 4096;
+        static constexpr std::size_t kDenseGain = 16;
 
         std::vector<std::int32_t> m_fail;
         std::vector<std::int32_t> m_output; // the nearest shorter suffix that ends a text
@@ -231,6 +235,7 @@ namespace {
         std::vector<unsigned char> m_edgeBytes;
         std::vector<std::int32_t> m_edgeTargets;
         std::vector<std::int32_t> m_textNodes;
+        std::vector<std::int32_t> m_order; // breadth first, the root left out
         std::vector<std::int32_t> m_dense; // node * 256 + byte: the move; empty when large
         // A bit for each pair of bytes that begins a text, a one-byte text's byte with any.
         std::array<std::uint64_t, 1024> m_beginnings{};
@@ -263,7 +268,7 @@ void SearchMemo::Learn(const LineStore& lines, const std::vector<std::string>& t
     sorted.reserve(batch.size());
     for (const Pending& pending : batch)
         sorted.push_back(pending.text);
-    const TextAutomaton automaton(sorted);
+    const TextAutomaton automaton(sorted, lines.Text().size());
     const std::vector<std::int64_t> first = automaton.FirstLines(lines);
     for (std::size_t i = 0; i < batch.size(); ++i)
         *batch[i].firstLine = first[static_cast<std::size_t>(automaton.TextNodes()[i])];

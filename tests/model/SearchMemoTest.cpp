@@ -78,6 +78,22 @@ TEST_F(ModelTest, SearchMemoAnswersTenThousandRacesAsThePlainSearch)
     ExpectPlainAnswers(HeadingsOf(names));
 }
 
+TEST_F(ModelTest, SearchMemoAnswersAFewTextsOverALargeReportAsThePlainSearch)
+{
+    // A small batch over a large text: the automaton tabulates its moves.
+    std::mt19937 random(5);
+    const std::vector<std::string> names{"Ixion", "Ix", "on", "Korvath", "vath", "K"};
+    std::string text;
+    for (int line = 0; line < 20000; ++line) {
+        text += "row " + std::to_string(line) + " of filler text, forty or so bytes";
+        if (random() % 500 == 0)
+            text += " " + names[random() % names.size()] + (random() % 2 ? " Groups" : " Systems");
+        text += '\n';
+    }
+    Use(text);
+    ExpectPlainAnswers(HeadingsOf(names));
+}
+
 TEST_F(ModelTest, SearchMemoHoldsUntilTheLinesChange)
 {
     Use(Report({"", "one Groups"}));
