@@ -41,8 +41,8 @@ namespace {
 std::int32_t FindLine(std::string_view text)
 {
     // Lines 1 to SearchLimit, both included; line 0 is never examined.
-    if (const std::optional<std::int64_t> first = ReportSearches().FirstLine(text))
-        return *first <= SearchLimit ? static_cast<std::int32_t>(*first) : 0;
+    if (const std::optional<std::int32_t> found = ReportSearches().FindLine(text, SearchLimit))
+        return *found;
     const std::int64_t found = ReportLines().Find(text, 1, SearchLimit);
     return found < 1 ? 0 : static_cast<std::int32_t>(found);
 }

@@ -40,7 +40,10 @@ const SearchMemo& ReportSearches() { return g_model.Searches; }
 
 void MemoizeSearches(const std::vector<std::string>& texts)
 {
-    g_model.Searches.Learn(g_model.Lines, texts);
+    // Over a small text the plain searches cost less than building the automaton.
+    constexpr std::size_t kPlainSearchBytes = std::size_t{1} << 20;
+    if (texts.size() * g_model.Lines.Text().size() > kPlainSearchBytes)
+        g_model.Searches.Learn(g_model.Lines, texts);
 }
 
 std::uint64_t ReportLoadCount() { return g_loads; }

@@ -72,7 +72,8 @@ void AdoptReportLines(LineStore lines);
 const SearchMemo& ReportSearches();
 
 // Learns where `texts`, a batch of texts the load is about to search for, first stand in the
-// model's lines, so that FindLine answers them without a pass of its own.
+// model's lines, so that FindLine answers them without a pass of its own; unless the plain
+// searches of the batch would cost little (a small text).
 void MemoizeSearches(const std::vector<std::string>& texts);
 
 // The count of loads of this run, completed or stopped: it rises at each AdoptReportLines

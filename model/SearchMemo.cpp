@@ -274,12 +274,13 @@ void SearchMemo::Learn(const LineStore& lines, const std::vector<std::string>& t
         *batch[i].firstLine = first[static_cast<std::size_t>(automaton.TextNodes()[i])];
 }
 
-std::optional<std::int64_t> SearchMemo::FirstLine(std::string_view text) const
+std::optional<std::int32_t> SearchMemo::FindLine(std::string_view text, std::int32_t limit) const
 {
     const auto found = m_firstLines.find(text);
     if (found == m_firstLines.end())
         return std::nullopt;
-    return found->second;
+    // Every search starts at line 1: the first line, compared with the limit, answers it.
+    return found->second <= limit ? static_cast<std::int32_t>(found->second) : 0;
 }
 
 } // namespace starfold

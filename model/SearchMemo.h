@@ -25,9 +25,9 @@ public:
     // Records the first line of each text of `texts` that is not yet known.
     void Learn(const LineStore& lines, const std::vector<std::string>& texts);
 
-    // The first line from 1 on that holds `text` (kNowhere for none); nothing when `text` was
-    // in no batch.
-    std::optional<std::int64_t> FirstLine(std::string_view text) const;
+    // The plain search's answer for `text` under `limit`: the first line from 1 to limit that
+    // holds it, 0 for none; nothing when `text` was in no batch.
+    std::optional<std::int32_t> FindLine(std::string_view text, std::int32_t limit) const;
 
 private:
     struct TextHash {

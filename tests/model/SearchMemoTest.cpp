@@ -3,6 +3,7 @@
 
 #include "ModelFixture.h"
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -17,19 +18,29 @@ std::int32_t PlainFindLine(const std::string& text, std::int32_t limit)
     return found < 1 ? 0 : static_cast<std::int32_t>(found);
 }
 
-// Learns `texts` as one batch, then compares FindLine with the plain search for each text
-// under several limits, the count of lines among them.
+// A memo learns `texts` as one batch over the model's lines; its answers are compared with
+// the plain search for each text under several limits, the count of lines among them.
 void ExpectPlainAnswers(const std::vector<std::string>& texts)
 {
-    MemoizeSearches(texts);
+    SearchMemo memo;
+    memo.Learn(ReportLines(), texts);
     const auto count = static_cast<std::int32_t>(ReportLines().Count());
     for (const std::int32_t limit : {count, count / 2, count / 3, 1, 0, -1}) {
-        SearchLimit = limit;
         for (const std::string& text : texts) {
-            ASSERT_TRUE(ReportSearches().FirstLine(text)) << text;
-            ASSERT_EQ(FindLine(text), PlainFindLine(text, limit)) << text << " limit " << limit;
+            const std::optional<std::int32_t> found = memo.FindLine(text, limit);
+            ASSERT_TRUE(found) << text;
+            ASSERT_EQ(*found, PlainFindLine(text, limit)) << text << " limit " << limit;
         }
     }
+}
+
+// Lines enough that the model learns its batches, then `lines`.
+std::string LargeReport(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (int line = 0; line < 40000; ++line)
+        text += "filler line\n";
+    return text + Report(lines);
 }
 
 std::vector<std::string> HeadingsOf(const std::vector<std::string>& names)
@@ -96,17 +107,18 @@ TEST_F(ModelTest, SearchMemoAnswersAFewTextsOverALargeReportAsThePlainSearch)
 
 TEST_F(ModelTest, SearchMemoHoldsUntilTheLinesChange)
 {
-    Use(Report({"", "one Groups"}));
+    Use(LargeReport({"one Groups"}));
     MemoizeSearches({"one Groups", "two Groups", "", "a\nb"});
-    EXPECT_EQ(FindLine("one Groups"), 1);
+    EXPECT_EQ(ReportSearches().FindLine("one Groups", SearchLimit), 40000);
+    EXPECT_EQ(FindLine("one Groups"), 40000);
     EXPECT_EQ(FindLine(""), 0);
     EXPECT_EQ(FindLine("a\nb"), 0);
-    EXPECT_EQ(FindLine("one"), 1); // in no batch: the plain search
+    EXPECT_EQ(FindLine("one"), 40000); // in no batch: the plain search
 
-    Use(Report({"", "", "two Groups", "one Groups"}));
-    EXPECT_FALSE(ReportSearches().FirstLine("one Groups"));
-    EXPECT_EQ(FindLine("one Groups"), 3);
-    EXPECT_EQ(FindLine("two Groups"), 2);
+    Use(LargeReport({"two Groups", "one Groups"}));
+    EXPECT_FALSE(ReportSearches().FindLine("one Groups", SearchLimit));
+    EXPECT_EQ(FindLine("one Groups"), 40001);
+    EXPECT_EQ(FindLine("two Groups"), 40000);
 }
 
 TEST_F(ModelTest, ALoadAnswersEverySearchAsThePlainSearch)
