@@ -28,7 +28,7 @@ void ParseOwnGroups()
 
 void ParseOtherGroups()
 {
-    ForEachEmpireTable(" Groups", IsOtherRace, [](const std::string&, std::int64_t first) {
+    ForEachEmpireTable(kGroupsHeading, IsOtherRace, [](const std::string&, std::int64_t first) {
         ReadTable(Groups, LastGroup, first, kOtherRow);
     });
 }

@@ -1,5 +1,6 @@
 #include "LineStore.h"
 
+#include "LargePages.h"
 #include "ReportErrors.h"
 
 #include <algorithm>
@@ -22,21 +23,42 @@ namespace {
 
 } // namespace
 
+std::int64_t LineStore::LineCountOf(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    // Each "\n" ends a line, and each "\r" that no "\n" follows; so does the end of the text
+    // after a last line without a break.
+    std::int64_t count = std::count(text.begin(), text.end(), '\n');
+    for (std::size_t pos = text.find('\r'); pos != std::string_view::npos;
+         pos = text.find('\r', pos + 1)) {
+        if (pos + 1 == text.size() || text[pos + 1] != '\n')
+            ++count;
+    }
+    const char last = text.back();
+    return last == '\n' || last == '\r' ? count : count + 1;
+}
+
 LineStore::LineStore(std::string text)
+    : LineStore(std::move(text), -1)
+{
+}
+
+LineStore::LineStore(std::string text, std::int64_t lineCount)
     : m_text(std::move(text))
 {
     const char* data = m_text.data();
     const std::size_t size = m_text.size();
     m_starts.clear();
+    m_starts.reserve(
+        static_cast<std::size_t>(lineCount >= 0 ? lineCount : LineCountOf(m_text)) + 1);
     m_starts.push_back(0);
     if (m_text.find('\r') == std::string::npos) {
         // The usual case: memchr finds each line feed.
         std::size_t pos = 0;
         while (pos < size) {
             const void* hit = std::memchr(data + pos, '\n', size - pos);
-            const std::size_t end = hit ? static_cast<const char*>(hit) - data : size;
-            m_ends.push_back(end);
-            pos = hit ? end + 1 : size;
+            pos = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) + 1 : size;
             m_starts.push_back(pos);
         }
     } else {
@@ -45,12 +67,9 @@ LineStore::LineStore(std::string text)
             std::size_t end = pos;
             while (end < size && data[end] != '\n' && data[end] != '\r')
                 ++end;
-            m_ends.push_back(end);
-            std::size_t next = end;
-            if (next < size) {
-                next += (data[next] == '\r' && next + 1 < size && data[next + 1] == '\n') ? 2 : 1;
-            }
-            pos = next;
+            if (end < size)
+                end += (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1;
+            pos = end;
             m_starts.push_back(pos);
         }
     }
@@ -59,19 +78,26 @@ LineStore::LineStore(std::string text)
 
 LineStore LineStore::FromFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO or a device is refused before anything is read from it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw FileOpenError(path);
     FileCloser closer{fd};
     struct stat info { };
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw FileOpenError(path);
     std::string text;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        text.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[1 << 16];
+    const auto expected = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    text.reserve(expected);
+    AdviseLargePages(text.data(), expected);
+    text.resize(expected);
+    std::size_t size = 0;
+    char more[1 << 12];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        // Into the buffer of the size fstat gave, then on, should the file have grown.
+        const bool full = size == text.size();
+        const ssize_t got = full ? ::read(fd, more, sizeof more)
+                                 : ::read(fd, text.data() + size, text.size() - size);
         if (got == 0)
             break;
         if (got < 0) {
@@ -79,9 +105,16 @@ LineStore LineStore::FromFile(const std::string& path)
                 continue;
             throw FileOpenError(path);
         }
-        text.append(chunk, static_cast<std::size_t>(got));
+        if (full)
+            text.append(more, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
-    return LineStore(std::move(text));
+    text.resize(size);
+    // Line numbers are 32-bit: a file of more lines is refused before its index is built.
+    const std::int64_t lineCount = LineCountOf(text);
+    if (lineCount > kMaxLines)
+        throw FileOpenError(path);
+    return LineStore(std::move(text), lineCount);
 }
 
 std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::int64_t last) const
@@ -94,12 +127,14 @@ std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::i
     // the region lies inside one line.
     if (needle.find_first_of("\r\n") != std::string_view::npos)
         return -1;
-    const char* begin = m_text.data() + m_starts[first];
-    const char* end = m_text.data() + m_ends[last];
-    const void* hit = ::memmem(begin, end - begin, needle.data(), needle.size());
+    const char* begin = m_text.data() + m_starts[static_cast<std::size_t>(first)];
+    const std::string_view lastLine = Line(last);
+    const char* end = lastLine.data() + lastLine.size();
+    const void* hit
+        = ::memmem(begin, static_cast<std::size_t>(end - begin), needle.data(), needle.size());
     if (!hit)
         return -1;
-    const std::size_t pos = static_cast<const char*>(hit) - m_text.data();
+    const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data());
     const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), pos);
     return (after - m_starts.begin()) - 1;
 }

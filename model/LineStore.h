@@ -17,8 +17,16 @@ public:
     // Takes the bytes of a whole file.
     explicit LineStore(std::string text);
 
-    // Reads the whole file; throws FileOpenError when it cannot be opened or read.
+    // Reads the whole file; throws FileOpenError when it cannot be opened or read, when it is
+    // no regular file (a FIFO, a device, a socket, a directory), and when it holds more than
+    // kMaxLines lines. Never blocks on opening.
     static LineStore FromFile(const std::string& path);
+
+    // The most lines a file may hold: line numbers are 32-bit.
+    static constexpr std::int64_t kMaxLines = INT32_MAX;
+
+    // The count of lines of text, as a store of it would have them.
+    static std::int64_t LineCountOf(std::string_view text);
 
     // The count of lines.
     std::int64_t Count() const { return static_cast<std::int64_t>(m_starts.size()) - 1; }
@@ -28,7 +36,15 @@ public:
     {
         if (i < 0 || i >= Count())
             return {};
-        return std::string_view(m_text).substr(m_starts[i], m_ends[i] - m_starts[i]);
+        const std::size_t start = m_starts[static_cast<std::size_t>(i)];
+        std::size_t end = m_starts[static_cast<std::size_t>(i) + 1];
+        // Less the break that ends the line: "\n", "\r\n" or "\r" (none after a last line
+        // without one).
+        if (end > start && m_text[end - 1] == '\n')
+            --end;
+        if (end > start && m_text[end - 1] == '\r')
+            --end;
+        return std::string_view(m_text).substr(start, end - start);
     }
 
     // Index of the first line in [first, last] that contains needle, or -1. needle must
@@ -39,9 +55,13 @@ public:
     const std::string& Text() const { return m_text; }
 
 private:
+    // Takes text with lineCount lines (counted here when negative).
+    LineStore(std::string text, std::int64_t lineCount);
+
     std::string m_text;
-    std::vector<std::size_t> m_starts{0}; // start of each line, then the text's size
-    std::vector<std::size_t> m_ends; // end of each line, before its line break
+    // The start of each line, then the text's size: 8 bytes a line, the whole index. Each
+    // line ends where the next begins, less its line break.
+    std::vector<std::size_t> m_starts{0};
 };
 
 } // namespace starfold

@@ -17,7 +17,7 @@ void ParsePlayers()
 {
     // No test that the heading was found: without it the rows are read from line
     // kRowsBelowHeading.
-    PlayersLine = FindLine("Status of Players") + kRowsBelowHeading;
+    PlayersLine = FindLine(kPlayersHeading) + kRowsBelowHeading;
     Empires = {};
     ReadTable(Empires, LastEmpire, PlayersLine, kPlayerRow);
     for (const std::string_view pseudoEmpire : {kUninhabited, kUnknown}) {

@@ -2,7 +2,12 @@
 
 #include "ReportModel.h"
 
+#include <string_view>
+
 namespace starfold {
+
+// The players table's heading.
+inline constexpr std::string_view kPlayersHeading = "Status of Players";
 
 // Replaces Empires with the players table's rows, then "Uninhabited" and "Unknown", and
 // sets LastEmpire. Throws ConversionError or OverflowError at a bad number; the record

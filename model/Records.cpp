@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -69,21 +70,48 @@ Real ParseReal(std::string_view word)
         throw ConversionError(word);
 
     // The significant digits D with value 0.D * 10^magnitude.
-    std::string digits;
-    digits.reserve(intDigits.size() + fracDigits.size());
-    digits.append(intDigits);
-    digits.append(fracDigits);
-    const std::size_t firstNonZero = digits.find_first_not_of('0');
-    if (firstNonZero == std::string::npos)
+    std::string_view intPart = intDigits;
+    std::string_view fracPart = fracDigits;
+    while (!intPart.empty() && intPart.front() == '0')
+        intPart.remove_prefix(1);
+    if (intPart.empty()) {
+        while (!fracPart.empty() && fracPart.front() == '0')
+            fracPart.remove_prefix(1);
+    }
+    const std::size_t significant = intPart.size() + fracPart.size();
+    if (significant == 0)
         return 0; // also "-0" and "-.": the type has no negative zero
-    digits.erase(0, firstNonZero);
     const std::int64_t scale = exponent - static_cast<std::int64_t>(fracDigits.size());
-    const std::int64_t magnitude = static_cast<std::int64_t>(digits.size()) + scale;
+    const std::int64_t magnitude = static_cast<std::int64_t>(significant) + scale;
     if (magnitude > 40)
         throw OverflowError();
     if (magnitude < -40)
         return 0;
 
+    // At most 15 digits and a power of ten up to 10^22 are exact doubles: one multiplication or
+    // division rounds once, as the full conversion below does.
+    static constexpr std::array<double, 23> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && scale >= -22 && scale <= 22) {
+        std::uint64_t mantissa = 0;
+        for (const char c : intPart)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        for (const char c : fracPart)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        const auto exact = static_cast<double>(mantissa);
+        const double value = scale >= 0 ? exact * kPowersOfTen[static_cast<std::size_t>(scale)]
+                                        : exact / kPowersOfTen[static_cast<std::size_t>(-scale)];
+        if (value >= kOverflowFrom)
+            throw OverflowError();
+        if (value < kSmallest)
+            return 0;
+        return negative ? -value : value;
+    }
+
+    std::string digits;
+    digits.reserve(significant + 24);
+    digits.append(intPart);
+    digits.append(fracPart);
     digits += 'e';
     digits += std::to_string(scale);
     double value = 0;

@@ -6,12 +6,14 @@
 #include "ReportHeader.h"
 #include "ShipTypeTables.h"
 #include "SystemTables.h"
+#include "TableRows.h"
 
 namespace starfold {
 
 void ParseReport()
 {
     ParsePlayers();
+    MemoizeEmpireTableSearches();
     LocateSections();
     ParseOwnShipTypes();
     ParseOtherShipTypes();

@@ -32,7 +32,18 @@ const LineStore& ReportLines() { return g_model.Lines; }
 void AdoptReportLines(LineStore lines)
 {
     g_model.Lines = std::move(lines);
+    g_model.Searches = {};
     ++g_loads;
+}
+
+const SearchMemo& ReportSearches() { return g_model.Searches; }
+
+void MemoizeSearches(const std::vector<std::string>& texts)
+{
+    // Over a small text the plain searches cost less than building the automaton.
+    constexpr std::size_t kPlainSearchBytes = std::size_t{1} << 20;
+    if (texts.size() * g_model.Lines.Text().size() > kPlainSearchBytes)
+        g_model.Searches.Learn(g_model.Lines, texts);
 }
 
 std::uint64_t ReportLoadCount() { return g_loads; }

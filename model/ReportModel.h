@@ -3,9 +3,11 @@
 #include "LineStore.h"
 #include "RecordTypes.h"
 #include "ReportOptions.h"
+#include "SearchMemo.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace starfold {
 
@@ -14,6 +16,8 @@ namespace starfold {
 struct ReportModel {
     // The lines of the report loaded last; one empty store before the first load.
     LineStore Lines;
+    // The first lines of the texts this load searches for, learnt batch by batch.
+    SearchMemo Searches;
     // The highest line index that FindLine examines.
     std::int32_t SearchLimit = 0;
     std::string GameName;
@@ -63,6 +67,14 @@ const LineStore& ReportLines();
 // The first steps of a load: the model takes `lines` as its line store and drops what it
 // derived from the old ones. Counts the load.
 void AdoptReportLines(LineStore lines);
+
+// The search memo of the model's lines.
+const SearchMemo& ReportSearches();
+
+// Learns where `texts`, a batch of texts the load is about to search for, first stand in the
+// model's lines, so that FindLine answers them without a pass of its own; unless the plain
+// searches of the batch would cost little (a small text).
+void MemoizeSearches(const std::vector<std::string>& texts);
 
 // The count of loads of this run, completed or stopped: it rises at each AdoptReportLines
 // and never falls, not even at ResetReportModel, so that whoever noted a count sees every

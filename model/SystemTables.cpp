@@ -29,7 +29,7 @@ namespace {
     void ParsePseudoEmpireSystems(std::string_view name, const auto& fields)
     {
         ForEachEmpireTable(
-            " Systems", [name](const std::string& entry) { return entry == name; },
+            kSystemsHeading, [name](const std::string& entry) { return entry == name; },
             [&fields](const std::string& owner, std::int64_t first) {
                 ReadSystemTable(first, owner, fields);
             });
@@ -47,9 +47,10 @@ void ParseOwnSystems()
 
 void ParseOtherSystems()
 {
-    ForEachEmpireTable(" Systems", IsOtherRace, [](const std::string& owner, std::int64_t first) {
-        ReadSystemTable(first, owner, kRaceRow);
-    });
+    ForEachEmpireTable(
+        kSystemsHeading, IsOtherRace, [](const std::string& owner, std::int64_t first) {
+            ReadSystemTable(first, owner, kRaceRow);
+        });
 }
 
 void ParseUninhabitedSystems() { ParsePseudoEmpireSystems(kUninhabited, kUninhabitedRow); }

@@ -4,11 +4,13 @@
 #include "ReportHeader.h"
 #include "ReportLines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace starfold {
 
@@ -52,11 +54,18 @@ template <typename Record, std::size_t N, typename Start>
 void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
     const RowFields<Record, N>& fields, Start start)
 {
+    std::size_t wordsRead = 0;
+    for (const RowField<Record>& field : fields)
+        wordsRead = std::max(wordsRead, static_cast<std::size_t>(field.Word));
+    std::vector<std::string_view> words;
+    words.reserve(wordsRead);
     ForEachTableRow(first, [&](std::int64_t row) {
+        SplitWords(row, wordsRead, words);
         Record& record = list.Add();
         start(record);
         for (const RowField<Record>& field : fields) {
-            const std::string_view word = GetWord(row, field.Word);
+            const auto n = static_cast<std::size_t>(field.Word);
+            const std::string_view word = n <= words.size() ? words[n - 1] : std::string_view();
             if (field.Text)
                 record.*field.Text = word;
             else
@@ -77,6 +86,24 @@ void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
 inline bool IsOtherRace(const std::string& name)
 {
     return name != RaceName && name != kUninhabited && name != kUnknown;
+}
+
+// The headings of an empire's tables follow its name.
+inline constexpr std::string_view kShipTypesHeading = " Ship Types";
+inline constexpr std::string_view kSystemsHeading = " Systems";
+inline constexpr std::string_view kGroupsHeading = " Groups";
+
+// Learns, in one batch, where the tables of every entry of Empires stand: the searches the
+// parsers after the players table make.
+inline void MemoizeEmpireTableSearches()
+{
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(Empires.Count()) * 3);
+    for (const TEmpire& empire : Empires.Items()) {
+        for (const std::string_view heading : {kShipTypesHeading, kSystemsHeading, kGroupsHeading})
+            texts.push_back(empire.Name + std::string(heading));
+    }
+    MemoizeSearches(texts);
 }
 
 // Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose

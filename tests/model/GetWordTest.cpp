@@ -1,5 +1,8 @@
 #include "ModelFixture.h"
 
+#include <random>
+#include <vector>
+
 struct WordCase {
     const char* name;
     std::string line;
@@ -13,6 +16,37 @@ TEST_P(GetWordCases, TakesTheNthBlankSeparatedWord)
 {
     Use("header\n" + GetParam().line + "\n");
     EXPECT_EQ(starfold::GetWord(1, GetParam().n), GetParam().word);
+}
+
+TEST_F(ModelTest, SplitWordsGivesGetWordsAnswerForEveryN)
+{
+    // Lines of blanks, tabs, other control characters, high bytes and letters.
+    std::mt19937 random(3);
+    const std::string alphabet{' ', ' ', '\t', '\x01', '\x1f', 'a', '\xe9', 'b', '\0'};
+    std::string text = "header\n";
+    for (int line = 0; line < 400; ++line) {
+        const std::size_t length = random() % 24;
+        for (std::size_t c = 0; c < length; ++c)
+            text += alphabet[random() % alphabet.size()];
+        text += '\n';
+    }
+    Use(text);
+    std::vector<std::string_view> words;
+    for (std::int64_t line = 0; line <= starfold::ReportLines().Count(); ++line) {
+        for (std::size_t limit : {std::size_t{2}, std::size_t{30}}) {
+            starfold::SplitWords(line, limit, words);
+            ASSERT_LE(words.size(), limit);
+            for (std::int64_t n = -1; n <= 32; ++n) {
+                const bool split = n >= 1 && static_cast<std::size_t>(n) <= words.size();
+                const std::string_view expected = starfold::GetWord(line, n);
+                if (split) {
+                    ASSERT_EQ(words[static_cast<std::size_t>(n) - 1], expected) << line << " " << n;
+                } else if (static_cast<std::size_t>(n) > words.size() && words.size() < limit) {
+                    ASSERT_EQ(expected, "") << line << " " << n;
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, GetWordCases,

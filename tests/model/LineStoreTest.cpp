@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 using starfold::LineStore;
@@ -23,6 +24,7 @@ TEST_P(LineStoreLines, SplitsAtEveryKindOfLineBreak)
         EXPECT_EQ(store.Line(static_cast<std::int64_t>(i)), GetParam().lines[i]) << "line " << i;
     EXPECT_EQ(store.Line(store.Count()), "");
     EXPECT_EQ(store.Line(-1), "");
+    EXPECT_EQ(LineStore::LineCountOf(GetParam().text), store.Count());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LineStoreLines,
@@ -63,11 +65,17 @@ TEST(LineStoreFile, ReadsTheFileBytesUnchanged)
     std::remove(path.c_str());
 }
 
-TEST(LineStoreFile, ReportsAFileThatCannotBeRead)
+TEST(LineStoreFile, ReportsAFileThatCannotBeReadOrIsNoRegularFile)
 {
-    for (const std::string path : {"/nonexistent/turn%s%n.txt", "/"}) {
+    // A FIFO with no writer and a character device are refused at once, before any read
+    // (reading either would wait or never end).
+    const std::string fifo = ::testing::TempDir() + "starfold-linestore-fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string path : {"/nonexistent/turn%s%n.txt", "/", fifo.c_str(), "/dev/zero"}) {
         SCOPED_TRACE(path);
         EXPECT_THROW_MSG(
             (void)LineStore::FromFile(path), starfold::FileOpenError, "Cannot open file " + path);
     }
+    std::remove(fifo.c_str());
 }

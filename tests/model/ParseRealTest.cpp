@@ -1,7 +1,9 @@
 #include "ModelFixture.h"
 #include "ReportErrors.h"
 
+#include <charconv>
 #include <cmath>
+#include <random>
 
 using starfold::ParseReal;
 
@@ -65,5 +67,29 @@ TEST(ParseRealOverflow, AboveTheLargestValue)
              "1e99999999999999", "2e4000"}) {
         SCOPED_TRACE(word);
         EXPECT_THROW_MSG(ParseReal(word), starfold::OverflowError, "Floating point overflow");
+    }
+}
+
+TEST(ParseRealRounding, EveryWordReadsAsTheCorrectlyRoundedValue)
+{
+    // Up to 19 digits, a point anywhere, exponents both ways: short words take a shortcut,
+    // long ones the full conversion, and both round as from_chars does.
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 100000; ++i) {
+        std::string word;
+        const int digits = 1 + static_cast<int>(random() % 19);
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                word += '.';
+            word += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 2)
+            word += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        double expected = 0;
+        std::from_chars(word.data(), word.data() + word.size(), expected);
+        if (expected < 0x1p-128 || expected >= 1.7e38)
+            continue;
+        ASSERT_EQ(ParseReal(word), expected) << word;
     }
 }

@@ -80,6 +80,15 @@ TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
     EXPECT_EQ(LastGroup, 1);
 }
 
+TEST_F(ModelTest, AMessageKeepsEveryByteOfTheBadWord)
+{
+    const std::string word("2.4\0"
+                           "5",
+        5);
+    EXPECT_THROW_MSG(Load(Report({"Status of Players", "", "", "Solo 1 " + word + " 1 1"})),
+        ConversionError, "'" + word + "' is not a valid floating point value");
+}
+
 TEST_F(ModelTest, AStoppedPlayersTableLeavesItsCounterBeyondTheList)
 {
     Load(SecondWith("")); // LastEmpire 5

@@ -170,3 +170,32 @@ TEST_F(ModelTest, ALineOfBlanksAfterATableIsARow)
             Load(players + table), ConversionError, "'' is not a valid floating point value");
     }
 }
+
+TEST(RecordListTest, RecordsStayWhereTheyAreAsTheListGrows)
+{
+    RecordList<TSystem> list;
+    TSystem& first = list.Add();
+    first.Name = "first";
+    std::vector<const TSystem*> places{&first};
+    for (int i = 1; i < 5000; ++i) {
+        TSystem& system = list.Add();
+        EXPECT_EQ(system.Name, "");
+        EXPECT_EQ(system.Number, 0);
+        system.Number = i;
+        places.push_back(&system);
+    }
+    ASSERT_EQ(list.Count(), 5000);
+    std::int64_t i = 0;
+    for (const TSystem& system : list.Items()) {
+        ASSERT_EQ(&system, places[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(&list[i], &system);
+        ASSERT_EQ(system.Number, static_cast<double>(i));
+        ++i;
+    }
+    EXPECT_EQ(i, 5000);
+    EXPECT_EQ(list[0].Name, "first");
+    EXPECT_THROW((void)list[5000], ListIndexError);
+    list = {};
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Items().begin(), list.Items().end());
+}

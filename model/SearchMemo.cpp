@@ -1,0 +1,286 @@
+#include "SearchMemo.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace starfold {
+
+namespace {
+
+    // An Aho-Corasick automaton over a sorted list of distinct texts, none empty and none
+    // holding a line break. The root's moves are a table of 256; every other node keeps its
+    // children as a sorted run of (byte, node) edges.
+    class TextAutomaton {
+    public:
+        // `scanned`: the size of the text the automaton is to run over.
+        TextAutomaton(const std::vector<std::string_view>& texts, std::size_t scanned)
+        {
+            // At most one node per byte of the texts, and the root.
+            std::size_t bytes = 1;
+            for (const std::string_view text : texts)
+                bytes += text.size();
+            m_fail.reserve(bytes);
+            m_output.reserve(bytes);
+            m_terminal.reserve(bytes);
+            AddNode(); // the root
+            m_textNodes.reserve(texts.size());
+            // Sorted texts share their common prefix with the one before: the path of the
+            // one before, up to that prefix, is reused.
+            std::vector<std::int32_t> path{0};
+            std::string_view previous;
+            std::vector<Edge> edges;
+            edges.reserve(bytes);
+            for (const std::string_view text : texts) {
+                std::size_t common = 0;
+                while (common < previous.size() && common < text.size()
+                    && previous[common] == text[common])
+                    ++common;
+                path.resize(common + 1);
+                for (std::size_t i = common; i < text.size(); ++i) {
+                    const std::int32_t child = AddNode();
+                    edges.push_back({path.back(), static_cast<unsigned char>(text[i]), child});
+                    path.push_back(child);
+                }
+                NoteBeginning(text);
+                m_textNodes.push_back(path.back());
+                m_terminal[static_cast<std::size_t>(path.back())] = 1;
+                previous = text;
+            }
+            IndexEdges(edges);
+            LinkFailures();
+            // A table of every move pays off when the text is large beside it.
+            if (m_fail.size() <= kDenseNodes && m_fail.size() * 256 * kDenseGain <= scanned)
+                TabulateMoves();
+        }
+
+        // The node each text ends at, in the order of the texts.
+        const std::vector<std::int32_t>& TextNodes() const { return m_textNodes; }
+
+        // Runs the automaton over each line from 1 on, and records for every node that ends a
+        // text the first line where it is reached. Stops once every such node is recorded.
+        std::vector<std::int64_t> FirstLines(const LineStore& lines) const
+        {
+            std::vector<std::int64_t> first(m_fail.size(), SearchMemo::kNowhere);
+            std::size_t left = static_cast<std::size_t>(
+                std::count(m_terminal.begin(), m_terminal.end(), char{1}));
+            const bool dense = !m_dense.empty();
+            for (std::int64_t i = 1; i < lines.Count() && left > 0; ++i) {
+                const std::string_view line = lines.Line(i);
+                std::int32_t node = 0;
+                const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+                const std::size_t size = line.size();
+                for (std::size_t j = 0; j < size; ++j) {
+                    // At the root, the bytes that begin no text pass by without a move.
+                    if (node == 0) {
+                        while (j + 1 < size && !BeginsText(bytes[j], bytes[j + 1]))
+                            ++j;
+                    }
+                    const unsigned char byte = bytes[j];
+                    node = dense ? m_dense[static_cast<std::size_t>(node) << 8 | byte]
+                                 : Move(node, byte);
+                    // The texts that end here: this node's, then those along its output links.
+                    // A node already recorded had its shorter ones recorded at that line or
+                    // earlier.
+                    for (std::int32_t t = m_ends[static_cast<std::size_t>(node)];
+                         t >= 0 && first[static_cast<std::size_t>(t)] == SearchMemo::kNowhere;
+                         t = m_output[static_cast<std::size_t>(t)]) {
+                        first[static_cast<std::size_t>(t)] = i;
+                        --left;
+                    }
+                }
+            }
+            return first;
+        }
+
+    private:
+        // Whether a text begins with byte `a` followed by `b` (or is `a` alone).
+        bool BeginsText(unsigned char a, unsigned char b) const
+        {
+            const std::size_t pair = std::size_t{a} << 8 | b;
+            return (m_beginnings[pair >> 6] >> (pair & 63)) & 1;
+        }
+
+        void NoteBeginning(std::string_view text)
+        {
+            const auto a = static_cast<unsigned char>(text[0]);
+            for (unsigned b = 0; b < 256; ++b) {
+                if (text.size() == 1 || static_cast<unsigned char>(text[1]) == b) {
+                    const std::size_t pair = std::size_t{a} << 8 | b;
+                    m_beginnings[pair >> 6] |= std::uint64_t{1} << (pair & 63);
+                }
+            }
+        }
+
+        struct Edge {
+            std::int32_t from;
+            unsigned char byte;
+            std::int32_t to;
+        };
+
+        std::int32_t AddNode()
+        {
+            m_fail.push_back(0);
+            m_output.push_back(-1);
+            m_terminal.push_back(0);
+            return static_cast<std::int32_t>(m_fail.size() - 1);
+        }
+
+        // The edges grouped by their node, bytes increasing within each group (the texts were
+        // sorted, so each node's edges were made in byte order).
+        void IndexEdges(const std::vector<Edge>& edges)
+        {
+            m_root.fill(0);
+            m_firstEdge.assign(m_fail.size() + 1, 0);
+            for (const Edge& edge : edges)
+                ++m_firstEdge[static_cast<std::size_t>(edge.from) + 1];
+            for (std::size_t n = 1; n < m_firstEdge.size(); ++n)
+                m_firstEdge[n] += m_firstEdge[n - 1];
+            m_edgeBytes.resize(edges.size());
+            m_edgeTargets.resize(edges.size());
+            std::vector<std::int32_t> next(m_firstEdge.begin(), m_firstEdge.end() - 1);
+            for (const Edge& edge : edges) {
+                const auto at
+                    = static_cast<std::size_t>(next[static_cast<std::size_t>(edge.from)]++);
+                m_edgeBytes[at] = edge.byte;
+                m_edgeTargets[at] = edge.to;
+                if (edge.from == 0)
+                    m_root[edge.byte] = edge.to;
+            }
+        }
+
+        // The child of node along byte, or -1.
+        std::int32_t Child(std::int32_t node, unsigned char byte) const
+        {
+            if (node == 0)
+                return m_root[byte] != 0 ? m_root[byte] : -1;
+            const auto begin = m_edgeBytes.begin() + m_firstEdge[static_cast<std::size_t>(node)];
+            const auto end = m_edgeBytes.begin() + m_firstEdge[static_cast<std::size_t>(node) + 1];
+            const auto found = std::lower_bound(begin, end, byte);
+            if (found == end || *found != byte)
+                return -1;
+            return m_edgeTargets[static_cast<std::size_t>(found - m_edgeBytes.begin())];
+        }
+
+        // The automaton's move from node on byte.
+        std::int32_t Move(std::int32_t node, unsigned char byte) const
+        {
+            for (;;) {
+                const std::int32_t child = Child(node, byte);
+                if (child >= 0)
+                    return child;
+                if (node == 0)
+                    return 0;
+                node = m_fail[static_cast<std::size_t>(node)];
+            }
+        }
+
+        // Failure and output links, breadth first from the root.
+        void LinkFailures()
+        {
+            // Breadth first: the order is its own queue.
+            std::vector<std::int32_t> order;
+            order.reserve(m_fail.size());
+            for (std::int32_t e = m_firstEdge[0]; e < m_firstEdge[1]; ++e)
+                order.push_back(m_edgeTargets[static_cast<std::size_t>(e)]); // fail: the root
+            for (std::size_t next = 0; next < order.size(); ++next) {
+                const std::int32_t node = order[next];
+                const auto n = static_cast<std::size_t>(node);
+                for (std::int32_t e = m_firstEdge[n]; e < m_firstEdge[n + 1]; ++e) {
+                    const std::int32_t child = m_edgeTargets[static_cast<std::size_t>(e)];
+                    const std::int32_t fail
+                        = Move(m_fail[n], m_edgeBytes[static_cast<std::size_t>(e)]);
+                    const auto c = static_cast<std::size_t>(child);
+                    m_fail[c] = fail;
+                    const auto f = static_cast<std::size_t>(fail);
+                    m_output[c] = m_terminal[f] ? fail : m_output[f];
+                    order.push_back(child);
+                }
+            }
+            m_ends.resize(m_fail.size());
+            for (std::size_t n = 0; n < m_ends.size(); ++n)
+                m_ends[n] = m_terminal[n] ? static_cast<std::int32_t>(n) : m_output[n];
+            m_order = std::move(order);
+        }
+
+        // Every move of every node in one table: a node's move on a byte is its child, or
+        // else the move of its failure node, already in the table (breadth first).
+        void TabulateMoves()
+        {
+            m_dense.assign(m_fail.size() * 256, 0);
+            std::copy(m_root.begin(), m_root.end(), m_dense.begin());
+            for (const std::int32_t node : m_order) {
+                const auto n = static_cast<std::size_t>(node);
+                const auto fail = static_cast<std::size_t>(m_fail[n]);
+                std::copy_n(m_dense.begin() + static_cast<std::ptrdiff_t>(fail << 8), 256,
+                    m_dense.begin() + static_cast<std::ptrdiff_t>(n << 8));
+                for (std::int32_t e = m_firstEdge[n]; e < m_firstEdge[n + 1]; ++e) {
+                    const auto at = static_cast<std::size_t>(e);
+                    m_dense[n << 8 | m_edgeBytes[at]] = m_edgeTargets[at];
+                }
+            }
+        }
+
+        // Up to this many nodes the moves are tabulated (a table of 4 MB at most), over a text
+        // of at least kDenseGain bytes for each entry of the table.
+        static constexpr std::size_t kDenseNodes = 4096;
+        static constexpr std::size_t kDenseGain = 16;
+
+        std::vector<std::int32_t> m_fail;
+        std::vector<std::int32_t> m_output; // the nearest shorter suffix that ends a text
+        std::vector<std::int32_t> m_ends; // the node itself when it ends a text, else m_output
+        std::vector<char> m_terminal;
+        std::array<std::int32_t, 256> m_root{};
+        std::vector<std::int32_t> m_firstEdge;
+        std::vector<unsigned char> m_edgeBytes;
+        std::vector<std::int32_t> m_edgeTargets;
+        std::vector<std::int32_t> m_textNodes;
+        std::vector<std::int32_t> m_order; // breadth first, the root left out
+        std::vector<std::int32_t> m_dense; // node * 256 + byte: the move; empty when large
+        // A bit for each pair of bytes that begins a text, a one-byte text's byte with any.
+        std::array<std::uint64_t, 1024> m_beginnings{};
+    };
+
+} // namespace
+
+void SearchMemo::Learn(const LineStore& lines, const std::vector<std::string>& texts)
+{
+    // Each new text gets its entry at once; the batch keeps the entries to fill, sorted by
+    // their texts (the keys stay where they are as the table grows).
+    struct Pending {
+        std::string_view text;
+        std::int64_t* firstLine;
+    };
+    std::vector<Pending> batch;
+    batch.reserve(texts.size());
+    m_firstLines.reserve(m_firstLines.size() + texts.size());
+    for (const std::string& text : texts) {
+        const auto [entry, added] = m_firstLines.try_emplace(text, kNowhere);
+        // No line holds an empty text or a line break.
+        if (added && !text.empty() && text.find_first_of("\r\n") == std::string::npos)
+            batch.push_back({entry->first, &entry->second});
+    }
+    if (batch.empty())
+        return;
+    std::sort(batch.begin(), batch.end(),
+        [](const Pending& a, const Pending& b) { return a.text < b.text; });
+    std::vector<std::string_view> sorted;
+    sorted.reserve(batch.size());
+    for (const Pending& pending : batch)
+        sorted.push_back(pending.text);
+    const TextAutomaton automaton(sorted, lines.Text().size());
+    const std::vector<std::int64_t> first = automaton.FirstLines(lines);
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        *batch[i].firstLine = first[static_cast<std::size_t>(automaton.TextNodes()[i])];
+}
+
+std::optional<std::int32_t> SearchMemo::FindLine(std::string_view text, std::int32_t limit) const
+{
+    const auto found = m_firstLines.find(text);
+    if (found == m_firstLines.end())
+        return std::nullopt;
+    // Every search starts at line 1: the first line, compared with the limit, answers it.
+    return found->second <= limit ? static_cast<std::int32_t>(found->second) : 0;
+}
+
+} // namespace starfold
