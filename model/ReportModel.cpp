@@ -46,6 +46,12 @@ void MemoizeSearches(const std::vector<std::string>& texts)
         g_model.Searches.Learn(g_model.Lines, texts);
 }
 
+bool MemoizeSuffixedSearches(
+    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes)
+{
+    return g_model.Searches.LearnSuffixed(g_model.Lines, names, suffixes);
+}
+
 std::uint64_t ReportLoadCount() { return g_loads; }
 
 void ResetReportModel() { g_model = {}; }

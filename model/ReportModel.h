@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace starfold {
@@ -75,6 +76,12 @@ const SearchMemo& ReportSearches();
 // model's lines, so that FindLine answers them without a pass of its own; unless the plain
 // searches of the batch would cost little (a small text).
 void MemoizeSearches(const std::vector<std::string>& texts);
+
+// Learns where each text "<name><suffix>" first stands in the model's lines, for every name
+// of `names` and suffix of `suffixes`, answered by ReportSearches().FindSuffixed; false when
+// the memo declined (the caller then learns the texts as a batch).
+bool MemoizeSuffixedSearches(
+    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes);
 
 // The count of loads of this run, completed or stopped: it rises at each AdoptReportLines
 // and never falls, not even at ResetReportModel, so that whoever noted a count sees every

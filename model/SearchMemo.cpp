@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace starfold {
 
@@ -241,7 +242,158 @@ namespace {
         std::array<std::uint64_t, 1024> m_beginnings{};
     };
 
+    // A text's hash, taken from its last byte back to its first: the hash of a text one byte
+    // longer at its front follows from the shorter one's.
+    constexpr std::uint64_t kHashStart = 0xcbf29ce484222325;
+    std::uint64_t GrowFront(std::uint64_t hash, unsigned char byte)
+    {
+        return (hash ^ byte) * 0x100000001b3;
+    }
+
 } // namespace
+
+bool SearchMemo::LearnSuffixed(const LineStore& lines, const std::vector<std::string_view>& names,
+    const std::vector<std::string_view>& suffixes)
+{
+    for (const std::string_view suffix : suffixes) {
+        if (suffix.empty() || suffix.find_first_of("\r\n") != std::string_view::npos)
+            return false;
+    }
+    // The distinct names, in a table addressed by their hashes; the lengths and the bytes
+    // that names have.
+    std::size_t longest = 0;
+    for (const std::string_view name : names)
+        longest = std::max(longest, name.size());
+    std::vector<char> lengths(longest + 1, 0);
+    std::array<bool, 256> nameBytes{};
+    std::vector<std::string_view> distinct;
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::int32_t> distinctOf;
+    distinct.reserve(names.size());
+    hashes.reserve(names.size());
+    distinctOf.reserve(names.size());
+    std::size_t capacity = 16;
+    while (capacity < names.size() * 2)
+        capacity <<= 1;
+    const std::size_t mask = capacity - 1;
+    std::vector<std::int32_t> slots(capacity, -1);
+    for (const std::string_view name : names) {
+        std::uint64_t hash = kHashStart;
+        for (std::size_t j = name.size(); j-- > 0;) {
+            const auto byte = static_cast<unsigned char>(name[j]);
+            nameBytes[byte] = true;
+            hash = GrowFront(hash, byte);
+        }
+        lengths[name.size()] = 1;
+        std::size_t slot = hash & mask;
+        std::int32_t found = -1;
+        for (; slots[slot] >= 0; slot = (slot + 1) & mask) {
+            const auto d = static_cast<std::size_t>(slots[slot]);
+            if (hashes[d] == hash && distinct[d] == name) {
+                found = slots[slot];
+                break;
+            }
+        }
+        if (found < 0) {
+            found = static_cast<std::int32_t>(distinct.size());
+            slots[slot] = found;
+            distinct.push_back(name);
+            hashes.push_back(hash);
+        }
+        distinctOf.push_back(found);
+    }
+
+    // For each occurrence of a suffix, the names that end just before it on its line: the
+    // texts in front of it, from the shortest, up to the longest name and over bytes that
+    // names have. Over a budget of a few times the text, the automaton serves instead.
+    const std::size_t suffixCount = suffixes.size();
+    std::vector<std::int64_t> first(distinct.size() * suffixCount, kNowhere);
+    const std::string& text = lines.Text();
+    const std::size_t budget = 4 * text.size() + 64 * names.size() + 4096;
+    std::size_t work = 0;
+    const std::int64_t count = lines.Count();
+    for (std::size_t k = 0; k < suffixCount && count > 1; ++k) {
+        const std::string_view suffix = suffixes[k];
+        const char* const end = text.data() + text.size();
+        std::int64_t line = 1;
+        const char* lineStart = lines.Line(1).data();
+        const char* nextStart = count > 2 ? lines.Line(2).data() : end;
+        std::size_t left = distinct.size();
+        for (const char* at = lineStart; left > 0 && at < end; ++at) {
+            at = static_cast<const char*>(
+                memmem(at, static_cast<std::size_t>(end - at), suffix.data(), suffix.size()));
+            if (at == nullptr)
+                break;
+            while (at >= nextStart) {
+                ++line;
+                lineStart = nextStart;
+                nextStart = line + 1 < count ? lines.Line(line + 1).data() : end;
+            }
+            std::uint64_t hash = kHashStart;
+            std::size_t length = 0;
+            const char* from = at;
+            for (;;) {
+                if (lengths[length]) {
+                    for (std::size_t slot = hash & mask; slots[slot] >= 0;
+                         slot = (slot + 1) & mask) {
+                        const auto d = static_cast<std::size_t>(slots[slot]);
+                        std::int64_t& firstLine = first[d * suffixCount + k];
+                        if (hashes[d] == hash && distinct[d].size() == length
+                            && firstLine == kNowhere
+                            && std::memcmp(distinct[d].data(), from, length) == 0) {
+                            firstLine = line;
+                            --left;
+                            break;
+                        }
+                    }
+                }
+                if (length == longest || from == lineStart)
+                    break;
+                const auto byte = static_cast<unsigned char>(from[-1]);
+                if (!nameBytes[byte])
+                    break;
+                --from;
+                ++length;
+                hash = GrowFront(hash, byte);
+                if (++work > budget)
+                    return false;
+            }
+        }
+    }
+
+    m_names.clear();
+    m_nameEnds.clear();
+    m_nameEnds.reserve(names.size());
+    std::size_t bytes = 0;
+    for (const std::string_view name : names)
+        bytes += name.size();
+    m_names.reserve(bytes);
+    for (const std::string_view name : names) {
+        m_names += name;
+        m_nameEnds.push_back(m_names.size());
+    }
+    m_suffixes = suffixCount;
+    m_suffixedLines.resize(names.size() * suffixCount);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto d = static_cast<std::size_t>(distinctOf[i]);
+        std::copy_n(first.begin() + static_cast<std::ptrdiff_t>(d * suffixCount), suffixCount,
+            m_suffixedLines.begin() + static_cast<std::ptrdiff_t>(i * suffixCount));
+    }
+    return true;
+}
+
+std::optional<std::int32_t> SearchMemo::FindSuffixed(
+    std::size_t index, std::string_view name, std::size_t suffix, std::int32_t limit) const
+{
+    if (index >= m_nameEnds.size() || suffix >= m_suffixes)
+        return std::nullopt;
+    const std::size_t begin = index == 0 ? 0 : m_nameEnds[index - 1];
+    if (std::string_view(m_names).substr(begin, m_nameEnds[index] - begin) != name)
+        return std::nullopt;
+    const std::int64_t found = m_suffixedLines[index * m_suffixes + suffix];
+    // Every search starts at line 1: the first line, compared with the limit, answers it.
+    return found <= limit ? static_cast<std::int32_t>(found) : 0;
+}
 
 void SearchMemo::Learn(const LineStore& lines, const std::vector<std::string>& texts)
 {

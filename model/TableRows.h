@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,18 +93,36 @@ inline bool IsOtherRace(const std::string& name)
 inline constexpr std::string_view kShipTypesHeading = " Ship Types";
 inline constexpr std::string_view kSystemsHeading = " Systems";
 inline constexpr std::string_view kGroupsHeading = " Groups";
+inline constexpr std::array<std::string_view, 3> kEmpireHeadings{
+    kShipTypesHeading, kSystemsHeading, kGroupsHeading};
 
 // Learns, in one batch, where the tables of every entry of Empires stand: the searches the
 // parsers after the players table make.
 inline void MemoizeEmpireTableSearches()
 {
+    std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(Empires.Count()));
+    for (const TEmpire& empire : Empires.Items())
+        names.push_back(empire.Name);
+    if (MemoizeSuffixedSearches(names, {kEmpireHeadings.begin(), kEmpireHeadings.end()}))
+        return;
     std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(Empires.Count()) * 3);
-    for (const TEmpire& empire : Empires.Items()) {
-        for (const std::string_view heading : {kShipTypesHeading, kSystemsHeading, kGroupsHeading})
-            texts.push_back(empire.Name + std::string(heading));
+    texts.reserve(names.size() * kEmpireHeadings.size());
+    for (const std::string_view name : names) {
+        for (const std::string_view heading : kEmpireHeadings)
+            texts.push_back(std::string(name) + std::string(heading));
     }
     MemoizeSearches(texts);
+}
+
+// FindLine(Empires[e].Name + kEmpireHeadings[heading]), from the memo when it learned that.
+inline std::int32_t FindEmpireTable(std::int32_t e, std::size_t heading)
+{
+    const std::string& name = Empires[e].Name;
+    if (const std::optional<std::int32_t> found
+        = ReportSearches().FindSuffixed(static_cast<std::size_t>(e), name, heading, SearchLimit))
+        return *found;
+    return FindLine(name + std::string(kEmpireHeadings[heading]));
 }
 
 // Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose
@@ -111,11 +130,16 @@ inline void MemoizeEmpireTableSearches()
 template <typename Takes, typename ReadTableAt>
 void ForEachEmpireTable(std::string_view heading, Takes takes, ReadTableAt readTable)
 {
+    const auto index = static_cast<std::size_t>(
+        std::find(kEmpireHeadings.begin(), kEmpireHeadings.end(), heading)
+        - kEmpireHeadings.begin());
     for (std::int32_t e = 0; e <= LastEmpire; ++e) {
         const std::string name = Empires[e].Name;
         if (!takes(name))
             continue;
-        const std::int32_t found = FindLine(name + std::string(heading));
+        const std::int32_t found = index < kEmpireHeadings.size()
+            ? FindEmpireTable(e, index)
+            : FindLine(name + std::string(heading));
         if (found > 0)
             readTable(name, std::int64_t{found} + kRowsBelowHeading);
     }

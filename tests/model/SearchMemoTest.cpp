@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using namespace starfold;
@@ -43,14 +45,43 @@ std::string LargeReport(std::initializer_list<std::string_view> lines)
     return text + Report(lines);
 }
 
+const std::vector<std::string_view> kHeadings{" Ship Types", " Systems", " Groups"};
+
 std::vector<std::string> HeadingsOf(const std::vector<std::string>& names)
 {
     std::vector<std::string> texts;
     for (const std::string& name : names) {
-        for (const char* heading : {" Ship Types", " Systems", " Groups"})
-            texts.push_back(name + heading);
+        for (const std::string_view heading : kHeadings)
+            texts.push_back(name + std::string(heading));
     }
     return texts;
+}
+
+// The memo learns each name's headings, read by the name's index, as one batch over the
+// model's lines; the answers are compared with the plain search as above.
+void ExpectPlainSuffixedAnswers(const std::vector<std::string>& names)
+{
+    SearchMemo memo;
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    ASSERT_TRUE(memo.LearnSuffixed(ReportLines(), views, kHeadings));
+    const auto count = static_cast<std::int32_t>(ReportLines().Count());
+    for (const std::int32_t limit : {count, count / 2, count / 3, 1, 0, -1}) {
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            for (std::size_t h = 0; h < kHeadings.size(); ++h) {
+                const std::string text = names[n] + std::string(kHeadings[h]);
+                const std::optional<std::int32_t> found = memo.FindSuffixed(n, names[n], h, limit);
+                ASSERT_TRUE(found) << text;
+                ASSERT_EQ(*found, PlainFindLine(text, limit)) << text << " limit " << limit;
+            }
+        }
+    }
+}
+
+// Both ways of learning the names' headings answer as the plain search.
+void ExpectPlainAnswersForNames(const std::vector<std::string>& names)
+{
+    ExpectPlainAnswers(HeadingsOf(names));
+    ExpectPlainSuffixedAnswers(names);
 }
 
 } // namespace
@@ -59,12 +90,12 @@ TEST_F(ModelTest, SearchMemoAnswersDuplicatesSuffixesAndOneLetterNamesAsThePlain
 {
     // Names that are suffixes of others, one-letter names, duplicates; headings on line 0,
     // twice, inside longer lines and cut by a line break.
-    const std::vector<std::string> names{
-        "a", "ba", "cba", "a", "Zorg", "BigZorg", "g", "s", "Ship", "Types", "ba", "x y"};
+    const std::vector<std::string> names{"a", "ba", "cba", "a", "Zorg", "BigZorg", "g", "s", "Ship",
+        "Types", "ba", "x y", "", "Ship Types", "y\nx", "zero", "Zorg Ship"};
     Use(Report({"cba Groups on line zero", "BigZorg Ship Types", "", "Zorg Ship", " Types",
         "xx ba Systems", "a Groups", "", "cba Groups", "Zorg Ship Types", "g Systems",
         "s Groups s Systems", "Ship Ship Types Types Groups", "x y Systems", "a Systems"}));
-    ExpectPlainAnswers(HeadingsOf(names));
+    ExpectPlainAnswersForNames(names);
 }
 
 TEST_F(ModelTest, SearchMemoAnswersTenThousandRacesAsThePlainSearch)
@@ -86,7 +117,7 @@ TEST_F(ModelTest, SearchMemoAnswersTenThousandRacesAsThePlainSearch)
         text += "r " + name + headings[random() % 5] + " c\n";
     }
     Use(text);
-    ExpectPlainAnswers(HeadingsOf(names));
+    ExpectPlainAnswersForNames(names);
 }
 
 TEST_F(ModelTest, SearchMemoAnswersAFewTextsOverALargeReportAsThePlainSearch)
@@ -102,7 +133,38 @@ TEST_F(ModelTest, SearchMemoAnswersAFewTextsOverALargeReportAsThePlainSearch)
         text += '\n';
     }
     Use(text);
+    ExpectPlainAnswersForNames(names);
+}
+
+TEST_F(ModelTest, SearchMemoLearnsNamesOnlyWhenTheirPassIsCheap)
+{
+    // Long names that differ only at their front, over lines of many headings: reading every
+    // name before every heading would cost far more than the text, so the memo declines and
+    // the load learns the texts themselves.
+    std::string run;
+    for (int i = 0; i < 400; ++i)
+        run += "q Groups";
+    std::vector<std::string> names;
+    for (int i = 0; i < 20; ++i)
+        names.push_back(std::to_string(i) + run);
+    std::string text;
+    for (int line = 0; line < 100; ++line)
+        text += run + "\n";
+    Use(text);
+    SearchMemo memo;
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    EXPECT_FALSE(memo.LearnSuffixed(ReportLines(), views, kHeadings));
+    EXPECT_FALSE(memo.FindSuffixed(0, names[0], 2, SearchLimit));
     ExpectPlainAnswers(HeadingsOf(names));
+
+    // A name other than the one learned at that index is not answered.
+    Use(LargeReport({"ab Groups"}));
+    ASSERT_TRUE(memo.LearnSuffixed(ReportLines(), {"ab", "b"}, kHeadings));
+    EXPECT_EQ(memo.FindSuffixed(0, "ab", 2, SearchLimit), 40000);
+    EXPECT_EQ(memo.FindSuffixed(1, "b", 2, SearchLimit), 40000);
+    EXPECT_EQ(memo.FindSuffixed(1, "b", 0, SearchLimit), 0);
+    EXPECT_FALSE(memo.FindSuffixed(1, "ab", 2, SearchLimit));
+    EXPECT_FALSE(memo.FindSuffixed(2, "c", 2, SearchLimit));
 }
 
 TEST_F(ModelTest, SearchMemoHoldsUntilTheLinesChange)
