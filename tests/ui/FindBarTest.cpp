@@ -2,6 +2,7 @@
 // around, match case, and closing with the match still selected.
 #include "FindBar.h"
 #include "ReportView.h"
+#include "TextSpotPrinting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,14 +17,6 @@
 #include <string>
 
 using Spot = TReportView::Spot;
-
-namespace starfold {
-// How QCOMPARE prints a place.
-char* toString(const TextSpot& spot)
-{
-    return QTest::toString(QStringLiteral("(%1, %2)").arg(spot.line).arg(spot.offset));
-}
-} // namespace starfold
 
 namespace {
 

@@ -2,6 +2,7 @@
 // selection offered to the primary selection and dragged out, the text it gives screen
 // readers, painting of characters that would not show, and scrolling.
 #include "ReportView.h"
+#include "TextSpotPrinting.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,14 +23,6 @@ using namespace std::string_literals;
 using Spot = TReportView::Spot;
 
 Q_DECLARE_METATYPE(Spot)
-
-namespace starfold {
-// How QCOMPARE prints a place.
-char* toString(const TextSpot& spot)
-{
-    return QTest::toString(QStringLiteral("(%1, %2)").arg(spot.line).arg(spot.offset));
-}
-} // namespace starfold
 
 namespace {
 
