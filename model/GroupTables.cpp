@@ -28,9 +28,10 @@ void ParseOwnGroups()
 
 void ParseOtherGroups()
 {
-    ForEachEmpireTable(kGroupsHeading, IsOtherRace, [](const std::string&, std::int64_t first) {
-        ReadTable(Groups, LastGroup, first, kOtherRow);
-    });
+    ForEachEmpireTable(
+        EmpireTable::GroupTable, IsOtherRace, [](const std::string&, std::int64_t first) {
+            ReadTable(Groups, LastGroup, first, kOtherRow);
+        });
 }
 
 } // namespace starfold

@@ -39,7 +39,7 @@ void ParseOtherShipTypes()
 {
     // The pseudo-empires are looked up like any race.
     ForEachEmpireTable(
-        kShipTypesHeading, [](const std::string& name) { return name != RaceName; },
+        EmpireTable::ShipTypeTable, [](const std::string& name) { return name != RaceName; },
         [](const std::string& owner, std::int64_t first) {
             ReadShipTypeTable(first, owner, kOtherRow);
         });

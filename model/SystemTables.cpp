@@ -29,7 +29,7 @@ namespace {
     void ParsePseudoEmpireSystems(std::string_view name, const auto& fields)
     {
         ForEachEmpireTable(
-            kSystemsHeading, [name](const std::string& entry) { return entry == name; },
+            EmpireTable::SystemTable, [name](const std::string& entry) { return entry == name; },
             [&fields](const std::string& owner, std::int64_t first) {
                 ReadSystemTable(first, owner, fields);
             });
@@ -48,7 +48,7 @@ void ParseOwnSystems()
 void ParseOtherSystems()
 {
     ForEachEmpireTable(
-        kSystemsHeading, IsOtherRace, [](const std::string& owner, std::int64_t first) {
+        EmpireTable::SystemTable, IsOtherRace, [](const std::string& owner, std::int64_t first) {
             ReadSystemTable(first, owner, kRaceRow);
         });
 }

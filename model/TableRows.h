@@ -89,12 +89,10 @@ inline bool IsOtherRace(const std::string& name)
     return name != RaceName && name != kUninhabited && name != kUnknown;
 }
 
-// The headings of an empire's tables follow its name.
-inline constexpr std::string_view kShipTypesHeading = " Ship Types";
-inline constexpr std::string_view kSystemsHeading = " Systems";
-inline constexpr std::string_view kGroupsHeading = " Groups";
+// The tables an empire may have; each is headed by the empire's name and its heading.
+enum class EmpireTable : std::size_t { ShipTypeTable, SystemTable, GroupTable };
 inline constexpr std::array<std::string_view, 3> kEmpireHeadings{
-    kShipTypesHeading, kSystemsHeading, kGroupsHeading};
+    " Ship Types", " Systems", " Groups"};
 
 // Learns, in one batch, where the tables of every entry of Empires stand: the searches the
 // parsers after the players table make.
@@ -115,10 +113,11 @@ inline void MemoizeEmpireTableSearches()
     MemoizeSearches(texts);
 }
 
-// FindLine(Empires[e].Name + kEmpireHeadings[heading]), from the memo when it learned that.
-inline std::int32_t FindEmpireTable(std::int32_t e, std::size_t heading)
+// FindLine(Empires[e].Name + the table's heading), from the memo when it learned that.
+inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
 {
     const std::string& name = Empires[e].Name;
+    const auto heading = static_cast<std::size_t>(table);
     if (const std::optional<std::int32_t> found
         = ReportSearches().FindSuffixed(static_cast<std::size_t>(e), name, heading, SearchLimit))
         return *found;
@@ -126,20 +125,15 @@ inline std::int32_t FindEmpireTable(std::int32_t e, std::size_t heading)
 }
 
 // Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose
-// name `takes` accepts and whose table "<name><heading>" the report holds, in list order.
+// name `takes` accepts and whose table the report holds, in list order.
 template <typename Takes, typename ReadTableAt>
-void ForEachEmpireTable(std::string_view heading, Takes takes, ReadTableAt readTable)
+void ForEachEmpireTable(EmpireTable table, Takes takes, ReadTableAt readTable)
 {
-    const auto index = static_cast<std::size_t>(
-        std::find(kEmpireHeadings.begin(), kEmpireHeadings.end(), heading)
-        - kEmpireHeadings.begin());
     for (std::int32_t e = 0; e <= LastEmpire; ++e) {
         const std::string name = Empires[e].Name;
         if (!takes(name))
             continue;
-        const std::int32_t found = index < kEmpireHeadings.size()
-            ? FindEmpireTable(e, index)
-            : FindLine(name + std::string(heading));
+        const std::int32_t found = FindEmpireTable(e, table);
         if (found > 0)
             readTable(name, std::int64_t{found} + kRowsBelowHeading);
     }
