@@ -41,6 +41,14 @@ void AppendLatin1(std::string& out, std::string_view bytes)
     out.append(bytes.data() + plain, bytes.size() - plain);
 }
 
+void AppendControlEscape(std::string& out, unsigned char byte)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+}
+
 bool AppendShortestNumber(std::string& out, double value)
 {
     if (!std::isfinite(value))

@@ -45,6 +45,10 @@ private:
 // so, one character per byte whatever the report holds.
 void AppendLatin1(std::string& out, std::string_view bytes);
 
+// A control character (below 0x20) as the escape \u00XX that JSON uses and that standard
+// error shows.
+void AppendControlEscape(std::string& out, unsigned char byte);
+
 // Appends the shortest text that reads back as value (std::to_chars); appends nothing and
 // gives false for a value that is not finite, which the report model never holds.
 bool AppendShortestNumber(std::string& out, double value);

@@ -65,7 +65,6 @@ namespace {
 
 void AppendJsonString(std::string& out, std::string_view bytes)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     std::size_t plain = 0; // start of the run of plain bytes not yet appended
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -97,15 +96,10 @@ void AppendJsonString(std::string& out, std::string_view bytes)
             out += "\\f";
             break;
         default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0xF];
-            } else {
-                // Latin-1 to UTF-8: two bytes for U+0080 to U+00FF.
-                out += static_cast<char>(0xC0 | (byte >> 6));
-                out += static_cast<char>(0x80 | (byte & 0x3F));
-            }
+            if (byte < 0x20)
+                AppendControlEscape(out, byte);
+            else
+                AppendLatin1(out, bytes.substr(i, 1));
         }
     }
     out.append(bytes.data() + plain, bytes.size() - plain);

@@ -63,17 +63,13 @@ struct Options {
 // the control characters (a NUL of a report word among them) written visibly as \u00XX.
 std::string Shown(std::string_view bytes)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20) {
-            text += "\\u00";
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0xF];
-        } else {
+        if (byte < 0x20)
+            starfold::cli::AppendControlEscape(text, byte);
+        else
             starfold::cli::AppendLatin1(text, std::string_view(&c, 1));
-        }
     }
     return text;
 }
