@@ -1,5 +1,7 @@
 #include "ReportView.h"
 
+#include "Latin1.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -365,11 +367,7 @@ QString TReportView::Text() const
     return text;
 }
 
-QString TReportView::LineText(std::int64_t line) const
-{
-    const std::string_view text = m_lines->Line(line);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString TReportView::LineText(std::int64_t line) const { return ToQString(m_lines->Line(line)); }
 
 QString TReportView::TextBetween(Spot from, Spot to) const
 {
@@ -383,7 +381,7 @@ QString TReportView::TextBetween(Spot from, Spot to) const
     const char* const end = m_lines->Line(to.line).data() + to.offset;
     // Where every line ends in "\n", the text between is the store's own bytes: one pass.
     if (m_plainBreaks)
-        return QString::fromLatin1(begin, static_cast<qsizetype>(end - begin));
+        return ToQString(std::string_view(begin, static_cast<std::size_t>(end - begin)));
     QString text;
     text.reserve(static_cast<qsizetype>(end - begin));
     for (std::int64_t i = from.line; i <= to.line && i < LineCount(); ++i) {
