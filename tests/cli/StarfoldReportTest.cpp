@@ -496,15 +496,13 @@ TEST(StarfoldReport, ChangesOfAReportAndItselfAreNone)
     EXPECT_EQ(RunReport({"--changes", "--json", kChangesNew, kChangesNew}).out, "");
 }
 
-namespace {
-
 struct StoppedChangesCase {
     const char* name;
     std::vector<std::string> args;
     std::string err;
 };
 
-void PrintTo(const StoppedChangesCase& c, std::ostream* out) { *out << c.name; }
+namespace {
 
 class StarfoldReportStoppedChanges : public ::testing::TestWithParam<StoppedChangesCase> { };
 
