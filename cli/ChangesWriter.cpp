@@ -35,7 +35,7 @@ namespace {
     template <> struct ListTraits<TEmpire> {
         static constexpr std::string_view kJsonName = "empires";
         static constexpr std::string_view kTitle = "Empires";
-        static std::string Key(const TEmpire& empire) { return empire.Name; }
+        static std::string Key(const TEmpire& empire) { return std::string(empire.Name); }
         static void AppendShownKey(std::string& out, const TEmpire& empire)
         {
             AppendLatin1(out, empire.Name);
@@ -80,7 +80,10 @@ namespace {
         static std::string Key(const TShipType& type)
         {
             // Length first, so that no two (owner, name) pairs make the same key.
-            return std::to_string(type.Owner.size()) + ':' + type.Owner + type.Name;
+            return std::to_string(type.Owner.size())
+                .append(1, ':')
+                .append(type.Owner)
+                .append(type.Name);
         }
         static void AppendShownKey(std::string& out, const TShipType& type)
         {
@@ -306,6 +309,7 @@ TurnLists CopyTurnLists()
     lists.empires = Walk(Empires, LastEmpire);
     lists.systems = Walk(Systems, LastSystem);
     lists.shipTypes = Walk(ShipTypes, LastShipType);
+    lists.texts = {Empires.Texts(), Systems.Texts(), ShipTypes.Texts()};
     return lists;
 }
 

@@ -3,16 +3,19 @@
 #include "BufferedWriter.h"
 #include "Records.h"
 
+#include <memory>
 #include <vector>
 
 namespace starfold::cli {
 
 // The records of the lists that keep their identity from turn to turn, as one load left
-// them (groups have none and are left out).
+// them (groups have none and are left out), with what keeps their texts alive after the
+// next load.
 struct TurnLists {
     std::vector<TEmpire> empires;
     std::vector<TSystem> systems;
     std::vector<TShipType> shipTypes;
+    std::vector<std::shared_ptr<const void>> texts;
 };
 
 // Copies Empires, Systems and ShipTypes of the model, each walked from index 0 to its counter

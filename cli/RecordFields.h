@@ -12,7 +12,7 @@ namespace starfold::cli {
 // one of Text and Number is set.
 template <typename Record> struct Field {
     std::string_view Name;
-    std::string Record::*Text = nullptr;
+    ReportText Record::*Text = nullptr;
     Real Record::*Number = nullptr;
 };
 

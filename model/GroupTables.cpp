@@ -20,7 +20,7 @@ namespace {
 
 void ParseOwnGroups()
 {
-    Groups = {};
+    StartList(Groups);
     if (HasOwnGroups())
         ReadTable(Groups, LastGroup, OwnGroupsLine, kOwnRow);
     LastGroup = LastIndexOf(Groups.Count());
@@ -28,10 +28,8 @@ void ParseOwnGroups()
 
 void ParseOtherGroups()
 {
-    ForEachEmpireTable(
-        EmpireTable::GroupTable, IsOtherRace, [](const std::string&, std::int64_t first) {
-            ReadTable(Groups, LastGroup, first, kOtherRow);
-        });
+    ForEachEmpireTable(EmpireTable::GroupTable, IsOtherRace,
+        [](ReportText, std::int64_t first) { ReadTable(Groups, LastGroup, first, kOtherRow); });
 }
 
 } // namespace starfold

@@ -18,7 +18,7 @@ void ParsePlayers()
     // No test that the heading was found: without it the rows are read from line
     // kRowsBelowHeading.
     PlayersLine = FindLine(kPlayersHeading) + kRowsBelowHeading;
-    Empires = {};
+    StartList(Empires);
     ReadTable(Empires, LastEmpire, PlayersLine, kPlayerRow);
     for (const std::string_view pseudoEmpire : {kUninhabited, kUnknown}) {
         Empires.Add().Name = pseudoEmpire;

@@ -6,8 +6,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,14 @@ namespace starfold {
 // them within the report's real range.
 using Real = double;
 
+// A text of a record: a view of bytes that the record's list keeps alive (the report's line
+// store, or a text of static storage).
+using ReportText = std::string_view;
+
 // One race of the game, or one of the pseudo-empires "Uninhabited" and "Unknown".
 class TEmpire {
 public:
-    std::string Name;
+    ReportText Name;
     Real DriveTech = 0;
     Real WeaponsTech = 0;
     Real ShieldsTech = 0;
@@ -30,8 +35,8 @@ public:
 // One ship design.
 class TShipType {
 public:
-    std::string Name;
-    std::string Owner;
+    ReportText Name;
+    ReportText Owner;
     Real Drive = 0;
     Real Attacks = 0;
     Real Weapons = 0;
@@ -47,16 +52,16 @@ public:
 // One planet.
 class TSystem {
 public:
-    std::string Name;
+    ReportText Name;
     Real Number = 0;
-    std::string Owner;
+    ReportText Owner;
     Real X = 0;
     Real Y = 0;
     Real Size = 0;
     Real Population = 0;
     Real Industry = 0;
     Real Resources = 0;
-    std::string Production;
+    ReportText Production;
     Real Colonists = 0;
     Real Capital = 0;
     Real Material = 0;
@@ -67,23 +72,30 @@ class TGroup {
 public:
     Real Number = 0;
     Real Ships = 0;
-    std::string ShipType;
+    ReportText ShipType;
     Real DriveTech = 0;
     Real WeaponsTech = 0;
     Real ShieldsTech = 0;
     Real CargoTech = 0;
-    std::string Location;
+    ReportText Location;
 };
 
 // An append-only list of records, indexed from 0, read only through checked access. The
 // records lie in blocks of growing size (16, 32, 64, ... records): a record never moves once
-// added, and the list grows without copying what it holds.
+// added, and the list grows without copying what it holds. The list keeps alive the bytes its
+// records' texts view.
 template <typename T> class RecordList {
 public:
     RecordList() = default;
+    // An empty list whose records' texts view the bytes that `texts` keeps alive.
+    explicit RecordList(std::shared_ptr<const void> texts)
+        : m_texts(std::move(texts))
+    {
+    }
     RecordList(RecordList&& other) noexcept
         : m_blocks(std::move(other.m_blocks))
         , m_count(std::exchange(other.m_count, 0))
+        , m_texts(std::move(other.m_texts))
     {
         other.m_blocks.clear();
     }
@@ -93,11 +105,16 @@ public:
             Free();
             m_blocks = std::move(other.m_blocks);
             m_count = std::exchange(other.m_count, 0);
+            m_texts = std::move(other.m_texts);
             other.m_blocks.clear();
         }
         return *this;
     }
     ~RecordList() { Free(); }
+
+    // What keeps alive the bytes the records' texts view: whoever copies a record out of the
+    // list keeps this as long as the copy.
+    const std::shared_ptr<const void>& Texts() const { return m_texts; }
 
     // The record at index i; throws ListIndexError outside 0 to Count() - 1.
     const T& operator[](std::int64_t i) const
@@ -203,6 +220,7 @@ private:
 
     std::vector<T*> m_blocks;
     std::size_t m_count = 0;
+    std::shared_ptr<const void> m_texts;
 };
 
 } // namespace starfold

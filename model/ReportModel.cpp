@@ -27,11 +27,13 @@ std::int32_t& LastShipType = g_model.LastShipType;
 std::int32_t& LastSystem = g_model.LastSystem;
 std::int32_t& LastGroup = g_model.LastGroup;
 
-const LineStore& ReportLines() { return g_model.Lines; }
+const LineStore& ReportLines() { return *g_model.Lines; }
+
+const std::shared_ptr<const LineStore>& SharedReportLines() { return g_model.Lines; }
 
 void AdoptReportLines(LineStore lines)
 {
-    g_model.Lines = std::move(lines);
+    g_model.Lines = std::make_shared<const LineStore>(std::move(lines));
     g_model.Searches = {};
     ++g_loads;
 }
@@ -42,14 +44,14 @@ void MemoizeSearches(const std::vector<std::string>& texts)
 {
     // Over a small text the plain searches cost less than building the automaton.
     constexpr std::size_t kPlainSearchBytes = std::size_t{1} << 20;
-    if (texts.size() * g_model.Lines.Text().size() > kPlainSearchBytes)
-        g_model.Searches.Learn(g_model.Lines, texts);
+    if (texts.size() * g_model.Lines->Text().size() > kPlainSearchBytes)
+        g_model.Searches.Learn(*g_model.Lines, texts);
 }
 
 bool MemoizeSuffixedSearches(
     const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes)
 {
-    return g_model.Searches.LearnSuffixed(g_model.Lines, names, suffixes);
+    return g_model.Searches.LearnSuffixed(*g_model.Lines, names, suffixes);
 }
 
 std::uint64_t ReportLoadCount() { return g_loads; }

@@ -6,6 +6,7 @@
 #include "SearchMemo.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,9 @@ namespace starfold {
 // All report-wide state of the model: the lines it reads and everything a load derives from
 // them. Its default value is the state before the first load.
 struct ReportModel {
-    // The lines of the report loaded last; one empty store before the first load.
-    LineStore Lines;
+    // The lines of the report loaded last; one empty store before the first load. Shared with
+    // the record lists whose texts view them, which keep them alive after the next load.
+    std::shared_ptr<const LineStore> Lines = std::make_shared<const LineStore>();
     // The first lines of the texts this load searches for, learnt batch by batch.
     SearchMemo Searches;
     // The highest line index that FindLine examines.
@@ -64,6 +66,9 @@ extern std::int32_t& LastGroup;
 
 // The model's line store: the lines of the report loaded last.
 const LineStore& ReportLines();
+
+// The model's line store, shared: a record list whose texts view the lines holds it.
+const std::shared_ptr<const LineStore>& SharedReportLines();
 
 // The first steps of a load: the model takes `lines` as its line store and drops what it
 // derived from the old ones. Counts the load.

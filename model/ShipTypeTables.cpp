@@ -19,19 +19,18 @@ namespace {
         NumberAt(3, &T::Attacks), NumberAt(4, &T::Weapons), NumberAt(5, &T::Shields),
         NumberAt(6, &T::Cargo)};
 
-    void ReadShipTypeTable(std::int64_t first, const std::string& owner, const auto& fields)
+    void ReadShipTypeTable(std::int64_t first, ReportText owner, const auto& fields)
     {
-        ReadTable(
-            ShipTypes, LastShipType, first, fields, [&owner](T& type) { type.Owner = owner; });
+        ReadTable(ShipTypes, LastShipType, first, fields, [owner](T& type) { type.Owner = owner; });
     }
 
 } // namespace
 
 void ParseOwnShipTypes()
 {
-    ShipTypes = {};
+    const ReportText raceName = StartOwnList(ShipTypes);
     if (HasOwnShipTypes())
-        ReadShipTypeTable(OwnShipTypesLine, RaceName, kOwnRow);
+        ReadShipTypeTable(OwnShipTypesLine, raceName, kOwnRow);
     LastShipType = LastIndexOf(ShipTypes.Count());
 }
 
@@ -39,10 +38,8 @@ void ParseOtherShipTypes()
 {
     // The pseudo-empires are looked up like any race.
     ForEachEmpireTable(
-        EmpireTable::ShipTypeTable, [](const std::string& name) { return name != RaceName; },
-        [](const std::string& owner, std::int64_t first) {
-            ReadShipTypeTable(first, owner, kOtherRow);
-        });
+        EmpireTable::ShipTypeTable, [](ReportText name) { return name != RaceName; },
+        [](ReportText owner, std::int64_t first) { ReadShipTypeTable(first, owner, kOtherRow); });
 }
 
 } // namespace starfold

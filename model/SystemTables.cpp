@@ -19,38 +19,34 @@ namespace {
         TextAt(1, &S::Name), NumberAt(1, &S::Number), NumberAt(2, &S::X), NumberAt(3, &S::Y)};
 
     // Reads one system table; each row's Owner first, then its words in table order.
-    void ReadSystemTable(std::int64_t first, const std::string& owner, const auto& fields)
+    void ReadSystemTable(std::int64_t first, ReportText owner, const auto& fields)
     {
-        ReadTable(
-            Systems, LastSystem, first, fields, [&owner](S& system) { system.Owner = owner; });
+        ReadTable(Systems, LastSystem, first, fields, [owner](S& system) { system.Owner = owner; });
     }
 
     // Reads "<name> Systems" once per entry of Empires named `name`.
     void ParsePseudoEmpireSystems(std::string_view name, const auto& fields)
     {
         ForEachEmpireTable(
-            EmpireTable::SystemTable, [name](const std::string& entry) { return entry == name; },
-            [&fields](const std::string& owner, std::int64_t first) {
-                ReadSystemTable(first, owner, fields);
-            });
+            EmpireTable::SystemTable, [name](ReportText entry) { return entry == name; },
+            [&fields](
+                ReportText owner, std::int64_t first) { ReadSystemTable(first, owner, fields); });
     }
 
 } // namespace
 
 void ParseOwnSystems()
 {
-    Systems = {};
+    const ReportText raceName = StartOwnList(Systems);
     if (HasOwnSystems())
-        ReadSystemTable(OwnSystemsLine, RaceName, kRaceRow);
+        ReadSystemTable(OwnSystemsLine, raceName, kRaceRow);
     LastSystem = LastIndexOf(Systems.Count());
 }
 
 void ParseOtherSystems()
 {
-    ForEachEmpireTable(
-        EmpireTable::SystemTable, IsOtherRace, [](const std::string& owner, std::int64_t first) {
-            ReadSystemTable(first, owner, kRaceRow);
-        });
+    ForEachEmpireTable(EmpireTable::SystemTable, IsOtherRace,
+        [](ReportText owner, std::int64_t first) { ReadSystemTable(first, owner, kRaceRow); });
 }
 
 void ParseUninhabitedSystems() { ParsePseudoEmpireSystems(kUninhabited, kUninhabitedRow); }

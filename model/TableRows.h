@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,11 +32,11 @@ inline std::int32_t LastIndexOf(std::int64_t count) { return static_cast<std::in
 // a text or a number.
 template <typename Record> struct RowField {
     int Word;
-    std::string Record::*Text;
+    ReportText Record::*Text;
     Real Record::*Number;
 };
 
-template <typename Record> constexpr RowField<Record> TextAt(int word, std::string Record::*member)
+template <typename Record> constexpr RowField<Record> TextAt(int word, ReportText Record::*member)
 {
     return {word, member, nullptr};
 }
@@ -47,6 +48,26 @@ template <typename Record> constexpr RowField<Record> NumberAt(int word, Real Re
 
 // The fields of a kind of row, in the order they are read.
 template <typename Record, std::size_t N> using RowFields = std::array<RowField<Record>, N>;
+
+// Starts `list` anew for this load: its records' texts view the model's lines.
+template <typename Record> void StartList(RecordList<Record>& list)
+{
+    list = RecordList<Record>(SharedReportLines());
+}
+
+// Starts `list` anew for this load, its records' texts viewing the model's lines or a copy of
+// RaceName that the list keeps; returns the view of that copy, the owner of the own rows.
+template <typename Record> ReportText StartOwnList(RecordList<Record>& list)
+{
+    struct Texts {
+        std::shared_ptr<const LineStore> Lines;
+        std::string RaceName;
+    };
+    auto texts = std::make_shared<const Texts>(Texts{SharedReportLines(), RaceName});
+    const ReportText raceName = texts->RaceName;
+    list = RecordList<Record>(std::move(texts));
+    return raceName;
+}
 
 // Appends a record for each row of the table at line `first`: `start` fills what no word
 // holds, then the fields are read in their order, so that a row that stops at a bad number
@@ -84,7 +105,7 @@ void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
 }
 
 // Whether `name` is a race other than the own one: neither RaceName nor a pseudo-empire.
-inline bool IsOtherRace(const std::string& name)
+inline bool IsOtherRace(ReportText name)
 {
     return name != RaceName && name != kUninhabited && name != kUnknown;
 }
@@ -108,7 +129,7 @@ inline void MemoizeEmpireTableSearches()
     texts.reserve(names.size() * kEmpireHeadings.size());
     for (const std::string_view name : names) {
         for (const std::string_view heading : kEmpireHeadings)
-            texts.push_back(std::string(name) + std::string(heading));
+            texts.push_back(std::string(name).append(heading));
     }
     MemoizeSearches(texts);
 }
@@ -116,12 +137,12 @@ inline void MemoizeEmpireTableSearches()
 // FindLine(Empires[e].Name + the table's heading), from the memo when it learned that.
 inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
 {
-    const std::string& name = Empires[e].Name;
+    const ReportText name = Empires[e].Name;
     const auto heading = static_cast<std::size_t>(table);
     if (const std::optional<std::int32_t> found
         = ReportSearches().FindSuffixed(static_cast<std::size_t>(e), name, heading, SearchLimit))
         return *found;
-    return FindLine(name + std::string(kEmpireHeadings[heading]));
+    return FindLine(std::string(name).append(kEmpireHeadings[heading]));
 }
 
 // Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose
@@ -130,7 +151,7 @@ template <typename Takes, typename ReadTableAt>
 void ForEachEmpireTable(EmpireTable table, Takes takes, ReadTableAt readTable)
 {
     for (std::int32_t e = 0; e <= LastEmpire; ++e) {
-        const std::string name = Empires[e].Name;
+        const ReportText name = Empires[e].Name;
         if (!takes(name))
             continue;
         const std::int32_t found = FindEmpireTable(e, table);

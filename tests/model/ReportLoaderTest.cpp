@@ -1,6 +1,8 @@
 #include "ModelFixture.h"
 #include "ReportErrors.h"
 
+#include <memory>
+
 using namespace starfold;
 
 namespace {
@@ -78,6 +80,28 @@ TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
     EXPECT_EQ(Groups.Count(), 2); // the first report's groups
     EXPECT_EQ(Groups[0].Location, "Ixhome");
     EXPECT_EQ(LastGroup, 1);
+}
+
+TEST_F(ModelTest, RecordTextsOutliveTheLoadThatReplacesTheirLines)
+{
+    Load(kFirst);
+    const std::weak_ptr<const LineStore> firstLines = SharedReportLines();
+    // The players table stops: the race name is the second report's, while the first
+    // report's ship types, systems and groups stay, texts and owners included.
+    EXPECT_THROW(Load(Report({"Blind Nebrix game Vale Report for Oru, Turn 3", "Status of Players",
+                     "", "", "Oru 1 x 1 1"})),
+        ConversionError);
+    EXPECT_EQ(RaceName, "Oru");
+    EXPECT_FALSE(firstLines.expired());
+    EXPECT_EQ(ShipTypes[0].Name, "Drone");
+    EXPECT_EQ(ShipTypes[0].Owner, "Ixion");
+    EXPECT_EQ(Systems[0].Owner, "Ixion");
+    EXPECT_EQ(Systems[0].Production, "Lancer");
+    EXPECT_EQ(Groups[1].ShipType, "Drone");
+    EXPECT_EQ(Groups[1].Location, "Ixhome");
+    // Once a load has replaced every list, nothing holds the first report's lines.
+    Load(SecondWith(""));
+    EXPECT_TRUE(firstLines.expired());
 }
 
 TEST_F(ModelTest, AMessageKeepsEveryByteOfTheBadWord)

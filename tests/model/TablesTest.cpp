@@ -13,7 +13,7 @@ std::vector<std::string> EmpireNames()
 {
     std::vector<std::string> names;
     for (const TEmpire& empire : Empires.Items())
-        names.push_back(empire.Name);
+        names.emplace_back(empire.Name);
     return names;
 }
 
