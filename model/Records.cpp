@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace starfold {
 
@@ -19,8 +20,73 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // At most 15 digits and a power of ten up to 10^22 are exact doubles: one multiplication
+    // or division rounds once, as the full conversion does.
+    constexpr std::array<double, 23> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+    // The value of `mantissa` * 10^scale, of at most 15 significant digits and a scale of at
+    // most 22 either way, within the type's range.
+    Real ScaleExactly(std::uint64_t mantissa, std::int64_t scale, bool negative)
+    {
+        const auto exact = static_cast<double>(mantissa);
+        const double value = scale >= 0 ? exact * kPowersOfTen[static_cast<std::size_t>(scale)]
+                                        : exact / kPowersOfTen[static_cast<std::size_t>(-scale)];
+        if (value >= kOverflowFrom)
+            throw OverflowError();
+        if (value < kSmallest)
+            return 0;
+        return negative ? -value : value;
+    }
+
+    // The usual word, "[+-]digits[.digits]" of at most 15 significant digits and 22 decimals,
+    // in one pass; nothing for any other word.
+    std::optional<Real> ParsePlainReal(std::string_view word)
+    {
+        const char* at = word.data();
+        const char* const end = at + word.size();
+        bool negative = false;
+        if (at < end && (*at == '+' || *at == '-')) {
+            negative = *at == '-';
+            ++at;
+        }
+        // Every digit from the first one not 0 on is significant.
+        std::uint64_t mantissa = 0;
+        int significant = 0;
+        const char* const intStart = at;
+        for (; at < end && IsDigit(*at); ++at) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+            significant += mantissa != 0;
+        }
+        bool digits = at != intStart;
+        std::int64_t decimals = 0;
+        if (at < end && *at == '.') {
+            const char* const fracStart = ++at;
+            for (; at < end && IsDigit(*at); ++at) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+                significant += mantissa != 0;
+            }
+            decimals = at - fracStart;
+            digits = true; // "5." and "." are words of the shape, as are "-." and "+."
+        }
+        if (at != end || !digits || significant > 15 || decimals > 22)
+            return std::nullopt;
+        if (significant == 0)
+            return Real{0}; // also "-0": the type has no negative zero
+        // From 10^-22 to below 10^15: within the type's range, as the general path would find.
+        const double value
+            = static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+        return negative ? -value : value;
+    }
+
+} // namespace
+
 Real ParseReal(std::string_view word)
 {
+    if (const std::optional<Real> plain = ParsePlainReal(word))
+        return *plain;
     const std::size_t n = word.size();
     std::size_t i = 0;
     while (i < n && word[i] == ' ')
@@ -88,24 +154,13 @@ Real ParseReal(std::string_view word)
     if (magnitude < -40)
         return 0;
 
-    // At most 15 digits and a power of ten up to 10^22 are exact doubles: one multiplication or
-    // division rounds once, as the full conversion below does.
-    static constexpr std::array<double, 23> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (significant <= 15 && scale >= -22 && scale <= 22) {
         std::uint64_t mantissa = 0;
         for (const char c : intPart)
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
         for (const char c : fracPart)
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        const auto exact = static_cast<double>(mantissa);
-        const double value = scale >= 0 ? exact * kPowersOfTen[static_cast<std::size_t>(scale)]
-                                        : exact / kPowersOfTen[static_cast<std::size_t>(-scale)];
-        if (value >= kOverflowFrom)
-            throw OverflowError();
-        if (value < kSmallest)
-            return 0;
-        return negative ? -value : value;
+        return ScaleExactly(mantissa, scale, negative);
     }
 
     std::string digits;

@@ -20,12 +20,15 @@ TEST_P(GetWordCases, TakesTheNthBlankSeparatedWord)
 
 TEST_F(ModelTest, SplitWordsGivesGetWordsAnswerForEveryN)
 {
-    // Lines of blanks, tabs, other control characters, high bytes and letters.
+    // Lines of blanks and runs of them, tabs, other control characters, high bytes (those
+    // that are control characters or a blank less their high bit too) and letters, short and
+    // longer than several words of eight bytes.
     std::mt19937 random(3);
-    const std::string alphabet{' ', ' ', '\t', '\x01', '\x1f', 'a', '\xe9', 'b', '\0'};
+    const std::string alphabet{' ', ' ', ' ', '\t', '\x01', '\x1f', '!', 'a', '\x7f', '\x80',
+        '\x9f', '\xa0', '\xa1', '\xe9', '\xff', 'b', '\0'};
     std::string text = "header\n";
-    for (int line = 0; line < 400; ++line) {
-        const std::size_t length = random() % 24;
+    for (int line = 0; line < 2000; ++line) {
+        const std::size_t length = random() % (line % 2 ? 24 : 80);
         for (std::size_t c = 0; c < length; ++c)
             text += alphabet[random() % alphabet.size()];
         text += '\n';
