@@ -41,8 +41,11 @@ namespace {
         return negative ? -value : value;
     }
 
-    // The usual word, "[+-]digits[.digits]" of at most 15 significant digits and 22 decimals,
-    // in one pass; nothing for any other word.
+    // The value of a digit; more than 9 for any other byte.
+    unsigned DigitOf(char c) { return unsigned{static_cast<unsigned char>(c)} - unsigned{'0'}; }
+
+    // The value of the usual word, "[+-]digits[.digits]" of at most 15 digits, in one pass;
+    // nothing for any other word, and for more digits, leading zeros counted.
     std::optional<Real> ParsePlainReal(std::string_view word)
     {
         const char* at = word.data();
@@ -52,32 +55,29 @@ namespace {
             negative = *at == '-';
             ++at;
         }
-        // Every digit from the first one not 0 on is significant.
+        // Wraps past 19 digits, but then the word is no plain one.
         std::uint64_t mantissa = 0;
-        int significant = 0;
         const char* const intStart = at;
-        for (; at < end && IsDigit(*at); ++at) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-            significant += mantissa != 0;
-        }
-        bool digits = at != intStart;
-        std::int64_t decimals = 0;
-        if (at < end && *at == '.') {
+        for (; at < end && DigitOf(*at) <= 9; ++at)
+            mantissa = mantissa * 10 + DigitOf(*at);
+        std::size_t digits = static_cast<std::size_t>(at - intStart);
+        std::size_t decimals = 0;
+        const bool point = at < end && *at == '.';
+        if (point) {
             const char* const fracStart = ++at;
-            for (; at < end && IsDigit(*at); ++at) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-                significant += mantissa != 0;
-            }
-            decimals = at - fracStart;
-            digits = true; // "5." and "." are words of the shape, as are "-." and "+."
+            for (; at < end && DigitOf(*at) <= 9; ++at)
+                mantissa = mantissa * 10 + DigitOf(*at);
+            decimals = static_cast<std::size_t>(at - fracStart);
+            digits += decimals;
         }
-        if (at != end || !digits || significant > 15 || decimals > 22)
+        // "5." and "." are words of the shape, as are "-." and "+.".
+        if (at != end || digits > 15 || (digits == 0 && !point))
             return std::nullopt;
-        if (significant == 0)
+        if (mantissa == 0)
             return Real{0}; // also "-0": the type has no negative zero
-        // From 10^-22 to below 10^15: within the type's range, as the general path would find.
-        const double value
-            = static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+        // At most 15 significant digits, from 10^-15 to below 10^15: within the type's range,
+        // and the shortcut the general path takes.
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
         return negative ? -value : value;
     }
 

@@ -1,5 +1,6 @@
 #include "ReportLines.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -92,6 +93,68 @@ namespace {
         return at;
     }
 
+    // The high bits of the eight bytes of marks, as the low eight bits: bit i for byte i of
+    // a word read from memory on a little-endian machine.
+    std::uint64_t Gather(std::uint64_t marks) { return ((marks >> 7) * 0x0102040810204080) >> 56; }
+
+    // Lines up to this long (trimmed) are split through a bit map of their blanks.
+    constexpr std::size_t kMappedLine = 256;
+
+    // A bit for each byte of a trimmed line: set for a blank, and for every place past the
+    // line's end.
+    class BlankMap {
+    public:
+        // Maps [at, at + size), 8 <= size <= kMappedLine; false when it holds a control
+        // character, which the map cannot tell from a letter.
+        bool Map(const char* at, std::size_t size)
+        {
+            m_blocks.fill(~std::uint64_t{0});
+            std::uint64_t controls = 0;
+            std::size_t pos = 0;
+            for (; pos + 8 <= size; pos += 8)
+                controls |= Note(Load8(at + pos), pos, 0xff);
+            if (pos < size) {
+                // The last bytes, from a word that ends with the line, moved to its bottom.
+                const std::size_t rest = size - pos;
+                controls |= Note(
+                    Load8(at + size - 8) >> (8 * (8 - rest)), pos, (std::uint64_t{1} << rest) - 1);
+            }
+            return controls == 0;
+        }
+
+        // The first place from pos on that holds a blank (or lies past the end).
+        std::size_t NextBlank(std::size_t pos) const { return Next(pos, 0); }
+
+        // The first place from pos on that holds no blank; there is one before the end.
+        std::size_t NextWord(std::size_t pos) const { return Next(pos, ~std::uint64_t{0}); }
+
+    private:
+        // Notes the blanks of the eight bytes of word (those of `valid`) at pos; returns its
+        // control characters.
+        std::uint64_t Note(std::uint64_t word, std::size_t pos, std::uint64_t valid)
+        {
+            const std::uint64_t x = word ^ (' ' * kOnes);
+            const std::uint64_t blanks = Gather(~(((x & kLow7) + kLow7) | x | kLow7)) & valid;
+            const std::uint64_t above
+                = Gather((((word & kLow7) + (0x5f * kOnes)) | word) & kHigh) | ~valid;
+            std::uint64_t& block = m_blocks[pos / 64];
+            block &= ~((valid & ~blanks) << (pos % 64));
+            return ~above & ~blanks & 0xff;
+        }
+
+        std::size_t Next(std::size_t pos, std::uint64_t flip) const
+        {
+            std::size_t b = pos / 64;
+            std::uint64_t bits = (m_blocks[b] ^ flip) & (~std::uint64_t{0} << (pos % 64));
+            while (bits == 0)
+                bits = m_blocks[++b] ^ flip;
+            return b * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        }
+
+        // One block more than a line needs: all past the end.
+        std::array<std::uint64_t, kMappedLine / 64 + 1> m_blocks{};
+    };
+
 } // namespace
 
 std::int32_t FindLine(std::string_view text)
@@ -130,6 +193,23 @@ void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_vi
         ++at;
     while (end > at && IsControlOrBlank(end[-1]))
         --end;
+    const auto size = static_cast<std::size_t>(end - at);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The usual row: blanks between words, no control characters; each word runs from a
+        // byte that is no blank to the next blank.
+        BlankMap map;
+        if (size >= 8 && size <= kMappedLine && map.Map(at, size)) {
+            std::size_t pos = 0;
+            while (words.size() < limit) {
+                const std::size_t blank = map.NextBlank(pos);
+                words.emplace_back(at + pos, blank - pos);
+                if (blank >= size)
+                    return;
+                pos = map.NextWord(blank);
+            }
+            return;
+        }
+    }
     while (at < end && words.size() < limit) {
         const char* const blank = FindBlank(at, end);
         // The word's first byte is no control character, and the text's last byte neither.

@@ -109,7 +109,12 @@ namespace {
                 const std::size_t window = m_window;
                 while (static_cast<std::size_t>(end - at) >= window) {
                     const unsigned char* const last = at + window - 2;
-                    std::size_t shift = m_shifts[std::size_t{last[0]} << 8 | last[1]];
+                    // Each table rules out its own run of places: the longer run stands. A
+                    // pair near the window's start tells more over blanks, say, where the texts
+                    // have none so early; where neither rules out `at`, the first pair decides.
+                    const unsigned char* const early = at + m_early;
+                    std::size_t shift = std::max(m_shifts[PairSlot(last[0], last[1])],
+                        m_earlyShifts[PairSlot(early[0], early[1])]);
                     if (shift == 0) {
                         if (BeginsText(at[0], at[1]))
                             return at;
@@ -125,9 +130,32 @@ namespace {
             return at;
         }
 
-        // For each pair of bytes, how far a window of the shortest text's size (at most
-        // kShiftWindow) may move on when it ends with that pair: the pair's distance from the
-        // end of such a window at its last place in the texts' beginnings of that size.
+        // For each pair of bytes (by its slot), how far a window of the shortest text's size (at
+        // most kShiftWindowMost) may move on when the pair stands `at` bytes into it: the least
+        // distance from a place of the pair in a text's first bytes up to `at`, or past `at`
+        // when the pair has no such place. No text begins closer.
+        // A slot for each pair of bytes in a table small enough to stay in the nearest cache:
+        // pairs that share a slot share the shorter shift.
+        static constexpr std::size_t kPairSlots = 4096;
+        static std::size_t PairSlot(unsigned char a, unsigned char b)
+        {
+            return std::size_t{a} ^ std::size_t{b} << 4;
+        }
+
+        static std::vector<unsigned char> Shifts(
+            const std::vector<std::string_view>& texts, std::size_t at)
+        {
+            std::vector<unsigned char> shifts(kPairSlots, static_cast<unsigned char>(at + 1));
+            for (const std::string_view text : texts) {
+                for (std::size_t q = 0; q <= at; ++q) {
+                    const std::size_t pair = PairSlot(static_cast<unsigned char>(text[q]),
+                        static_cast<unsigned char>(text[q + 1]));
+                    shifts[pair] = std::min(shifts[pair], static_cast<unsigned char>(at - q));
+                }
+            }
+            return shifts;
+        }
+
         void TabulateShifts(const std::vector<std::string_view>& texts)
         {
             std::size_t shortest = SIZE_MAX;
@@ -136,15 +164,9 @@ namespace {
             if (shortest < kShiftWindowLeast)
                 return;
             m_window = std::min(shortest, kShiftWindowMost);
-            m_shifts.assign(std::size_t{1} << 16, static_cast<unsigned char>(m_window - 1));
-            for (const std::string_view text : texts) {
-                for (std::size_t q = 0; q + 1 < m_window; ++q) {
-                    const std::size_t pair = std::size_t{static_cast<unsigned char>(text[q])} << 8
-                        | static_cast<unsigned char>(text[q + 1]);
-                    m_shifts[pair]
-                        = std::min(m_shifts[pair], static_cast<unsigned char>(m_window - 2 - q));
-                }
-            }
+            m_shifts = Shifts(texts, m_window - 2);
+            m_early = std::min<std::size_t>(3, m_window - 3);
+            m_earlyShifts = Shifts(texts, m_early);
         }
 
         // Whether a text begins with byte `a` followed by `b` (or is `a` alone).
@@ -299,10 +321,13 @@ namespace {
         std::vector<std::int32_t> m_dense; // node * 256 + byte: the move; empty when large
         // A bit for each pair of bytes that begins a text, a one-byte text's byte with any.
         std::array<std::uint64_t, 1024> m_beginnings{};
-        // The window's size, and for each pair of bytes how far it moves on; empty when
-        // the texts are short or the text small.
+        // The window's size, and for each pair of bytes that ends it how far it moves on;
+        // empty when the texts are short or the text small.
         std::size_t m_window = 0;
         std::vector<unsigned char> m_shifts;
+        // The same for the pair that stands m_early bytes into the window.
+        std::size_t m_early = 0;
+        std::vector<unsigned char> m_earlyShifts;
     };
 
     // A text's hash, taken from its last byte back to its first: the hash of a text one byte
