@@ -122,11 +122,35 @@ namespace {
             return controls == 0;
         }
 
-        // The first place from pos on that holds a blank (or lies past the end).
-        std::size_t NextBlank(std::size_t pos) const { return Next(pos, 0); }
-
-        // The first place from pos on that holds no blank; there is one before the end.
-        std::size_t NextWord(std::size_t pos) const { return Next(pos, ~std::uint64_t{0}); }
+        // Adds the words of the line at `at` to words, up to limit words (at least one): the
+        // runs of places that hold no blank, each from its first place to its last.
+        void Split(const char* at, std::size_t limit, std::vector<std::string_view>& words) const
+        {
+            std::size_t start = 0;
+            for (std::size_t b = 0; b + 1 < m_blocks.size(); ++b) {
+                const std::uint64_t letters = ~m_blocks[b];
+                const std::uint64_t before = b == 0 ? 0 : ~m_blocks[b - 1] >> 63;
+                const std::uint64_t after = ~m_blocks[b + 1] << 63;
+                std::uint64_t starts = letters & ~((letters << 1) | before);
+                std::uint64_t ends = letters & ~((letters >> 1) | after);
+                const std::size_t base = b * 64;
+                // Starts and ends alternate; a word may begin in an earlier block.
+                for (;;) {
+                    if (starts != 0
+                        && (ends == 0 || std::countr_zero(starts) <= std::countr_zero(ends))) {
+                        start = base + static_cast<std::size_t>(std::countr_zero(starts));
+                        starts &= starts - 1;
+                    }
+                    if (ends == 0)
+                        break;
+                    const std::size_t end = base + static_cast<std::size_t>(std::countr_zero(ends));
+                    ends &= ends - 1;
+                    words.emplace_back(at + start, end + 1 - start);
+                    if (words.size() >= limit)
+                        return;
+                }
+            }
+        }
 
     private:
         // Notes the blanks of the eight bytes of word (those of `valid`) at pos; returns its
@@ -140,15 +164,6 @@ namespace {
             std::uint64_t& block = m_blocks[pos / 64];
             block &= ~((valid & ~blanks) << (pos % 64));
             return ~above & ~blanks & 0xff;
-        }
-
-        std::size_t Next(std::size_t pos, std::uint64_t flip) const
-        {
-            std::size_t b = pos / 64;
-            std::uint64_t bits = (m_blocks[b] ^ flip) & (~std::uint64_t{0} << (pos % 64));
-            while (bits == 0)
-                bits = m_blocks[++b] ^ flip;
-            return b * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         }
 
         // One block more than a line needs: all past the end.
@@ -199,14 +214,8 @@ void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_vi
         // byte that is no blank to the next blank.
         BlankMap map;
         if (size >= 8 && size <= kMappedLine && map.Map(at, size)) {
-            std::size_t pos = 0;
-            while (words.size() < limit) {
-                const std::size_t blank = map.NextBlank(pos);
-                words.emplace_back(at + pos, blank - pos);
-                if (blank >= size)
-                    return;
-                pos = map.NextWord(blank);
-            }
+            if (limit > 0)
+                map.Split(at, limit, words);
             return;
         }
     }
