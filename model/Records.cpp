@@ -81,101 +81,108 @@ namespace {
         return negative ? -value : value;
     }
 
+    // Any word: blanks around it, an exponent, many digits, and the errors. Kept out of
+    // ParseReal, whose usual word then costs no more than the plain path.
+    [[gnu::noinline]] Real ParseAnyReal(std::string_view word)
+    {
+        const std::size_t n = word.size();
+        std::size_t i = 0;
+        while (i < n && word[i] == ' ')
+            ++i;
+        bool negative = false;
+        if (i < n && (word[i] == '+' || word[i] == '-')) {
+            negative = word[i] == '-';
+            ++i;
+        }
+        const std::size_t intStart = i;
+        while (i < n && IsDigit(word[i]))
+            ++i;
+        const std::string_view intDigits = word.substr(intStart, i - intStart);
+        bool point = false;
+        std::string_view fracDigits;
+        if (i < n && word[i] == '.') {
+            point = true;
+            const std::size_t fracStart = ++i;
+            while (i < n && IsDigit(word[i]))
+                ++i;
+            fracDigits = word.substr(fracStart, i - fracStart);
+        }
+        if (intDigits.empty() && !point)
+            throw ConversionError(word);
+        std::int64_t exponent = 0;
+        if (i < n && (word[i] == 'e' || word[i] == 'E')) {
+            ++i;
+            bool expNegative = false;
+            if (i < n && (word[i] == '+' || word[i] == '-')) {
+                expNegative = word[i] == '-';
+                ++i;
+            }
+            const std::size_t expStart = i;
+            while (i < n && IsDigit(word[i])) {
+                // Saturates far beyond any value the type can hold.
+                exponent = std::min<std::int64_t>(exponent * 10 + (word[i] - '0'), 1'000'000'000);
+                ++i;
+            }
+            if (i == expStart)
+                throw ConversionError(word);
+            if (expNegative)
+                exponent = -exponent;
+        }
+        while (i < n && word[i] == ' ')
+            ++i;
+        if (i != n)
+            throw ConversionError(word);
+
+        // The significant digits D with value 0.D * 10^magnitude.
+        std::string_view intPart = intDigits;
+        std::string_view fracPart = fracDigits;
+        while (!intPart.empty() && intPart.front() == '0')
+            intPart.remove_prefix(1);
+        if (intPart.empty()) {
+            while (!fracPart.empty() && fracPart.front() == '0')
+                fracPart.remove_prefix(1);
+        }
+        const std::size_t significant = intPart.size() + fracPart.size();
+        if (significant == 0)
+            return 0; // also "-0" and "-.": the type has no negative zero
+        const std::int64_t scale = exponent - static_cast<std::int64_t>(fracDigits.size());
+        const std::int64_t magnitude = static_cast<std::int64_t>(significant) + scale;
+        if (magnitude > 40)
+            throw OverflowError();
+        if (magnitude < -40)
+            return 0;
+
+        if (significant <= 15 && scale >= -22 && scale <= 22) {
+            std::uint64_t mantissa = 0;
+            for (const char c : intPart)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            for (const char c : fracPart)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            return ScaleExactly(mantissa, scale, negative);
+        }
+
+        std::string digits;
+        digits.reserve(significant + 24);
+        digits.append(intPart);
+        digits.append(fracPart);
+        digits += 'e';
+        digits += std::to_string(scale);
+        double value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (result.ec != std::errc() || !std::isfinite(value) || value >= kOverflowFrom)
+            throw OverflowError();
+        if (value < kSmallest)
+            return 0;
+        return negative ? -value : value;
+    }
+
 } // namespace
 
 Real ParseReal(std::string_view word)
 {
     if (const std::optional<Real> plain = ParsePlainReal(word))
         return *plain;
-    const std::size_t n = word.size();
-    std::size_t i = 0;
-    while (i < n && word[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (word[i] == '+' || word[i] == '-')) {
-        negative = word[i] == '-';
-        ++i;
-    }
-    const std::size_t intStart = i;
-    while (i < n && IsDigit(word[i]))
-        ++i;
-    const std::string_view intDigits = word.substr(intStart, i - intStart);
-    bool point = false;
-    std::string_view fracDigits;
-    if (i < n && word[i] == '.') {
-        point = true;
-        const std::size_t fracStart = ++i;
-        while (i < n && IsDigit(word[i]))
-            ++i;
-        fracDigits = word.substr(fracStart, i - fracStart);
-    }
-    if (intDigits.empty() && !point)
-        throw ConversionError(word);
-    std::int64_t exponent = 0;
-    if (i < n && (word[i] == 'e' || word[i] == 'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < n && (word[i] == '+' || word[i] == '-')) {
-            expNegative = word[i] == '-';
-            ++i;
-        }
-        const std::size_t expStart = i;
-        while (i < n && IsDigit(word[i])) {
-            // Saturates far beyond any value the type can hold.
-            exponent = std::min<std::int64_t>(exponent * 10 + (word[i] - '0'), 1'000'000'000);
-            ++i;
-        }
-        if (i == expStart)
-            throw ConversionError(word);
-        if (expNegative)
-            exponent = -exponent;
-    }
-    while (i < n && word[i] == ' ')
-        ++i;
-    if (i != n)
-        throw ConversionError(word);
-
-    // The significant digits D with value 0.D * 10^magnitude.
-    std::string_view intPart = intDigits;
-    std::string_view fracPart = fracDigits;
-    while (!intPart.empty() && intPart.front() == '0')
-        intPart.remove_prefix(1);
-    if (intPart.empty()) {
-        while (!fracPart.empty() && fracPart.front() == '0')
-            fracPart.remove_prefix(1);
-    }
-    const std::size_t significant = intPart.size() + fracPart.size();
-    if (significant == 0)
-        return 0; // also "-0" and "-.": the type has no negative zero
-    const std::int64_t scale = exponent - static_cast<std::int64_t>(fracDigits.size());
-    const std::int64_t magnitude = static_cast<std::int64_t>(significant) + scale;
-    if (magnitude > 40)
-        throw OverflowError();
-    if (magnitude < -40)
-        return 0;
-
-    if (significant <= 15 && scale >= -22 && scale <= 22) {
-        std::uint64_t mantissa = 0;
-        for (const char c : intPart)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        for (const char c : fracPart)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        return ScaleExactly(mantissa, scale, negative);
-    }
-
-    std::string digits;
-    digits.reserve(significant + 24);
-    digits.append(intPart);
-    digits.append(fracPart);
-    digits += 'e';
-    digits += std::to_string(scale);
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value) || value >= kOverflowFrom)
-        throw OverflowError();
-    if (value < kSmallest)
-        return 0;
-    return negative ? -value : value;
+    return ParseAnyReal(word);
 }
 
 std::string FormatReal(Real value, int width, int decimals)
