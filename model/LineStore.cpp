@@ -21,10 +21,6 @@ namespace {
         ~FileCloser() { ::close(fd); }
     };
 
-} // namespace
-
-namespace {
-
     // The count of line feeds in text, and whether it holds a carriage return: eight bytes at
     // a time, each byte's hit added into its own lane of a counter.
     struct BreakCount {

@@ -101,8 +101,9 @@ namespace {
 
     private:
         // The first place from `at` on where a text may begin, or `end`. Over texts of
-        // kShiftWindow bytes or more, the last two bytes of a window of that size tell how far
-        // the window may move on before a text could fill it from its start.
+        // kShiftWindowLeast bytes or more, two pairs of bytes of a window as long as the
+        // shortest text (its last pair, and one near its start) tell how far it may move on
+        // before a text could fill it from its start.
         const unsigned char* NextBeginning(const unsigned char* at, const unsigned char* end) const
         {
             if (!m_shifts.empty()) {
@@ -130,10 +131,6 @@ namespace {
             return at;
         }
 
-        // For each pair of bytes (by its slot), how far a window of the shortest text's size (at
-        // most kShiftWindowMost) may move on when the pair stands `at` bytes into it: the least
-        // distance from a place of the pair in a text's first bytes up to `at`, or past `at`
-        // when the pair has no such place. No text begins closer.
         // A slot for each pair of bytes in a table small enough to stay in the nearest cache:
         // pairs that share a slot share the shorter shift.
         static constexpr std::size_t kPairSlots = 4096;
@@ -142,6 +139,10 @@ namespace {
             return std::size_t{a} ^ std::size_t{b} << 4;
         }
 
+        // For each pair of bytes (by its slot), how far a window of the shortest text's size (at
+        // most kShiftWindowMost) may move on when the pair stands `at` bytes into it: the least
+        // distance from a place of the pair in a text's first bytes up to `at`, or past `at`
+        // when the pair has no such place. No text begins closer.
         static std::vector<unsigned char> Shifts(
             const std::vector<std::string_view>& texts, std::size_t at)
         {
