@@ -21,39 +21,96 @@ namespace {
         ~FileCloser() { ::close(fd); }
     };
 
+    // The count of line feeds in text, and whether it holds a carriage return: eight bytes at
+    // a time, each byte's hit added into its own lane of a counter.
+    struct BreakCount {
+        std::int64_t lineFeeds = 0;
+        bool carriageReturn = false;
+    };
+
+    BreakCount CountBreaks(std::string_view text)
+    {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
+        constexpr std::uint64_t kLanes16 = 0x00ff00ff00ff00ff;
+        // The high bit of each byte of x that is zero, and no other bit.
+        const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+        BreakCount result;
+        const char* at = text.data();
+        std::size_t left = text.size();
+        std::uint64_t returns = 0;
+        while (left >= 8) {
+            // Up to 255 words before a lane could overflow.
+            const std::size_t words = std::min<std::size_t>(left / 8, 255);
+            std::uint64_t lanes = 0;
+            for (std::size_t w = 0; w < words; ++w, at += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, at, 8);
+                lanes += zeroBytes(word ^ ('\n' * kOnes)) >> 7;
+                returns |= zeroBytes(word ^ ('\r' * kOnes));
+            }
+            left -= words * 8;
+            // The lanes summed: pairs into 16-bit lanes, then those four.
+            const std::uint64_t pairs = (lanes & kLanes16) + ((lanes >> 8) & kLanes16);
+            result.lineFeeds += static_cast<std::int64_t>((pairs * 0x0001000100010001) >> 48);
+        }
+        for (; left > 0; --left, ++at) {
+            result.lineFeeds += *at == '\n';
+            returns |= *at == '\r';
+        }
+        result.carriageReturn = returns != 0;
+        return result;
+    }
+
+    // The count of lines of text that holds `lineFeeds` line feeds, and carriage returns only
+    // when `carriageReturn`.
+    std::int64_t LineCountFrom(std::string_view text, std::int64_t lineFeeds, bool carriageReturn)
+    {
+        if (text.empty())
+            return 0;
+        // Each "\n" ends a line, and each "\r" that no "\n" follows; so does the end of the
+        // text after a last line without a break.
+        std::int64_t count = lineFeeds;
+        if (carriageReturn) {
+            for (std::size_t pos = text.find('\r'); pos != std::string_view::npos;
+                 pos = text.find('\r', pos + 1)) {
+                if (pos + 1 == text.size() || text[pos + 1] != '\n')
+                    ++count;
+            }
+        }
+        const char last = text.back();
+        return last == '\n' || last == '\r' ? count : count + 1;
+    }
+
 } // namespace
 
 std::int64_t LineStore::LineCountOf(std::string_view text)
 {
-    if (text.empty())
-        return 0;
-    // Each "\n" ends a line, and each "\r" that no "\n" follows; so does the end of the text
-    // after a last line without a break.
-    std::int64_t count = std::count(text.begin(), text.end(), '\n');
-    for (std::size_t pos = text.find('\r'); pos != std::string_view::npos;
-         pos = text.find('\r', pos + 1)) {
-        if (pos + 1 == text.size() || text[pos + 1] != '\n')
-            ++count;
-    }
-    const char last = text.back();
-    return last == '\n' || last == '\r' ? count : count + 1;
+    const BreakCount breaks = CountBreaks(text);
+    return LineCountFrom(text, breaks.lineFeeds, breaks.carriageReturn);
 }
 
 LineStore::LineStore(std::string text)
-    : LineStore(std::move(text), -1)
+    : m_text(std::move(text))
 {
+    const BreakCount breaks = CountBreaks(m_text);
+    Index(LineCountFrom(m_text, breaks.lineFeeds, breaks.carriageReturn), breaks.carriageReturn);
 }
 
-LineStore::LineStore(std::string text, std::int64_t lineCount)
+LineStore::LineStore(std::string text, std::int64_t lineCount, bool carriageReturn)
     : m_text(std::move(text))
+{
+    Index(lineCount, carriageReturn);
+}
+
+void LineStore::Index(std::int64_t lineCount, bool carriageReturn)
 {
     const char* data = m_text.data();
     const std::size_t size = m_text.size();
     m_starts.clear();
-    m_starts.reserve(
-        static_cast<std::size_t>(lineCount >= 0 ? lineCount : LineCountOf(m_text)) + 1);
+    m_starts.reserve(static_cast<std::size_t>(lineCount) + 1);
     m_starts.push_back(0);
-    if (m_text.find('\r') == std::string::npos) {
+    if (!carriageReturn) {
         // The usual case: memchr finds each line feed.
         std::size_t pos = 0;
         while (pos < size) {
@@ -111,10 +168,11 @@ LineStore LineStore::FromFile(const std::string& path)
     }
     text.resize(size);
     // Line numbers are 32-bit: a file of more lines is refused before its index is built.
-    const std::int64_t lineCount = LineCountOf(text);
+    const BreakCount breaks = CountBreaks(text);
+    const std::int64_t lineCount = LineCountFrom(text, breaks.lineFeeds, breaks.carriageReturn);
     if (lineCount > kMaxLines)
         throw FileOpenError(path);
-    return LineStore(std::move(text), lineCount);
+    return LineStore(std::move(text), lineCount, breaks.carriageReturn);
 }
 
 std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::int64_t last) const
@@ -134,8 +192,12 @@ std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::i
         = ::memmem(begin, static_cast<std::size_t>(end - begin), needle.data(), needle.size());
     if (!hit)
         return -1;
-    const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data());
-    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), pos);
+    return LineAt(static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data()));
+}
+
+std::int64_t LineStore::LineAt(std::size_t offset) const
+{
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
     return (after - m_starts.begin()) - 1;
 }
 

@@ -51,12 +51,19 @@ public:
     // not be empty.
     std::int64_t Find(std::string_view needle, std::int64_t first, std::int64_t last) const;
 
+    // The line that holds the byte at offset into Text() (its line break included); Count()
+    // for the end of the text.
+    std::int64_t LineAt(std::size_t offset) const;
+
     // The file's bytes, as loaded.
     const std::string& Text() const { return m_text; }
 
 private:
-    // Takes text with lineCount lines (counted here when negative).
-    LineStore(std::string text, std::int64_t lineCount);
+    // Takes text with lineCount lines, holding a carriage return only when carriageReturn.
+    LineStore(std::string text, std::int64_t lineCount, bool carriageReturn);
+
+    // Builds the index of the text's lineCount lines.
+    void Index(std::int64_t lineCount, bool carriageReturn);
 
     std::string m_text;
     // The start of each line, then the text's size: 8 bytes a line, the whole index. Each

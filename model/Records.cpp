@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace starfold {
 
@@ -19,85 +20,17 @@ namespace {
 
 } // namespace
 
-Real ParseReal(std::string_view word)
-{
-    const std::size_t n = word.size();
-    std::size_t i = 0;
-    while (i < n && word[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (word[i] == '+' || word[i] == '-')) {
-        negative = word[i] == '-';
-        ++i;
-    }
-    const std::size_t intStart = i;
-    while (i < n && IsDigit(word[i]))
-        ++i;
-    const std::string_view intDigits = word.substr(intStart, i - intStart);
-    bool point = false;
-    std::string_view fracDigits;
-    if (i < n && word[i] == '.') {
-        point = true;
-        const std::size_t fracStart = ++i;
-        while (i < n && IsDigit(word[i]))
-            ++i;
-        fracDigits = word.substr(fracStart, i - fracStart);
-    }
-    if (intDigits.empty() && !point)
-        throw ConversionError(word);
-    std::int64_t exponent = 0;
-    if (i < n && (word[i] == 'e' || word[i] == 'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < n && (word[i] == '+' || word[i] == '-')) {
-            expNegative = word[i] == '-';
-            ++i;
-        }
-        const std::size_t expStart = i;
-        while (i < n && IsDigit(word[i])) {
-            // Saturates far beyond any value the type can hold.
-            exponent = std::min<std::int64_t>(exponent * 10 + (word[i] - '0'), 1'000'000'000);
-            ++i;
-        }
-        if (i == expStart)
-            throw ConversionError(word);
-        if (expNegative)
-            exponent = -exponent;
-    }
-    while (i < n && word[i] == ' ')
-        ++i;
-    if (i != n)
-        throw ConversionError(word);
+namespace {
 
-    // The significant digits D with value 0.D * 10^magnitude.
-    std::string_view intPart = intDigits;
-    std::string_view fracPart = fracDigits;
-    while (!intPart.empty() && intPart.front() == '0')
-        intPart.remove_prefix(1);
-    if (intPart.empty()) {
-        while (!fracPart.empty() && fracPart.front() == '0')
-            fracPart.remove_prefix(1);
-    }
-    const std::size_t significant = intPart.size() + fracPart.size();
-    if (significant == 0)
-        return 0; // also "-0" and "-.": the type has no negative zero
-    const std::int64_t scale = exponent - static_cast<std::int64_t>(fracDigits.size());
-    const std::int64_t magnitude = static_cast<std::int64_t>(significant) + scale;
-    if (magnitude > 40)
-        throw OverflowError();
-    if (magnitude < -40)
-        return 0;
+    // At most 15 digits and a power of ten up to 10^22 are exact doubles: one multiplication
+    // or division rounds once, as the full conversion does.
+    constexpr std::array<double, 23> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-    // At most 15 digits and a power of ten up to 10^22 are exact doubles: one multiplication or
-    // division rounds once, as the full conversion below does.
-    static constexpr std::array<double, 23> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (significant <= 15 && scale >= -22 && scale <= 22) {
-        std::uint64_t mantissa = 0;
-        for (const char c : intPart)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        for (const char c : fracPart)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    // The value of `mantissa` * 10^scale, of at most 15 significant digits and a scale of at
+    // most 22 either way, within the type's range.
+    Real ScaleExactly(std::uint64_t mantissa, std::int64_t scale, bool negative)
+    {
         const auto exact = static_cast<double>(mantissa);
         const double value = scale >= 0 ? exact * kPowersOfTen[static_cast<std::size_t>(scale)]
                                         : exact / kPowersOfTen[static_cast<std::size_t>(-scale)];
@@ -108,19 +41,148 @@ Real ParseReal(std::string_view word)
         return negative ? -value : value;
     }
 
-    std::string digits;
-    digits.reserve(significant + 24);
-    digits.append(intPart);
-    digits.append(fracPart);
-    digits += 'e';
-    digits += std::to_string(scale);
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value) || value >= kOverflowFrom)
-        throw OverflowError();
-    if (value < kSmallest)
-        return 0;
-    return negative ? -value : value;
+    // The value of a digit; more than 9 for any other byte.
+    unsigned DigitOf(char c) { return unsigned{static_cast<unsigned char>(c)} - unsigned{'0'}; }
+
+    // The value of the usual word, "[+-]digits[.digits]" of at most 15 digits, in one pass;
+    // nothing for any other word, and for more digits, leading zeros counted.
+    std::optional<Real> ParsePlainReal(std::string_view word)
+    {
+        const char* at = word.data();
+        const char* const end = at + word.size();
+        bool negative = false;
+        if (at < end && (*at == '+' || *at == '-')) {
+            negative = *at == '-';
+            ++at;
+        }
+        // Wraps past 19 digits, but then the word is no plain one.
+        std::uint64_t mantissa = 0;
+        const char* const intStart = at;
+        for (; at < end && DigitOf(*at) <= 9; ++at)
+            mantissa = mantissa * 10 + DigitOf(*at);
+        std::size_t digits = static_cast<std::size_t>(at - intStart);
+        std::size_t decimals = 0;
+        const bool point = at < end && *at == '.';
+        if (point) {
+            const char* const fracStart = ++at;
+            for (; at < end && DigitOf(*at) <= 9; ++at)
+                mantissa = mantissa * 10 + DigitOf(*at);
+            decimals = static_cast<std::size_t>(at - fracStart);
+            digits += decimals;
+        }
+        // "5." and "." are words of the shape, as are "-." and "+.".
+        if (at != end || digits > 15 || (digits == 0 && !point))
+            return std::nullopt;
+        if (mantissa == 0)
+            return Real{0}; // also "-0": the type has no negative zero
+        // At most 15 significant digits, from 10^-15 to below 10^15: within the type's range,
+        // and the shortcut the general path takes.
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+        return negative ? -value : value;
+    }
+
+    // Any word: blanks around it, an exponent, many digits, and the errors. Kept out of
+    // ParseReal, whose usual word then costs no more than the plain path.
+    [[gnu::noinline]] Real ParseAnyReal(std::string_view word)
+    {
+        const std::size_t n = word.size();
+        std::size_t i = 0;
+        while (i < n && word[i] == ' ')
+            ++i;
+        bool negative = false;
+        if (i < n && (word[i] == '+' || word[i] == '-')) {
+            negative = word[i] == '-';
+            ++i;
+        }
+        const std::size_t intStart = i;
+        while (i < n && IsDigit(word[i]))
+            ++i;
+        const std::string_view intDigits = word.substr(intStart, i - intStart);
+        bool point = false;
+        std::string_view fracDigits;
+        if (i < n && word[i] == '.') {
+            point = true;
+            const std::size_t fracStart = ++i;
+            while (i < n && IsDigit(word[i]))
+                ++i;
+            fracDigits = word.substr(fracStart, i - fracStart);
+        }
+        if (intDigits.empty() && !point)
+            throw ConversionError(word);
+        std::int64_t exponent = 0;
+        if (i < n && (word[i] == 'e' || word[i] == 'E')) {
+            ++i;
+            bool expNegative = false;
+            if (i < n && (word[i] == '+' || word[i] == '-')) {
+                expNegative = word[i] == '-';
+                ++i;
+            }
+            const std::size_t expStart = i;
+            while (i < n && IsDigit(word[i])) {
+                // Saturates far beyond any value the type can hold.
+                exponent = std::min<std::int64_t>(exponent * 10 + (word[i] - '0'), 1'000'000'000);
+                ++i;
+            }
+            if (i == expStart)
+                throw ConversionError(word);
+            if (expNegative)
+                exponent = -exponent;
+        }
+        while (i < n && word[i] == ' ')
+            ++i;
+        if (i != n)
+            throw ConversionError(word);
+
+        // The significant digits D with value 0.D * 10^magnitude.
+        std::string_view intPart = intDigits;
+        std::string_view fracPart = fracDigits;
+        while (!intPart.empty() && intPart.front() == '0')
+            intPart.remove_prefix(1);
+        if (intPart.empty()) {
+            while (!fracPart.empty() && fracPart.front() == '0')
+                fracPart.remove_prefix(1);
+        }
+        const std::size_t significant = intPart.size() + fracPart.size();
+        if (significant == 0)
+            return 0; // also "-0" and "-.": the type has no negative zero
+        const std::int64_t scale = exponent - static_cast<std::int64_t>(fracDigits.size());
+        const std::int64_t magnitude = static_cast<std::int64_t>(significant) + scale;
+        if (magnitude > 40)
+            throw OverflowError();
+        if (magnitude < -40)
+            return 0;
+
+        if (significant <= 15 && scale >= -22 && scale <= 22) {
+            std::uint64_t mantissa = 0;
+            for (const char c : intPart)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            for (const char c : fracPart)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            return ScaleExactly(mantissa, scale, negative);
+        }
+
+        std::string digits;
+        digits.reserve(significant + 24);
+        digits.append(intPart);
+        digits.append(fracPart);
+        digits += 'e';
+        digits += std::to_string(scale);
+        double value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (result.ec != std::errc() || !std::isfinite(value) || value >= kOverflowFrom)
+            throw OverflowError();
+        if (value < kSmallest)
+            return 0;
+        return negative ? -value : value;
+    }
+
+} // namespace
+
+Real ParseReal(std::string_view word)
+{
+    if (const std::optional<Real> plain = ParsePlainReal(word))
+        return *plain;
+    return ParseAnyReal(word);
 }
 
 std::string FormatReal(Real value, int width, int decimals)

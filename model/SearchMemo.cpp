@@ -53,48 +53,123 @@ namespace {
             // A table of every move pays off when the text is large beside it.
             if (m_fail.size() <= kDenseNodes && m_fail.size() * 256 * kDenseGain <= scanned)
                 TabulateMoves();
+            if (scanned >= kShiftGain)
+                TabulateShifts(texts);
         }
 
         // The node each text ends at, in the order of the texts.
         const std::vector<std::int32_t>& TextNodes() const { return m_textNodes; }
 
-        // Runs the automaton over each line from 1 on, and records for every node that ends a
-        // text the first line where it is reached. Stops once every such node is recorded.
+        // Runs the automaton over the text from line 1 on, and records for every node that
+        // ends a text the first line where it is reached. Stops once every such node is
+        // recorded. No text holds a line break, so one run over the lines and their breaks
+        // finds the matches that a run over each line would.
         std::vector<std::int64_t> FirstLines(const LineStore& lines) const
         {
             std::vector<std::int64_t> first(m_fail.size(), SearchMemo::kNowhere);
+            if (lines.Count() < 2)
+                return first;
             std::size_t left = static_cast<std::size_t>(
                 std::count(m_terminal.begin(), m_terminal.end(), char{1}));
             const bool dense = !m_dense.empty();
-            for (std::int64_t i = 1; i < lines.Count() && left > 0; ++i) {
-                const std::string_view line = lines.Line(i);
-                std::int32_t node = 0;
-                const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-                const std::size_t size = line.size();
-                for (std::size_t j = 0; j < size; ++j) {
-                    // At the root, the bytes that begin no text pass by without a move.
-                    if (node == 0) {
-                        while (j + 1 < size && !BeginsText(bytes[j], bytes[j + 1]))
-                            ++j;
-                    }
-                    const unsigned char byte = bytes[j];
-                    node = dense ? m_dense[static_cast<std::size_t>(node) << 8 | byte]
-                                 : Move(node, byte);
-                    // The texts that end here: this node's, then those along its output links.
-                    // A node already recorded had its shorter ones recorded at that line or
-                    // earlier.
-                    for (std::int32_t t = m_ends[static_cast<std::size_t>(node)];
-                         t >= 0 && first[static_cast<std::size_t>(t)] == SearchMemo::kNowhere;
-                         t = m_output[static_cast<std::size_t>(t)]) {
-                        first[static_cast<std::size_t>(t)] = i;
-                        --left;
-                    }
+            const std::string& text = lines.Text();
+            const auto* const base = reinterpret_cast<const unsigned char*>(text.data());
+            const unsigned char* const end = base + text.size();
+            const unsigned char* at = reinterpret_cast<const unsigned char*>(lines.Line(1).data());
+            std::int32_t node = 0;
+            while (left > 0 && at < end) {
+                // At the root, the bytes where no text begins pass by without a move.
+                if (node == 0) {
+                    at = NextBeginning(at, end);
+                    if (at == end)
+                        break;
                 }
+                node = dense ? m_dense[static_cast<std::size_t>(node) << 8 | *at] : Move(node, *at);
+                // The texts that end here: this node's, then those along its output links. A
+                // node already recorded had its shorter ones recorded at that line or earlier.
+                for (std::int32_t t = m_ends[static_cast<std::size_t>(node)];
+                     t >= 0 && first[static_cast<std::size_t>(t)] == SearchMemo::kNowhere;
+                     t = m_output[static_cast<std::size_t>(t)]) {
+                    first[static_cast<std::size_t>(t)]
+                        = lines.LineAt(static_cast<std::size_t>(at - base));
+                    --left;
+                }
+                ++at;
             }
             return first;
         }
 
     private:
+        // The first place from `at` on where a text may begin, or `end`. Over texts of
+        // kShiftWindowLeast bytes or more, two pairs of bytes of a window as long as the
+        // shortest text (its last pair, and one near its start) tell how far it may move on
+        // before a text could fill it from its start.
+        const unsigned char* NextBeginning(const unsigned char* at, const unsigned char* end) const
+        {
+            if (!m_shifts.empty()) {
+                const std::size_t window = m_window;
+                while (static_cast<std::size_t>(end - at) >= window) {
+                    const unsigned char* const last = at + window - 2;
+                    // Each table rules out its own run of places: the longer run stands. A
+                    // pair near the window's start tells more over blanks, say, where the texts
+                    // have none so early; where neither rules out `at`, the first pair decides.
+                    const unsigned char* const early = at + m_early;
+                    std::size_t shift = std::max(m_shifts[PairSlot(last[0], last[1])],
+                        m_earlyShifts[PairSlot(early[0], early[1])]);
+                    if (shift == 0) {
+                        if (BeginsText(at[0], at[1]))
+                            return at;
+                        shift = 1;
+                    }
+                    at += shift;
+                }
+                // No text fits in what is left.
+                return end;
+            }
+            while (end - at > 1 && !BeginsText(at[0], at[1]))
+                ++at;
+            return at;
+        }
+
+        // A slot for each pair of bytes in a table small enough to stay in the nearest cache:
+        // pairs that share a slot share the shorter shift.
+        static constexpr std::size_t kPairSlots = 4096;
+        static std::size_t PairSlot(unsigned char a, unsigned char b)
+        {
+            return std::size_t{a} ^ std::size_t{b} << 4;
+        }
+
+        // For each pair of bytes (by its slot), how far a window of the shortest text's size (at
+        // most kShiftWindowMost) may move on when the pair stands `at` bytes into it: the least
+        // distance from a place of the pair in a text's first bytes up to `at`, or past `at`
+        // when the pair has no such place. No text begins closer.
+        static std::vector<unsigned char> Shifts(
+            const std::vector<std::string_view>& texts, std::size_t at)
+        {
+            std::vector<unsigned char> shifts(kPairSlots, static_cast<unsigned char>(at + 1));
+            for (const std::string_view text : texts) {
+                for (std::size_t q = 0; q <= at; ++q) {
+                    const std::size_t pair = PairSlot(static_cast<unsigned char>(text[q]),
+                        static_cast<unsigned char>(text[q + 1]));
+                    shifts[pair] = std::min(shifts[pair], static_cast<unsigned char>(at - q));
+                }
+            }
+            return shifts;
+        }
+
+        void TabulateShifts(const std::vector<std::string_view>& texts)
+        {
+            std::size_t shortest = SIZE_MAX;
+            for (const std::string_view text : texts)
+                shortest = std::min(shortest, text.size());
+            if (shortest < kShiftWindowLeast)
+                return;
+            m_window = std::min(shortest, kShiftWindowMost);
+            m_shifts = Shifts(texts, m_window - 2);
+            m_early = std::min<std::size_t>(3, m_window - 3);
+            m_earlyShifts = Shifts(texts, m_early);
+        }
+
         // Whether a text begins with byte `a` followed by `b` (or is `a` alone).
         bool BeginsText(unsigned char a, unsigned char b) const
         {
@@ -222,6 +297,13 @@ namespace {
             }
         }
 
+        // The texts' shortest size from which the shift table serves, and the window it uses
+        // at most.
+        static constexpr std::size_t kShiftWindowLeast = 4;
+        static constexpr std::size_t kShiftWindowMost = 64;
+        // Over a text of at least this size the shift table pays off.
+        static constexpr std::size_t kShiftGain = std::size_t{1} << 16;
+
         // Up to this many nodes the moves are tabulated (a table of 4 MB at most), over a text
         // of at least kDenseGain bytes for each entry of the table.
         static constexpr std::size_t kDenseNodes = 4096;
@@ -240,6 +322,13 @@ namespace {
         std::vector<std::int32_t> m_dense; // node * 256 + byte: the move; empty when large
         // A bit for each pair of bytes that begins a text, a one-byte text's byte with any.
         std::array<std::uint64_t, 1024> m_beginnings{};
+        // The window's size, and for each pair of bytes that ends it how far it moves on;
+        // empty when the texts are short or the text small.
+        std::size_t m_window = 0;
+        std::vector<unsigned char> m_shifts;
+        // The same for the pair that stands m_early bytes into the window.
+        std::size_t m_early = 0;
+        std::vector<unsigned char> m_earlyShifts;
     };
 
     // A text's hash, taken from its last byte back to its first: the hash of a text one byte

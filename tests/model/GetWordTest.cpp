@@ -20,14 +20,20 @@ TEST_P(GetWordCases, TakesTheNthBlankSeparatedWord)
 
 TEST_F(ModelTest, SplitWordsGivesGetWordsAnswerForEveryN)
 {
-    // Lines of blanks, tabs, other control characters, high bytes and letters.
+    // Lines of blanks and runs of them, tabs, other control characters, high bytes (those
+    // that are control characters or a blank less their high bit too) and letters, short and
+    // longer than several words of eight bytes; a third of them without control characters,
+    // some longer than 256 bytes.
     std::mt19937 random(3);
-    const std::string alphabet{' ', ' ', '\t', '\x01', '\x1f', 'a', '\xe9', 'b', '\0'};
+    const std::string alphabet{' ', ' ', ' ', '!', 'a', '\x7f', '\x80', '\x9f', '\xa0', '\xa1',
+        '\xe9', '\xff', 'b', '\t', '\x01', '\x1f', '\0'};
+    const std::size_t plain = alphabet.find('\t');
     std::string text = "header\n";
-    for (int line = 0; line < 400; ++line) {
-        const std::size_t length = random() % 24;
+    for (int line = 0; line < 3000; ++line) {
+        const std::size_t length = random() % (line % 2 ? 24 : line % 10 == 0 ? 300 : 80);
+        const std::size_t letters = line % 3 == 0 ? plain : alphabet.size();
         for (std::size_t c = 0; c < length; ++c)
-            text += alphabet[random() % alphabet.size()];
+            text += alphabet[random() % letters];
         text += '\n';
     }
     Use(text);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 #include <vector>
 
@@ -78,4 +79,64 @@ TEST(LineStoreFile, ReportsAFileThatCannotBeReadOrIsNoRegularFile)
             (void)LineStore::FromFile(path), starfold::FileOpenError, "Cannot open file " + path);
     }
     std::remove(fifo.c_str());
+}
+
+namespace {
+
+// The lines of text by the plain rules, each with the offset where its line break begins
+// (or the text's end) and where the next line begins.
+struct PlainLine {
+    std::string text;
+    std::size_t start;
+    std::size_t next;
+};
+
+std::vector<PlainLine> PlainLines(const std::string& text)
+{
+    std::vector<PlainLine> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        std::size_t next = end;
+        if (next < text.size())
+            next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+        lines.push_back({text.substr(start, end - start), start, next});
+        start = next;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
+{
+    // Lengths across whole words of eight bytes and across the counter's blocks; breaks of
+    // every kind, next to the bytes nearest to them and to high bytes; texts of breaks only,
+    // from a file and from memory.
+    std::mt19937 random(17);
+    const std::string alphabet{'a', '\n', '\n', '\r', '\0', '\x0b', '\x0c', '\x8a', '\x8d', '\xff'};
+    const std::string path = ::testing::TempDir() + "starfold-linestore-random.txt";
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const std::size_t length = round < 40 ? static_cast<std::size_t>(round) : random() % 5000;
+        const bool feedsOnly = round % 7 == 0;
+        for (std::size_t c = 0; c < length; ++c)
+            text += feedsOnly ? '\n' : alphabet[random() % alphabet.size()];
+        const std::vector<PlainLine> plain = PlainLines(text);
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        for (const LineStore& store : {LineStore(text), LineStore::FromFile(path)}) {
+            ASSERT_EQ(store.Count(), static_cast<std::int64_t>(plain.size()));
+            ASSERT_EQ(LineStore::LineCountOf(text), store.Count());
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                ASSERT_EQ(store.Line(static_cast<std::int64_t>(i)), plain[i].text) << "line " << i;
+                for (std::size_t at = plain[i].start; at < plain[i].next; ++at)
+                    ASSERT_EQ(store.LineAt(at), static_cast<std::int64_t>(i)) << "offset " << at;
+            }
+            ASSERT_EQ(store.LineAt(text.size()), store.Count());
+        }
+    }
+    std::remove(path.c_str());
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <random>
+#include <string_view>
+#include <vector>
 
 using starfold::ParseReal;
 
@@ -91,5 +93,51 @@ TEST(ParseRealRounding, EveryWordReadsAsTheCorrectlyRoundedValue)
         if (expected < 0x1p-128 || expected >= 1.7e38)
             continue;
         ASSERT_EQ(ParseReal(word), expected) << word;
+    }
+}
+
+TEST(ParseRealRounding, PlainWordsReadAsTheCorrectlyRoundedValueOrOverflow)
+{
+    // Words of the usual shape, "[+-]digits[.digits]": signs, leading zeros, a point first or
+    // last, 15 and 16 significant digits, trailing zeros, 22 and 23 decimals, and magnitudes
+    // up to the overflow and below the smallest value, where such words take the general path.
+    std::mt19937_64 random(23);
+    const double overflowFrom = std::ldexp(1.0, 127) - std::ldexp(1.0, 86);
+    for (int i = 0; i < 100000; ++i) {
+        std::string word = std::vector<std::string>{"", "+", "-"}[random() % 3];
+        const auto digitsOf = [&](std::size_t count, bool allZero) {
+            for (std::size_t d = 0; d < count; ++d)
+                word += allZero ? '0' : static_cast<char>('0' + random() % 10);
+        };
+        digitsOf(random() % 4 == 0 ? random() % 30 : random() % 3, true); // leading zeros
+        digitsOf(random() % 42, false);
+        if (random() % 4 != 0) {
+            word += '.';
+            const std::size_t zeros = random() % 3 == 0 ? random() % 45 : random() % 2;
+            digitsOf(zeros, true);
+            digitsOf(random() % 25, false);
+            digitsOf(random() % 3 == 0 ? random() % 6 : 0, true); // trailing zeros
+        }
+        SCOPED_TRACE(word);
+        const std::string_view unsignedWord = std::string_view(word).substr(word[0] == '+');
+        if (unsignedWord.find_first_of("0123456789") == std::string_view::npos) {
+            if (unsignedWord == "" || unsignedWord == "-") {
+                EXPECT_THROW(ParseReal(word), starfold::ConversionError);
+            } else {
+                EXPECT_EQ(ParseReal(word), 0); // "." and "-."
+            }
+            continue;
+        }
+        double expected = 0;
+        std::from_chars(unsignedWord.data(), unsignedWord.data() + unsignedWord.size(), expected);
+        if (std::fabs(expected) >= overflowFrom) {
+            EXPECT_THROW_MSG(ParseReal(word), starfold::OverflowError, "Floating point overflow");
+            continue;
+        }
+        if (std::fabs(expected) < 0x1p-128)
+            expected = 0;
+        const double value = ParseReal(word);
+        ASSERT_EQ(value, expected);
+        ASSERT_FALSE(std::signbit(value) && value == 0) << "negative zero";
     }
 }

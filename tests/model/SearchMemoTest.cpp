@@ -136,6 +136,44 @@ TEST_F(ModelTest, SearchMemoAnswersAFewTextsOverALargeReportAsThePlainSearch)
     ExpectPlainAnswersForNames(names);
 }
 
+TEST_F(ModelTest, SearchMemoSkipsAheadOverALargeReportAsThePlainSearch)
+{
+    // Texts of four bytes and more over a large text of few letters: the pass skips ahead by
+    // the last bytes of a window as long as the shortest text. Texts that begin on one line
+    // and go on on the next, that hold line 0's text, and that end the text; breaks of every
+    // kind. One batch of short texts, one of long ones only.
+    std::mt19937 random(9);
+    const auto randomText = [&](std::size_t length) {
+        std::string text;
+        for (std::size_t c = 0; c < length; ++c)
+            text += "ab c"[random() % 4];
+        return text;
+    };
+    std::vector<std::string> shortTexts;
+    for (int i = 0; i < 60; ++i)
+        shortTexts.push_back(randomText(4 + random() % 6));
+    std::vector<std::string> longTexts;
+    for (int i = 0; i < 6; ++i)
+        longTexts.push_back(randomText(70 + random() % 30));
+    const char* breaks[] = {"\n", "\r\n", "\r"};
+    std::string text = shortTexts[0] + longTexts[0] + "\n";
+    while (text.size() < (std::size_t{1} << 18)) {
+        const std::size_t pick = random() % 8;
+        if (pick == 0)
+            text += shortTexts[random() % shortTexts.size()];
+        else if (pick == 1)
+            text += longTexts[random() % longTexts.size()];
+        else
+            text += randomText(random() % 30);
+        text += breaks[random() % 3];
+    }
+    for (const std::string& ending : {std::string(), shortTexts[1], longTexts[1]}) {
+        Use(text + ending);
+        ExpectPlainAnswers(shortTexts);
+        ExpectPlainAnswers(longTexts);
+    }
+}
+
 TEST_F(ModelTest, SearchMemoLearnsNamesOnlyWhenTheirPassIsCheap)
 {
     // Long names that differ only at their front, over lines of many headings: reading every
