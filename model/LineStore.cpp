@@ -49,17 +49,16 @@ LineStore::LineStore(std::string text, std::int64_t lineCount)
 {
     const char* data = m_text.data();
     const std::size_t size = m_text.size();
-    m_starts.clear();
-    m_starts.reserve(
+    m_starts.Reserve(
         static_cast<std::size_t>(lineCount >= 0 ? lineCount : LineCountOf(m_text)) + 1);
-    m_starts.push_back(0);
+    m_starts.Push(0);
     if (m_text.find('\r') == std::string::npos) {
         // The usual case: memchr finds each line feed.
         std::size_t pos = 0;
         while (pos < size) {
             const void* hit = std::memchr(data + pos, '\n', size - pos);
             pos = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) + 1 : size;
-            m_starts.push_back(pos);
+            m_starts.Push(pos);
         }
     } else {
         std::size_t pos = 0;
@@ -70,7 +69,7 @@ LineStore::LineStore(std::string text, std::int64_t lineCount)
             if (end < size)
                 end += (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1;
             pos = end;
-            m_starts.push_back(pos);
+            m_starts.Push(pos);
         }
     }
     // m_starts holds one more entry than there are lines: the end of the text.
@@ -135,8 +134,7 @@ std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::i
     if (!hit)
         return -1;
     const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data());
-    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), pos);
-    return (after - m_starts.begin()) - 1;
+    return static_cast<std::int64_t>(m_starts.CountUpTo(pos)) - 1;
 }
 
 } // namespace starfold
