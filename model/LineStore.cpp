@@ -107,16 +107,15 @@ void LineStore::Index(std::int64_t lineCount, bool carriageReturn)
 {
     const char* data = m_text.data();
     const std::size_t size = m_text.size();
-    m_starts.clear();
-    m_starts.reserve(static_cast<std::size_t>(lineCount) + 1);
-    m_starts.push_back(0);
+    m_starts.Reserve(static_cast<std::size_t>(lineCount) + 1);
+    m_starts.Push(0);
     if (!carriageReturn) {
         // The usual case: memchr finds each line feed.
         std::size_t pos = 0;
         while (pos < size) {
             const void* hit = std::memchr(data + pos, '\n', size - pos);
             pos = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) + 1 : size;
-            m_starts.push_back(pos);
+            m_starts.Push(pos);
         }
     } else {
         std::size_t pos = 0;
@@ -127,7 +126,7 @@ void LineStore::Index(std::int64_t lineCount, bool carriageReturn)
             if (end < size)
                 end += (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1;
             pos = end;
-            m_starts.push_back(pos);
+            m_starts.Push(pos);
         }
     }
     // m_starts holds one more entry than there are lines: the end of the text.
@@ -197,8 +196,7 @@ std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::i
 
 std::int64_t LineStore::LineAt(std::size_t offset) const
 {
-    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
-    return (after - m_starts.begin()) - 1;
+    return static_cast<std::int64_t>(m_starts.CountUpTo(offset)) - 1;
 }
 
 } // namespace starfold

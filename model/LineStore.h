@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineStarts.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@ namespace starfold {
 // of the file begins no further line.
 class LineStore {
 public:
-    LineStore() = default;
+    LineStore() { m_starts.Push(0); }
 
     // Takes the bytes of a whole file.
     explicit LineStore(std::string text);
@@ -29,15 +31,15 @@ public:
     static std::int64_t LineCountOf(std::string_view text);
 
     // The count of lines.
-    std::int64_t Count() const { return static_cast<std::int64_t>(m_starts.size()) - 1; }
+    std::int64_t Count() const { return static_cast<std::int64_t>(m_starts.Size()) - 1; }
 
     // Line i without its line break; the empty text for an index outside the store.
     std::string_view Line(std::int64_t i) const
     {
         if (i < 0 || i >= Count())
             return {};
-        const std::size_t start = m_starts[static_cast<std::size_t>(i)];
-        std::size_t end = m_starts[static_cast<std::size_t>(i) + 1];
+        const auto start = static_cast<std::size_t>(m_starts[static_cast<std::size_t>(i)]);
+        auto end = static_cast<std::size_t>(m_starts[static_cast<std::size_t>(i) + 1]);
         // Less the break that ends the line: "\n", "\r\n" or "\r" (none after a last line
         // without one).
         if (end > start && m_text[end - 1] == '\n')
@@ -66,9 +68,9 @@ private:
     void Index(std::int64_t lineCount, bool carriageReturn);
 
     std::string m_text;
-    // The start of each line, then the text's size: 8 bytes a line, the whole index. Each
+    // The start of each line, then the text's size: 4 bytes a line, the whole index. Each
     // line ends where the next begins, less its line break.
-    std::vector<std::size_t> m_starts{0};
+    LineStarts m_starts;
 };
 
 } // namespace starfold

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 #include "ReportErrors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -139,4 +140,26 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
         }
     }
     std::remove(path.c_str());
+}
+
+TEST(LineStartsTest, KeepsEveryOffsetWhateverPartOfTheTextItLiesIn)
+{
+    // Parts of 16 bytes stand in for parts of 4 GiB: entries in the first part, on a part's
+    // first byte, repeated, and after gaps that skip whole parts.
+    const std::vector<std::uint64_t> offsets{0, 0, 3, 15, 16, 17, 17, 31, 32, 100, 101, 159, 160,
+        4096, 4096, 4100, std::uint64_t{1} << 40};
+    for (const unsigned bits : {4u, 5u, 32u}) {
+        SCOPED_TRACE(bits);
+        starfold::LineStarts starts(bits);
+        for (const std::uint64_t offset : offsets)
+            starts.Push(offset);
+        ASSERT_EQ(starts.Size(), offsets.size());
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            EXPECT_EQ(starts[i], offsets[i]) << "entry " << i;
+        for (const std::uint64_t at : {0, 1, 16, 30, 31, 99, 100, 159, 161, 4095, 4096, 5000}) {
+            const auto plain = static_cast<std::size_t>(
+                std::upper_bound(offsets.begin(), offsets.end(), at) - offsets.begin());
+            EXPECT_EQ(starts.CountUpTo(at), plain) << "up to " << at;
+        }
+    }
 }
