@@ -41,7 +41,7 @@ namespace {
     }
 
     // Eight bytes at a time: the high bit of each byte of a word read from memory marks a
-    // byte found, and the first byte found is the one at the lowest address.
+    // byte found.
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
     constexpr std::uint64_t kHigh = 0x8080808080808080;
@@ -51,46 +51,6 @@ namespace {
         std::uint64_t word = 0;
         std::memcpy(&word, at, sizeof word);
         return word;
-    }
-
-    // How many bytes precede the first one marked; marks is not 0.
-    std::size_t FirstMarked(std::uint64_t marks)
-    {
-        if constexpr (std::endian::native == std::endian::little)
-            return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-        else
-            return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
-    }
-
-    // The first blank in [at, end), or end.
-    const char* FindBlank(const char* at, const char* end)
-    {
-        for (; end - at >= 8; at += 8) {
-            // Exactly the bytes that are blanks: the bytes of x that are zero.
-            const std::uint64_t x = Load8(at) ^ (' ' * kOnes);
-            const std::uint64_t marks = ~(((x & kLow7) + kLow7) | x | kLow7);
-            if (marks != 0)
-                return at + FirstMarked(marks);
-        }
-        while (at < end && *at != ' ')
-            ++at;
-        return at;
-    }
-
-    // The first byte in [at, end) that is no control character or blank, or end.
-    const char* SkipControlsAndBlanks(const char* at, const char* end)
-    {
-        for (; end - at >= 8; at += 8) {
-            // Below 128, adding 127 - 32 carries into the high bit exactly from 33 on; from 128
-            // on, the high bit is set already.
-            const std::uint64_t x = Load8(at);
-            const std::uint64_t marks = (((x & kLow7) + (0x5f * kOnes)) | x) & kHigh;
-            if (marks != 0)
-                return at + FirstMarked(marks);
-        }
-        while (at < end && IsControlOrBlank(*at))
-            ++at;
-        return at;
     }
 
     // The high bits of the eight bytes of marks, as the low eight bits: bit i for byte i of
@@ -220,13 +180,17 @@ void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_vi
         }
     }
     while (at < end && words.size() < limit) {
-        const char* const blank = FindBlank(at, end);
+        const char* blank = at;
+        while (blank < end && *blank != ' ')
+            ++blank;
         // The word's first byte is no control character, and the text's last byte neither.
         const char* wordEnd = blank;
         while (IsControlOrBlank(wordEnd[-1]))
             --wordEnd;
         words.emplace_back(at, static_cast<std::size_t>(wordEnd - at));
-        at = SkipControlsAndBlanks(blank, end);
+        at = blank;
+        while (at < end && IsControlOrBlank(*at))
+            ++at;
     }
 }
 
