@@ -1,5 +1,6 @@
 #include "LineStore.h"
 
+#include "ByteWords.h"
 #include "LargePages.h"
 #include "ReportErrors.h"
 
@@ -30,11 +31,7 @@ namespace {
 
     BreakCount CountBreaks(std::string_view text)
     {
-        constexpr std::uint64_t kOnes = 0x0101010101010101;
-        constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
         constexpr std::uint64_t kLanes16 = 0x00ff00ff00ff00ff;
-        // The high bit of each byte of x that is zero, and no other bit.
-        const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
         BreakCount result;
         const char* at = text.data();
         std::size_t left = text.size();
@@ -44,10 +41,9 @@ namespace {
             const std::size_t words = std::min<std::size_t>(left / 8, 255);
             std::uint64_t lanes = 0;
             for (std::size_t w = 0; w < words; ++w, at += 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, at, 8);
-                lanes += zeroBytes(word ^ ('\n' * kOnes)) >> 7;
-                returns |= zeroBytes(word ^ ('\r' * kOnes));
+                const std::uint64_t word = LoadEightBytes(at);
+                lanes += BytesEqualTo(word, '\n') >> 7;
+                returns |= BytesEqualTo(word, '\r');
             }
             left -= words * 8;
             // The lanes summed: pairs into 16-bit lanes, then those four.

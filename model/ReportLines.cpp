@@ -1,9 +1,10 @@
 #include "ReportLines.h"
 
+#include "ByteWords.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace starfold {
@@ -40,19 +41,6 @@ namespace {
         return TrimText(word);
     }
 
-    // Eight bytes at a time: the high bit of each byte of a word read from memory marks a
-    // byte found.
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
-    constexpr std::uint64_t kHigh = 0x8080808080808080;
-
-    std::uint64_t Load8(const char* at)
-    {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, sizeof word);
-        return word;
-    }
-
     // The high bits of the eight bytes of marks, as the low eight bits: bit i for byte i of
     // a word read from memory on a little-endian machine.
     std::uint64_t Gather(std::uint64_t marks) { return ((marks >> 7) * 0x0102040810204080) >> 56; }
@@ -72,12 +60,12 @@ namespace {
             std::uint64_t controls = 0;
             std::size_t pos = 0;
             for (; pos + 8 <= size; pos += 8)
-                controls |= Note(Load8(at + pos), pos, 0xff);
+                controls |= Note(LoadEightBytes(at + pos), pos, 0xff);
             if (pos < size) {
                 // The last bytes, from a word that ends with the line, moved to its bottom.
                 const std::size_t rest = size - pos;
-                controls |= Note(
-                    Load8(at + size - 8) >> (8 * (8 - rest)), pos, (std::uint64_t{1} << rest) - 1);
+                controls |= Note(LoadEightBytes(at + size - 8) >> (8 * (8 - rest)), pos,
+                    (std::uint64_t{1} << rest) - 1);
             }
             return controls == 0;
         }
@@ -117,10 +105,8 @@ namespace {
         // control characters.
         std::uint64_t Note(std::uint64_t word, std::size_t pos, std::uint64_t valid)
         {
-            const std::uint64_t x = word ^ (' ' * kOnes);
-            const std::uint64_t blanks = Gather(~(((x & kLow7) + kLow7) | x | kLow7)) & valid;
-            const std::uint64_t above
-                = Gather((((word & kLow7) + (0x5f * kOnes)) | word) & kHigh) | ~valid;
+            const std::uint64_t blanks = Gather(BytesEqualTo(word, ' ')) & valid;
+            const std::uint64_t above = Gather(BytesAboveBlank(word)) | ~valid;
             std::uint64_t& block = m_blocks[pos / 64];
             block &= ~((valid & ~blanks) << (pos % 64));
             return ~above & ~blanks & 0xff;
