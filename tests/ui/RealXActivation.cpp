@@ -55,10 +55,17 @@ public:
     // window.
     bool Enter()
     {
-        return XDoTool({QStringLiteral("search"), QStringLiteral("--sync"),
-                   QStringLiteral("--name"), QStringLiteral("^Other Program$"),
-                   QStringLiteral("windowactivate"), QStringLiteral("--sync")})
-            && QTest::qWaitFor([] { return !QApplication::activeWindow(); });
+        // Once its window is mapped; a window manager still taking the window over may refuse
+        // the first activation, so it is asked again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (XDoTool({QStringLiteral("search"), QStringLiteral("--sync"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QStringLiteral("^Other Program$"), QStringLiteral("windowactivate"),
+                    QStringLiteral("--sync")})
+                && QTest::qWaitFor([] { return !QApplication::activeWindow(); }))
+                return true;
+        }
+        return false;
     }
 
 private:
