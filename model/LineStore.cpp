@@ -101,6 +101,7 @@ LineStore::LineStore(std::string text, std::int64_t lineCount, bool carriageRetu
 
 void LineStore::Index(std::int64_t lineCount, bool carriageReturn)
 {
+    m_carriageReturn = carriageReturn;
     const char* data = m_text.data();
     const std::size_t size = m_text.size();
     m_starts.Reserve(static_cast<std::size_t>(lineCount) + 1);

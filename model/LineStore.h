@@ -60,6 +60,9 @@ public:
     // The file's bytes, as loaded.
     const std::string& Text() const { return m_text; }
 
+    // Whether the text holds a carriage return; without one, every line break is one "\n".
+    bool HasCarriageReturn() const { return m_carriageReturn; }
+
 private:
     // Takes text with lineCount lines, holding a carriage return only when carriageReturn.
     LineStore(std::string text, std::int64_t lineCount, bool carriageReturn);
@@ -68,6 +71,7 @@ private:
     void Index(std::int64_t lineCount, bool carriageReturn);
 
     std::string m_text;
+    bool m_carriageReturn = false;
     // The start of each line, then the text's size: 4 bytes a line, the whole index. Each
     // line ends where the next begins, less its line break.
     LineStarts m_starts;

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -337,8 +336,6 @@ void TReportView::SetLines(const starfold::LineStore* lines)
     WithdrawSelection();
     m_lines = lines ? lines : &kNoLines;
     m_columns = starfold::LineColumns(*m_lines);
-    const std::string& text = m_lines->Text();
-    m_plainBreaks = std::memchr(text.data(), '\r', text.size()) == nullptr;
     m_caret = m_anchor = Spot{};
     m_wantedColumn = -1;
     m_dragging = false;
@@ -380,7 +377,7 @@ QString TReportView::TextBetween(Spot from, Spot to) const
     const char* const begin = m_lines->Line(from.line).data() + from.offset;
     const char* const end = m_lines->Line(to.line).data() + to.offset;
     // Where every line ends in "\n", the text between is the store's own bytes: one pass.
-    if (m_plainBreaks)
+    if (PlainBreaks())
         return ToQString(std::string_view(begin, static_cast<std::size_t>(end - begin)));
     QString text;
     text.reserve(static_cast<qsizetype>(end - begin));
@@ -572,7 +569,7 @@ std::int64_t TReportView::OffsetOf(Spot spot) const
     if (LineCount() == 0)
         return 0;
     const auto offset = static_cast<std::int64_t>(spot.offset);
-    if (m_plainBreaks)
+    if (PlainBreaks())
         return (m_lines->Line(spot.line).data() - m_lines->Text().data()) + offset;
     std::int64_t start = 0;
     for (std::int64_t i = 0; i < spot.line; ++i)
@@ -584,7 +581,7 @@ TReportView::Spot TReportView::SpotOf(std::int64_t offset) const
 {
     if (LineCount() == 0 || offset <= 0)
         return Spot{};
-    if (!m_plainBreaks) {
+    if (!PlainBreaks()) {
         for (std::int64_t i = 0; i < LineCount(); ++i) {
             const auto size = static_cast<std::int64_t>(m_lines->Line(i).size());
             if (offset <= size)

@@ -157,7 +157,6 @@ protected:
 private:
     const starfold::LineStore* m_lines;
     starfold::LineColumns m_columns;
-    bool m_plainBreaks = true; // every line ends in one byte: offsets in Text() are the store's
     Spot m_caret;
     Spot m_anchor;
     std::int64_t m_wantedColumn = -1; // the column vertical moves keep, or -1
@@ -184,6 +183,8 @@ private:
     void MeasureFont();
     void UpdateScrollBars();
     std::int64_t LineCount() const { return m_lines->Count(); }
+    // Every line ends in one byte: offsets in the store's text are the view's text offsets.
+    bool PlainBreaks() const { return !m_lines->HasCarriageReturn(); }
     Spot Clamped(Spot spot) const;
     void MoveCaret(Spot to, bool select, bool keepColumn = false);
     void RestartBlink();

@@ -27,6 +27,7 @@ TEST_P(LineStoreLines, SplitsAtEveryKindOfLineBreak)
     EXPECT_EQ(store.Line(store.Count()), "");
     EXPECT_EQ(store.Line(-1), "");
     EXPECT_EQ(LineStore::LineCountOf(GetParam().text), store.Count());
+    EXPECT_EQ(store.HasCarriageReturn(), GetParam().text.find('\r') != std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LineStoreLines,
@@ -131,6 +132,7 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
         for (const LineStore& store : {LineStore(text), LineStore::FromFile(path)}) {
             ASSERT_EQ(store.Count(), static_cast<std::int64_t>(plain.size()));
             ASSERT_EQ(LineStore::LineCountOf(text), store.Count());
+            ASSERT_EQ(store.HasCarriageReturn(), text.find('\r') != std::string::npos);
             for (std::size_t i = 0; i < plain.size(); ++i) {
                 ASSERT_EQ(store.Line(static_cast<std::int64_t>(i)), plain[i].text) << "line " << i;
                 for (std::size_t at = plain[i].start; at < plain[i].next; ++at)
