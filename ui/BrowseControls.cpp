@@ -4,9 +4,15 @@
 #include "Latin1.h"
 #include "TextGrid.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 
 QString Shown(starfold::Real value, int decimals)
 {
@@ -43,22 +49,119 @@ GridFill::GridFill(TextGrid& grid)
     m_grid.SetFixedRows(1);
 }
 
-void GridFill::AddRow(std::initializer_list<QString> cells)
+GridFill::~GridFill()
 {
-    m_grid.SetRowCount(m_grid.RowCount() + 1);
-    int col = 0;
-    for (const QString& text : cells)
-        m_grid.SetCells(col++, m_next, text);
-    ++m_next;
+    if (!m_finished)
+        m_grid.InsertRows(1, std::move(m_rows));
 }
 
-void GridFill::Finish() { m_grid.SetRowCount(m_grid.RowCount() - 1); }
+void GridFill::AddRow(std::initializer_list<QString> cells) { m_rows.emplace_back(cells); }
+
+void GridFill::Finish()
+{
+    m_finished = true;
+    m_grid.InsertRows(1, std::move(m_rows));
+    m_grid.SetRowCount(m_grid.RowCount() - 1);
+}
+
+namespace {
+
+// QChar::toCaseFolded of each Latin-1 character: what QString's case-insensitive comparison
+// compares, character by character.
+const std::array<char16_t, 256>& FoldedLatin1()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> folded{};
+        for (std::size_t c = 0; c < folded.size(); ++c)
+            folded[c] = QChar(static_cast<char16_t>(c)).toCaseFolded().unicode();
+        return folded;
+    }();
+    return table;
+}
+
+// The entries of a selector, kept in one block of bytes in their sorted order.
+class SelectorEntries : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // Sorts `names` and makes them the entries.
+    void Reset(std::vector<std::string_view> names)
+    {
+        std::stable_sort(names.begin(), names.end(), ReportTextLess);
+        beginResetModel();
+        std::size_t bytes = 0;
+        for (const std::string_view name : names)
+            bytes += name.size();
+        m_bytes.clear();
+        m_bytes.reserve(bytes);
+        m_ends.clear();
+        m_ends.reserve(names.size());
+        for (const std::string_view name : names) {
+            m_bytes += name;
+            m_ends.push_back(m_bytes.size());
+        }
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_ends.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return ToQString(Entry(index.row()));
+    }
+
+    // An exact, case-sensitive search for a text from the first entry (QComboBox::findText)
+    // is a binary search; any other goes through the base.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+        Qt::MatchFlags flags) const override
+    {
+        if (start.row() != 0 || role != Qt::DisplayRole || hits != 1
+            || flags != (Qt::MatchExactly | Qt::MatchCaseSensitive)
+            || value.typeId() != QMetaType::QString)
+            return QAbstractListModel::match(start, role, value, hits, flags);
+        const QString text = value.toString();
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+            return {};
+        const std::string wanted = ToReportText(text);
+        int low = 0;
+        int high = rowCount({});
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (ReportTextLess(Entry(middle), wanted))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low < rowCount({}) && Entry(low) == wanted)
+            return {index(low)};
+        return {};
+    }
+
+private:
+    std::string_view Entry(int row) const
+    {
+        const auto at = static_cast<std::size_t>(row);
+        const std::size_t begin = at == 0 ? 0 : m_ends[at - 1];
+        return std::string_view(m_bytes).substr(begin, m_ends[at] - begin);
+    }
+
+    std::string m_bytes;
+    std::vector<std::size_t> m_ends;
+};
+
+} // namespace
 
 QComboBox* NewSelector(const QString& name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(false);
+    box->setModel(new SelectorEntries(box));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
@@ -69,18 +172,19 @@ bool SelectorLess(const QString& a, const QString& b)
     return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-void AddSorted(QComboBox& box, const QString& text)
+bool ReportTextLess(std::string_view a, std::string_view b)
 {
-    int low = 0;
-    int high = box.count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (SelectorLess(text, box.itemText(middle)))
-            high = middle;
-        else
-            low = middle + 1;
+    const std::array<char16_t, 256>& folded = FoldedLatin1();
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t x = folded[static_cast<unsigned char>(a[i])];
+        const char16_t y = folded[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y;
     }
-    box.insertItem(low, text);
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b; // byte by byte, as unsigned characters: the Latin-1 characters' order
 }
 
 SelectorRefill::SelectorRefill(QComboBox& box)
@@ -88,15 +192,16 @@ SelectorRefill::SelectorRefill(QComboBox& box)
     , m_hadSelection(box.currentIndex() >= 0)
     , m_selected(box.currentText())
 {
-    m_box.clear();
 }
 
 SelectorRefill::~SelectorRefill()
 {
+    if (auto* entries = dynamic_cast<SelectorEntries*>(m_box.model()))
+        entries->Reset(std::move(m_names));
     const int kept = m_hadSelection
         ? m_box.findText(m_selected, Qt::MatchExactly | Qt::MatchCaseSensitive)
         : -1;
     m_box.setCurrentIndex(kept >= 0 ? kept : (m_box.count() > 0 ? 0 : -1));
 }
 
-void SelectorRefill::Add(const QString& name) { AddSorted(m_box, name); }
+void SelectorRefill::Add(std::string_view name) { m_names.push_back(name); }
