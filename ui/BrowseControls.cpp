@@ -6,11 +6,15 @@
 
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -142,7 +146,6 @@ public:
         return {};
     }
 
-private:
     std::string_view Entry(int row) const
     {
         const auto at = static_cast<std::size_t>(row);
@@ -150,18 +153,85 @@ private:
         return std::string_view(m_bytes).substr(begin, m_ends[at] - begin);
     }
 
+private:
     std::string m_bytes;
     std::vector<std::size_t> m_ends;
+};
+
+// A selector whose size fits its widest entry, as QComboBox::AdjustToContents has it, without
+// measuring every entry: the entries widest by their characters' advances are measured, by a
+// combo box of the same font and style that holds them alone.
+class SelectorBox : public QComboBox {
+public:
+    explicit SelectorBox(QWidget* parent)
+        : QComboBox(parent)
+    {
+    }
+
+    QSize sizeHint() const override { return Hints().first; }
+    QSize minimumSizeHint() const override { return Hints().second; }
+
+    void EntriesChanged()
+    {
+        m_hints.reset();
+        updateGeometry();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hints.reset();
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    // How many of the entries widest by their advances are measured whole.
+    static constexpr int kMeasured = 64;
+
+    std::pair<QSize, QSize> Hints() const
+    {
+        if (m_hints)
+            return *m_hints;
+        const QFontMetrics metrics = fontMetrics();
+        std::array<int, 256> advance{};
+        for (std::size_t c = 0; c < advance.size(); ++c)
+            advance[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+        std::vector<std::pair<int, int>> widths; // (advances, row)
+        widths.reserve(static_cast<std::size_t>(count()));
+        const auto* entries = dynamic_cast<const SelectorEntries*>(model());
+        for (int row = 0; entries && row < count(); ++row) {
+            int width = 0;
+            for (const char c : entries->Entry(row))
+                width += advance[static_cast<unsigned char>(c)];
+            widths.emplace_back(width, row);
+        }
+        const auto measured = std::min<std::size_t>(widths.size(), kMeasured);
+        std::partial_sort(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(measured),
+            widths.end(), std::greater<>());
+        QComboBox twin;
+        twin.setStyle(style());
+        twin.setFont(font());
+        twin.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (std::size_t i = 0; i < measured; ++i)
+            twin.addItem(itemText(widths[i].second));
+        m_hints.emplace(twin.sizeHint(), twin.minimumSizeHint());
+        return *m_hints;
+    }
+
+    mutable std::optional<std::pair<QSize, QSize>> m_hints;
 };
 
 } // namespace
 
 QComboBox* NewSelector(const QString& name, QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new SelectorBox(parent);
     box->setObjectName(name);
     box->setEditable(false);
-    box->setModel(new SelectorEntries(box));
+    auto* entries = new SelectorEntries(box);
+    box->setModel(entries);
+    QObject::connect(entries, &QAbstractItemModel::modelReset, box, &SelectorBox::EntriesChanged);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }

@@ -38,6 +38,7 @@ private slots:
     void aRefillKeepsTheSelectedName_data();
     void aRefillKeepsTheSelectedName();
     void aRefillStoppedByAnErrorKeepsTheNamesAddedSoFar();
+    void theSelectorFitsItsWidestEntry();
 };
 
 void SelectorOrderTest::reportTextsSortAsTheirCharactersDo()
@@ -112,6 +113,31 @@ void SelectorOrderTest::aRefillStoppedByAnErrorKeepsTheNamesAddedSoFar()
     }
     QCOMPARE(Entries(*box), (QStringList{QStringLiteral("Ant"), QStringLiteral("Zed")}));
     QCOMPARE(box->currentIndex(), 0);
+    delete box;
+}
+
+void SelectorOrderTest::theSelectorFitsItsWidestEntry()
+{
+    // More entries than the selector measures whole, the widest neither the longest nor the
+    // last; as wide as a combo box that measures every entry.
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i)
+        names.push_back("P" + std::to_string(i * 7));
+    names.insert(names.begin() + 100, {"iiiiiiiiiiiiiiii", "WMW\xc6W", "\xe6"});
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    QComboBox plain;
+    plain.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QCOMPARE(box->sizeHint(), plain.sizeHint());
+    std::vector<std::string_view> views(names.begin(), names.end());
+    Refill(*box, views);
+    for (const std::string& name : names)
+        plain.addItem(ToQString(name));
+    QCOMPARE(box->sizeHint(), plain.sizeHint());
+    QCOMPARE(box->minimumSizeHint(), plain.minimumSizeHint());
+    Refill(*box, {"Ant"});
+    plain.clear();
+    plain.addItem(QStringLiteral("Ant"));
+    QCOMPARE(box->sizeHint(), plain.sizeHint());
     delete box;
 }
 
