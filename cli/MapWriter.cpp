@@ -2,6 +2,7 @@
 
 #include "JsonWriter.h"
 #include "RecordFields.h"
+#include "RecordIndex.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
@@ -11,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 namespace starfold::cli {
@@ -211,40 +211,24 @@ namespace {
     }
 
     // The ships and groups located at each system, by the system's index.
-    struct GroupsAt {
+    struct GroupTotals {
         std::vector<double> ships;
         std::vector<std::int64_t> groups;
     };
 
-    GroupsAt LocateGroups()
+    GroupTotals LocateGroups()
     {
-        GroupsAt at;
+        GroupTotals at;
         const auto count = static_cast<std::size_t>(LastSystem + 1);
         at.ships.assign(count, 0);
         at.groups.assign(count, 0);
-        std::unordered_map<std::string_view, std::vector<std::int64_t>> byName;
-        std::unordered_map<std::string, std::vector<std::int64_t>> byNumber;
         for (std::int64_t i = 0; i <= LastSystem; ++i) {
-            const TSystem& system = Systems[i];
-            byName[system.Name].push_back(i);
-            byNumber[std::string(Trim(FormatReal(system.Number, 7, 0)))].push_back(i);
-        }
-        const auto add = [&at](std::int64_t system, const TGroup& group) {
-            at.ships[static_cast<std::size_t>(system)] += group.Ships;
-            ++at.groups[static_cast<std::size_t>(system)];
-        };
-        for (std::int64_t g = 0; g <= LastGroup; ++g) {
-            const TGroup& group = Groups[g];
-            if (const auto named = byName.find(group.Location); named != byName.end()) {
-                for (const std::int64_t system : named->second)
-                    add(system, group);
-            }
-            const auto numbered = byNumber.find(std::string(Trim(group.Location)));
-            if (numbered == byNumber.end())
-                continue;
-            for (const std::int64_t system : numbered->second) {
-                if (Systems[system].Name != group.Location) // not counted twice
-                    add(system, group);
+            const auto system = static_cast<std::size_t>(i);
+            for (const std::int32_t g : GroupsAt(Systems[i])) {
+                if (g > LastGroup)
+                    break;
+                at.ships[system] += Groups[g].Ships;
+                ++at.groups[system];
             }
         }
         return at;
@@ -318,13 +302,12 @@ namespace {
     std::vector<LegendEntry> Owners()
     {
         std::vector<LegendEntry> owners;
-        std::unordered_map<std::string_view, std::size_t> index;
-        for (std::int64_t i = 0; i <= LastSystem; ++i) {
-            const std::string_view owner = Systems[i].Owner;
-            const auto [at, added] = index.try_emplace(owner, owners.size());
-            if (added)
-                owners.push_back({owner, 0});
-            ++owners[at->second].systems;
+        const TextIndex& byOwner = SystemOwners();
+        for (std::size_t k = 0; k < byOwner.Texts().size(); ++k) {
+            const RecordIndices systems = byOwner.RecordsOf(k);
+            const auto walked = std::upper_bound(systems.begin(), systems.end(), LastSystem);
+            if (walked != systems.begin())
+                owners.push_back({byOwner.Texts()[k], walked - systems.begin()});
         }
         return owners;
     }
@@ -442,7 +425,7 @@ void WriteMap(BufferedWriter& writer)
     CheckWalk(Groups, LastGroup);
 
     const Placement place = Place();
-    const GroupsAt groupsAt = LocateGroups();
+    const GroupTotals groupsAt = LocateGroups();
     const std::vector<LegendEntry> owners = Owners();
     const bool anyGroups
         = std::any_of(groupsAt.groups.begin(), groupsAt.groups.end(), [](auto n) { return n > 0; });

@@ -7,6 +7,8 @@
 #include "ReportLines.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,18 +62,39 @@ namespace {
         WriteValue(out, "Options on", text);
     }
 
+    // The fields that hold counts and identities: whole numbers, shown without decimals.
+    constexpr std::array<std::string_view, 4> kWholeFields{
+        "Number", "Ships", "BuiltToDate", "Existing"};
+
+    // A number as the viewer's dialogs show it (width 7, two decimals), a whole number of a
+    // whole-number field without decimals.
     template <typename Record>
     std::string NumberCell(const Record& record, const Field<Record>& field)
     {
-        return FormatReal(record.*field.Number, 7, 2);
+        const Real value = record.*field.Number;
+        const bool whole
+            = std::find(kWholeFields.begin(), kWholeFields.end(), field.Name) != kWholeFields.end()
+            && std::isfinite(value) && value == std::trunc(value);
+        return FormatReal(value, 7, whole ? 0 : 2);
+    }
+
+    // The heading of a list: its count of records ("8 empires"), or, when a stopped load left
+    // its counter and its count apart, both ("Empires (last 7, 8 in the list)").
+    std::string ListHeading(std::string_view title, std::string_view one, std::string_view many,
+        std::int64_t count, std::int32_t last)
+    {
+        if (last + std::int64_t{1} == count)
+            return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+        return std::string(title) + " (last " + std::to_string(last) + ", " + std::to_string(count)
+            + " in the list)";
     }
 
     // One list as a table: texts left-aligned, numbers right-aligned, columns two blanks apart,
     // widths in characters (a report byte is one character). A first pass over the walk finds
     // the widths, a second writes the rows, so no table is held in memory.
     template <typename Record>
-    void WriteList(BufferedWriter& writer, std::string_view title, const RecordList<Record>& list,
-        std::int32_t last)
+    void WriteList(BufferedWriter& writer, std::string_view title, std::string_view one,
+        std::string_view many, const RecordList<Record>& list, std::int32_t last)
     {
         const auto& fields = FieldTable<Record>::kFields;
         constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
@@ -97,12 +120,8 @@ namespace {
 
         std::string& out = writer.Pending();
         out += '\n';
-        out += title;
-        out += " (last ";
-        out += std::to_string(last);
-        out += ", ";
-        out += std::to_string(list.Count());
-        out += " in the list)\n";
+        out += ListHeading(title, one, many, list.Count(), last);
+        out += '\n';
         if (end > 0) {
             const auto writeRow = [&](auto&& cellOf) {
                 for (std::size_t f = 0; f < n; ++f) {
@@ -158,10 +177,10 @@ void WriteSummary(BufferedWriter& out, std::string_view file)
     WriteValue(out, "Ship types line", std::to_string(OwnShipTypesLine));
     WriteValue(out, "Systems line", std::to_string(OwnSystemsLine));
     WriteValue(out, "Groups line", std::to_string(OwnGroupsLine));
-    WriteList(out, "Empires", Empires, LastEmpire);
-    WriteList(out, "Ship types", ShipTypes, LastShipType);
-    WriteList(out, "Systems", Systems, LastSystem);
-    WriteList(out, "Groups", Groups, LastGroup);
+    WriteList(out, "Empires", "empire", "empires", Empires, LastEmpire);
+    WriteList(out, "Ship types", "ship type", "ship types", ShipTypes, LastShipType);
+    WriteList(out, "Systems", "system", "systems", Systems, LastSystem);
+    WriteList(out, "Groups", "group", "groups", Groups, LastGroup);
 }
 
 } // namespace starfold::cli

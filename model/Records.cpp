@@ -193,23 +193,41 @@ std::string FormatReal(Real value, int width, int decimals)
     if (!std::isfinite(magnitude))
         return std::string(negative ? "-" : "") + "inf";
 
-    // The exact decimal expansion of the stored value (a double has at most 1074 fractional
-    // digits), so that a tie is a tie and rounds away from zero.
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    const int exactDigits = std::clamp(53 - binaryExponent, 0, 1100);
-    const int precision = std::max(decimals + 1, exactDigits);
-    static thread_local std::string buffer;
-    buffer.resize(static_cast<std::size_t>(precision) + 400);
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-        std::chars_format::fixed, precision);
-    std::string_view exact(buffer.data(), result.ptr - buffer.data());
+    std::string kept; // "III.FF", or "III" without decimals
+    bool roundUp = false;
+    // The value correctly rounded to three more places tells on which side of the halfway
+    // point between two results it lies, unless those three digits lie within one step of
+    // that point or of a result.
+    char near[400];
+    const auto nearEnd = std::to_chars(
+        near, near + sizeof near, magnitude, std::chars_format::fixed, decimals + 3);
+    const std::string_view nearText(
+        near, nearEnd.ec == std::errc() ? static_cast<std::size_t>(nearEnd.ptr - near) : 0);
+    int tail = 0;
+    for (const char digit : nearText.substr(nearText.size() < 3 ? 0 : nearText.size() - 3))
+        tail = tail * 10 + (digit - '0');
+    if (nearText.size() >= 3 && tail != 0 && tail != 499 && tail != 500 && tail != 999) {
+        kept.assign(nearText.substr(0, nearText.size() - 3 - (decimals == 0 ? 1 : 0)));
+        roundUp = tail > 500;
+    } else {
+        // The exact decimal expansion of the stored value (a double has at most 1074
+        // fractional digits), so that a tie is a tie and rounds away from zero.
+        int binaryExponent = 0;
+        std::frexp(magnitude, &binaryExponent);
+        const int exactDigits = std::clamp(53 - binaryExponent, 0, 1100);
+        const int precision = std::max(decimals + 1, exactDigits);
+        static thread_local std::string buffer;
+        buffer.resize(static_cast<std::size_t>(precision) + 400);
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+            std::chars_format::fixed, precision);
+        const std::string_view exact(buffer.data(), result.ptr - buffer.data());
 
-    const std::size_t pointAt = exact.find('.');
-    std::string kept(exact.substr(0, pointAt + 1 + decimals)); // "III.FF"
-    const bool roundUp = exact[pointAt + 1 + decimals] >= '5';
-    if (decimals == 0)
-        kept.pop_back(); // no point
+        const std::size_t pointAt = exact.find('.');
+        kept.assign(exact.substr(0, pointAt + 1 + decimals));
+        roundUp = exact[pointAt + 1 + decimals] >= '5';
+        if (decimals == 0)
+            kept.pop_back(); // no point
+    }
     if (roundUp) {
         std::size_t pos = kept.size();
         bool carry = true;

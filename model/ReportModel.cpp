@@ -29,6 +29,8 @@ std::int32_t& LastShipType = g_model.LastShipType;
 std::int32_t& LastSystem = g_model.LastSystem;
 std::int32_t& LastGroup = g_model.LastGroup;
 
+const ReportModel& CurrentReportModel() { return g_model; }
+
 const LineStore& ReportLines() { return *g_model.Lines; }
 
 const std::shared_ptr<const LineStore>& SharedReportLines() { return g_model.Lines; }
@@ -37,6 +39,7 @@ void AdoptReportLines(LineStore lines)
 {
     g_model.Lines = std::make_shared<const LineStore>(std::move(lines));
     g_model.Searches = {};
+    g_model.Index.Clear();
     ++g_loads;
 }
 

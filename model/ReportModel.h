@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineStore.h"
+#include "RecordIndex.h"
 #include "RecordTypes.h"
 #include "ReportOptions.h"
 #include "SearchMemo.h"
@@ -43,6 +44,9 @@ struct ReportModel {
     std::int32_t LastShipType = -1;
     std::int32_t LastSystem = -1;
     std::int32_t LastGroup = -1;
+    // The indexes of the lists that the queries of RecordIndex.h read, built as they are
+    // first needed.
+    RecordIndex Index;
 };
 
 // The names the parsers and the windows use, each bound to its member of the one model.
@@ -63,6 +67,9 @@ extern std::int32_t& LastEmpire;
 extern std::int32_t& LastShipType;
 extern std::int32_t& LastSystem;
 extern std::int32_t& LastGroup;
+
+// The current report, read only.
+const ReportModel& CurrentReportModel();
 
 // The model's line store: the lines of the report loaded last.
 const LineStore& ReportLines();

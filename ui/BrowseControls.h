@@ -3,8 +3,11 @@
 #include "Records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
+#include <string_view>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -31,37 +34,45 @@ void WriteHeader(TextGrid& grid, std::initializer_list<const char*> texts);
 // Fills a grid's rows below the header, as the dialogs always have: the grid starts at two
 // rows, one of them fixed; each row added grows the grid by one, so that a spare row stays
 // below the last one written; Finish drops the spare row. A fill that an error stops keeps
-// what it wrote, spare row included.
+// what it wrote, spare row included. The rows reach the grid together, at Finish or when the
+// fill ends by an error.
 class GridFill {
 public:
     explicit GridFill(TextGrid& grid);
+    ~GridFill();
 
-    // Grows the grid by one row and writes `cells` into the row under the last one written.
+    GridFill(const GridFill&) = delete;
+    GridFill& operator=(const GridFill&) = delete;
+
+    // Adds a row of `cells` under the last one added.
     void AddRow(std::initializer_list<QString> cells);
 
     void Finish();
 
 private:
     TextGrid& m_grid;
-    int m_next = 1;
+    std::vector<QStringList> m_rows;
+    bool m_finished = false;
 };
 
 // The selectors: pick-only drop-down lists whose entries stay sorted.
 
-// A pick-only drop-down list named `name`. Only the user's picks emit QComboBox::activated,
-// so the dialogs run their change handlers on that signal alone.
+// A pick-only drop-down list named `name`, whose entries are report texts. Only the user's picks
+// emit QComboBox::activated, so the dialogs run their change handlers on that signal alone.
 QComboBox* NewSelector(const QString& name, QWidget* parent);
 
 // The selectors' order: letter case aside first, then by case, so that it does not depend on
 // the user's locale.
 bool SelectorLess(const QString& a, const QString& b);
 
-// Inserts text at its sorted place, after the entries equal to it; duplicates are kept.
-void AddSorted(QComboBox& box, const QString& text);
+// SelectorLess of two report texts, each byte a Latin-1 character, without converting them.
+bool ReportTextLess(std::string_view a, std::string_view b);
 
 // Refills a selector: Clear, then Add each name. However the filling ends, normally or by an
-// error part way, the selector then selects the entry it selected before when it still has
-// it, else its first entry.
+// error part way, the selector then holds the names added, sorted by SelectorLess (names
+// equal to each other in the order they were added), and selects the entry it selected
+// before when it still has it, else its first entry. The names are sorted once and handed to
+// the selector whole.
 class SelectorRefill {
 public:
     explicit SelectorRefill(QComboBox& box);
@@ -70,10 +81,12 @@ public:
     SelectorRefill(const SelectorRefill&) = delete;
     SelectorRefill& operator=(const SelectorRefill&) = delete;
 
-    void Add(const QString& name);
+    // A report text, shown as Latin-1 characters; the refill copies it.
+    void Add(std::string_view name);
 
 private:
     QComboBox& m_box;
     bool m_hadSelection;
     QString m_selected;
+    std::vector<std::string_view> m_names;
 };

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Latin1.h"
+#include "RecordIndex.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "TextGrid.h"
@@ -138,7 +139,7 @@ void TEmpireInfoDlg::ClearFigures()
 void TEmpireInfoDlg::FillSelector(SelectorRefill& refill)
 {
     for (std::int32_t i = 0; i <= starfold::LastEmpire; ++i)
-        refill.Add(ToQString(Empires[i].Name));
+        refill.Add(Empires[i].Name);
 }
 
 void TEmpireInfoDlg::EmpireSelectorChange()
@@ -158,28 +159,24 @@ void TEmpireInfoDlg::EmpireSelectorChange()
 
     // Planets.
     GridFill planets(*PlanetGrid);
-    for (std::int32_t i = 0; i <= starfold::LastSystem; ++i) {
-        const starfold::TSystem& system = Systems[i];
-        if (system.Owner == selected) {
+    starfold::WalkRecords(Systems, starfold::LastSystem, starfold::SystemsOwnedBy(selected),
+        [&planets](const starfold::TSystem& system) {
             planets.AddRow({ToQString(system.Name), Shown(system.Size), Shown(system.Resources),
                 Shown(system.Population), Shown(system.Industry), ToQString(system.Production),
                 Shown(system.Colonists), Shown(system.Capital), Shown(system.Material)});
-        }
-    }
+        });
     planets.Finish();
 
     // Ship types, only for a report with the player's own ship types.
     GridFill shipTypes(*ShipTypeGrid);
     if (starfold::HasOwnShipTypes()) {
-        for (std::int32_t i = 0; i <= starfold::LastShipType; ++i) {
-            const starfold::TShipType& type = ShipTypes[i];
-            if (type.Owner == selected) {
+        starfold::WalkRecords(ShipTypes, starfold::LastShipType,
+            starfold::ShipTypesOwnedBy(selected), [&shipTypes](const starfold::TShipType& type) {
                 shipTypes.AddRow({ToQString(type.Name), Shown(type.Drive), Shown(type.Attacks),
                     Shown(type.Weapons), Shown(type.Shields), Shown(type.Cargo), Shown(type.Mass),
                     Shown(type.Speed), Shown(type.EffectiveShield), Shown(type.BuiltToDate),
                     Shown(type.Existing)});
-            }
-        }
+            });
     }
     shipTypes.Finish();
 

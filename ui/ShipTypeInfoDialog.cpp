@@ -91,7 +91,7 @@ void TShipTypeInfoDlg::FillSelector(SelectorRefill& refill)
 {
     if (starfold::HasOwnShipTypes()) {
         for (std::int32_t i = 0; i <= starfold::LastShipType; ++i)
-            refill.Add(ToQString(ShipTypes[i].Name));
+            refill.Add(ShipTypes[i].Name);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Latin1.h"
+#include "RecordIndex.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
@@ -20,7 +21,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 using starfold::Groups;
 using starfold::Systems;
@@ -142,7 +142,7 @@ void TSystemInfoDlg::ClearFigures()
 void TSystemInfoDlg::FillSelector(SelectorRefill& refill)
 {
     for (std::int32_t i = 0; i <= starfold::LastSystem; ++i)
-        refill.Add(ToQString(Systems[i].Name));
+        refill.Add(Systems[i].Name);
 }
 
 void TSystemInfoDlg::SystemSelectorChange()
@@ -171,16 +171,13 @@ void TSystemInfoDlg::SystemSelectorChange()
     // a report with the player's own groups.
     GridFill groups(*GroupGrid);
     if (starfold::HasOwnGroups()) {
-        const std::string identifyText = ToReportText(Identify->text());
-        const std::string_view identity = starfold::Trim(identifyText);
-        for (std::int32_t i = 0; i <= starfold::LastGroup; ++i) {
-            const starfold::TGroup& group = Groups[i];
-            if (group.Location == selected || starfold::Trim(group.Location) == identity) {
+        starfold::WalkRecords(Groups, starfold::LastGroup,
+            starfold::GroupsAt(selected, ToReportText(Identify->text())),
+            [&groups](const starfold::TGroup& group) {
                 groups.AddRow({Shown(group.Number), Shown(group.Ships), ToQString(group.ShipType),
                     Shown(group.DriveTech), Shown(group.WeaponsTech), Shown(group.ShieldsTech),
                     Shown(group.CargoTech), ToQString(group.Location)});
-            }
-        }
+            });
     }
     groups.Finish();
 

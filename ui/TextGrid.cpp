@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 // The grid's cells, row by row. The view sees the rows below the fixed ones; the fixed row
@@ -32,6 +34,19 @@ public:
             m_rows.resize(static_cast<std::size_t>(rows));
             endRemoveRows();
         }
+    }
+
+    // Inserts rows before row `at`, below the fixed rows; each row holds every column.
+    void Insert(int at, std::vector<QStringList> rows)
+    {
+        if (rows.empty())
+            return;
+        for (QStringList& row : rows)
+            row.resize(m_colCount);
+        beginInsertRows({}, at - m_fixed, at - m_fixed + static_cast<int>(rows.size()) - 1);
+        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(rows.begin()),
+            std::make_move_iterator(rows.end()));
+        endInsertRows();
     }
 
     void SetFixed(int fixed)
@@ -167,6 +182,13 @@ void TextGrid::SetFixedRows(int rows)
         throw GridError("A grid's fixed rows must be fewer than its rows");
     m_model->SetFixed(rows);
     ShowFixedRow();
+}
+
+void TextGrid::InsertRows(int at, std::vector<QStringList> rows)
+{
+    if (at < std::max(1, FixedRows()) || at > RowCount())
+        throw GridError("Grid index out of range");
+    m_model->Insert(at, std::move(rows));
 }
 
 QString TextGrid::Cells(int col, int row) const

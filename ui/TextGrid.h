@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include <stdexcept>
+#include <vector>
 
 class TextGridModel;
 
@@ -52,6 +53,10 @@ public:
     // Throws GridError unless 0 <= rows < RowCount() and rows <= 1 (the grid draws at most
     // one header row).
     void SetFixedRows(int rows);
+
+    // Inserts `rows` (each its cells from column 0) before row `at`, 1 <= at <= RowCount(),
+    // as one change of the grid. Throws GridError for another `at`.
+    void InsertRows(int at, std::vector<QStringList> rows);
 
     // The text of a cell; throws GridError outside the grid's columns and rows.
     QString Cells(int col, int row) const;

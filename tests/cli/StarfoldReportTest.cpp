@@ -240,13 +240,13 @@ TEST_P(StarfoldReportSummaryWalks, TheBatchGoesOnAfterAStoppedWalk)
         HasSubstr("\nGroups (last 2, 1 in the list)\n"
                   " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
                   "Location\n"
-                  "   0.00     2.00  Moth           1.50         0.00         0.00       0.00  \n"
+                  "      0        2  Moth           1.50         0.00         0.00       0.00  \n"
                   "The walk stopped at index 1: List index out of bounds.\n\n"));
     EXPECT_THAT(run.out.substr(third),
-        HasSubstr("Groups (last 2, 3 in the list)\n"
+        HasSubstr("\n3 groups\n"
                   " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
                   "Location\n"
-                  "   0.00     2.00  Moth           1.50         0.00         0.00       0.00  "
+                  "      0        2  Moth           1.50         0.00         0.00       0.00  "
                   "Quorra\n"));
 }
 
@@ -279,7 +279,7 @@ TEST(StarfoldReport, SummaryIsTheDefault)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_THAT(run.out, StartsWith("File            examples/turn12.txt\nGame            Tarn\n"));
-    EXPECT_THAT(run.out, HasSubstr("\nGroups (last 16, 17 in the list)\n"));
+    EXPECT_THAT(run.out, HasSubstr("\n17 groups\n"));
 }
 
 struct UsageCase {

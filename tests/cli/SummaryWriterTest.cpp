@@ -52,22 +52,22 @@ TEST_F(ModelTest, SummaryShowsTheHeaderAndEachListAsAnAlignedTable)
         "Systems line    12\n"
         "Groups line     3\n"
         "\n"
-        "Empires (last 3, 4 in the list)\n"
+        "4 empires\n"
         "Name         DriveTech  WeaponsTech  ShieldsTech  CargoTech\n"
         "Quor              1.50         1.00         1.25       1.00\n"
         "Pelt             12.35         0.13        -0.00    1234.57\n"
         "Uninhabited       0.00         0.00         0.00       0.00\n"
         "Unknown           0.00         0.00         0.00       0.00\n"
         "\n"
-        "Ship types (last -1, 0 in the list)\n"
+        "0 ship types\n"
         "\n"
-        "Systems (last 0, 1 in the list)\n"
+        "1 system\n"
         "Name     Number  Owner        X        Y     Size  Population  Industry  Resources  "
         "Production  Colonists  Capital  Material\n"
-        "Quorra     3.00  Quor     10.50    20.25   800.00      640.00    300.00       5.00  "
+        "Quorra        3  Quor     10.50    20.25   800.00      640.00    300.00       5.00  "
         "Drive            1.00     0.00      2.50\n"
         "\n"
-        "Groups (last -1, 0 in the list)\n");
+        "0 groups\n");
 }
 
 TEST_F(ModelTest, SummaryAlignsLatin1NamesByCharacters)
@@ -87,9 +87,9 @@ TEST_F(ModelTest, SummaryAlignsLatin1NamesByCharacters)
                   "Quor              1.00         1.00         1.00       1.00\n"));
     EXPECT_THAT(summary, HasSubstr("\nName   Number  Owner        X        Y     Size"));
     EXPECT_THAT(summary,
-        HasSubstr("\n\xc3\x86r\xc3\xb8      3.00  K\xc3\xa6l\xc3\xb8     10.50    20.25   800.00"));
+        HasSubstr("\n\xc3\x86r\xc3\xb8         3  K\xc3\xa6l\xc3\xb8     10.50    20.25   800.00"));
     EXPECT_THAT(
-        summary, HasSubstr("\nOndo     4.00  K\xc3\xa6l\xc3\xb8      1.00     1.00     1.00"));
+        summary, HasSubstr("\nOndo        4  K\xc3\xa6l\xc3\xb8      1.00     1.00     1.00"));
 }
 
 TEST_F(ModelTest, SummaryStopsAtACounterBeyondItsList)
@@ -103,12 +103,36 @@ TEST_F(ModelTest, SummaryStopsAtACounterBeyondItsList)
     EXPECT_EQ(error, "List index out of bounds");
     // Everything before the groups is written, then their rows up to where the walk stopped.
     EXPECT_THAT(summary,
-        ::testing::EndsWith("Systems (last -1, 0 in the list)\n"
+        ::testing::EndsWith("0 systems\n"
                             "\n"
                             "Groups (last 1, 1 in the list)\n"
                             " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  "
                             "CargoTech  Location\n"
-                            "   0.00     2.00  Moth           1.50         0.00         0.00       "
+                            "      0        2  Moth           1.50         0.00         0.00       "
                             "0.00  \n"
                             "The walk stopped at index 1: List index out of bounds.\n"));
+}
+
+TEST_F(ModelTest, SummaryShowsCountsAndIdentitiesAsWholeNumbersUnlessTheyAreNot)
+{
+    Load(Report({kHeader, "Your Ship Types", "", "", "Moth 1 0 0 0 1 1 1 0 12 3",
+        "Wasp 1 0 0 0 1 1 1 0 2.5 0", "", "Your Groups", "", "",
+        "1 2 Moth 1.5 0 0 0 - 0 2 30 - Orbit Home", "2 2.5 Wasp 1 0 0 0 - 0 1 30 - Orbit 7"}));
+    const std::string summary = Summary("whole.txt");
+    EXPECT_THAT(summary,
+        HasSubstr("\n2 ship types\n"
+                  "Name  Owner    Drive  Attacks  Weapons  Shields    Cargo     Mass    Speed  "
+                  "EffectiveShield  BuiltToDate  Existing\n"
+                  "Moth  Quor      1.00     0.00     0.00     0.00     1.00     1.00     1.00  "
+                  "           0.00           12         3\n"
+                  "Wasp  Quor      1.00     0.00     0.00     0.00     1.00     1.00     1.00  "
+                  "           0.00         2.50         0\n"));
+    EXPECT_THAT(summary,
+        HasSubstr("\n2 groups\n"
+                  " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
+                  "Location\n"
+                  "      0        2  Moth           1.50         0.00         0.00       0.00  "
+                  "Home\n"
+                  "      0     2.50  Wasp           1.00         0.00         0.00       0.00  "
+                  "7\n"));
 }

@@ -31,6 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatRealCases,
         FormatCase{"StoredValueBelowTheTie", 1.005, 7, 2, "   1.00"}, // 1.00499999...
         FormatCase{"CarryIntoANewDigit", 99.995, 7, 2, " 100.00"}, // 99.99500000000000454...
         FormatCase{"CarryFromNines", 9.999, 0, 2, "10.00"},
+        FormatCase{"JustAboveTheTie", 0.12501, 7, 2, "   0.13"},
+        FormatCase{"JustBelowTheTie", 0.12499, 7, 2, "   0.12"},
+        FormatCase{"NinesUpToTheNextStep", 0.119995, 7, 2, "   0.12"},
+        FormatCase{"NoDecimalsBelowTheTie", 2.4999, 7, 0, "      2"},
         FormatCase{"Tiny", 2.9e-39, 7, 2, "   0.00"},
         FormatCase{"Large", 0x1p100, 7, 2, "1267650600228229401496703205376.00"}),
     CaseName());

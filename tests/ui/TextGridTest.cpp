@@ -40,6 +40,7 @@ private slots:
     void rowZeroStaysAndDroppedRowsComeBackEmpty();
     void aReadOnlyGridOfFixedHeightRows();
     void rowsResizedByTheirLowerEdgeWithoutNumbers();
+    void insertedRowsArriveAsOneChange();
 };
 
 void TextGridTest::countsFollowTheFixedRowRule_data()
@@ -103,6 +104,12 @@ void TextGridTest::refusedOperationsChangeNothing_data()
     QTest::newRow("read a negative column") << "R2"
                                             << "C-1,0"
                                             << "Grid index out of range";
+    QTest::newRow("insert above the fixed row") << "R3 F1"
+                                                << "I0"
+                                                << "Grid index out of range";
+    QTest::newRow("insert below the row after the last") << "R3 F1"
+                                                         << "I4"
+                                                         << "Grid index out of range";
 }
 
 void TextGridTest::refusedOperationsChangeNothing()
@@ -122,6 +129,8 @@ void TextGridTest::refusedOperationsChangeNothing()
             grid.SetCells(cell[0].toInt(), cell[1].toInt(), QStringLiteral("x"));
         else if (operation.startsWith(QLatin1Char('C')))
             grid.Cells(cell[0].toInt(), cell[1].toInt());
+        else if (operation.startsWith(QLatin1Char('I')))
+            grid.InsertRows(cell[0].toInt(), {QStringList{QStringLiteral("x")}});
         else
             Run(grid, operation);
         QFAIL("no error");
@@ -245,6 +254,27 @@ void TextGridTest::rowsResizedByTheirLowerEdgeWithoutNumbers()
     grid.SetRowsResizable(false);
     QVERIFY(!rows->isVisible());
     QCOMPARE(rows->sectionResizeMode(0), QHeaderView::Fixed);
+}
+
+void TextGridTest::insertedRowsArriveAsOneChange()
+{
+    TextGrid grid(3);
+    WriteHeader(grid);
+    Run(grid, "R3 F1");
+    grid.SetCells(0, 1, QStringLiteral("first"));
+    grid.SetCells(0, 2, QStringLiteral("last"));
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    grid.InsertRows(2, {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b")}});
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(grid.RowCount(), 5);
+    QCOMPARE(grid.FixedRows(), 1);
+    const QStringList names{grid.Cells(0, 1), grid.Cells(0, 2), grid.Cells(0, 3), grid.Cells(0, 4)};
+    QCOMPARE(names,
+        (QStringList{QStringLiteral("first"), QStringLiteral("a"), QStringLiteral("b"),
+            QStringLiteral("last")}));
+    QCOMPARE(grid.Cells(1, 2), QStringLiteral("1"));
+    QCOMPARE(grid.Cells(2, 3), QString());
+    QCOMPARE(grid.Cells(0, 0), QStringLiteral("Name"));
 }
 
 QTEST_MAIN(TextGridTest)

@@ -1,0 +1,124 @@
+#include "RecordIndex.h"
+
+#include "ModelFixture.h"
+#include "ReportErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace starfold;
+
+namespace {
+
+const std::string kHeader = "Blind Nebrix game Lantern Report for Quor, Turn 5";
+
+// Two races' systems, a system named as another's number, and groups located by name, by
+// number and by a number written otherwise.
+const std::string kReport = Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1",
+    "Pelt 1 1 1 1", "", "Your Systems", "", "", "Home 3 0 0 1 1 1 1 - 0 0 0",
+    "Twin 12 0 0 1 1 1 1 - 0 0 0", "3 40 0 0 1 1 1 1 - 0 0 0", "", "Pelt Systems", "", "",
+    "Twin 13 0 0 1 1 1 1 - 0 0 0", "Far 24 0 0 1 1 1 1 - 0 0 0", "", "Your Groups", "", "",
+    "1 2 Moth 1 0 0 0 - 0 1 30 - Orbit Home", "2 1 Moth 1 0 0 0 - 0 1 30 - Orbit 3",
+    "3 1 Moth 1 0 0 0 - 0 1 30 - Orbit 3.0", "4 1 Moth 1 0 0 0 - 0 1 30 - Orbit 12",
+    "5 1 Moth 1 0 0 0 - 0 1 30 - Orbit Twin", "6 1 Moth 1 0 0 0 - 0 1 30 - Orbit 40"});
+
+using Ids = std::vector<std::int32_t>;
+
+Ids Indices(RecordIndices indices) { return {indices.begin(), indices.end()}; }
+
+struct GroupsAtCase {
+    const char* name;
+    std::string system;
+    std::string number; // as shown
+    std::vector<std::int32_t> groups;
+};
+
+class GroupsAtTest : public ModelTest, public ::testing::WithParamInterface<GroupsAtCase> { };
+
+} // namespace
+
+TEST_P(GroupsAtTest, ListsTheGroupsAtTheNameOrTheShownNumberOnceEachInListOrder)
+{
+    Load(kReport);
+    EXPECT_EQ(GroupsAt(GetParam().system, GetParam().number), GetParam().groups);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroupsAtTest,
+    ::testing::Values(GroupsAtCase{"ByNameAndByNumber", "Home", "      3", {0, 1}},
+        GroupsAtCase{"NumberTrimmedBothSides", "Nowhere", " 3 ", {1}},
+        GroupsAtCase{"NumberIsComparedAsText", "Nowhere", "3.0", {2}},
+        GroupsAtCase{"SameNameOtherNumber", "Twin", "     13", {4}},
+        GroupsAtCase{"NameAndNumberOfOneGroup", "3", "      3", {1}},
+        GroupsAtCase{"NameOfOneNumberOfAnother", "3", "     40", {1, 5}},
+        GroupsAtCase{"CaseCounts", "home", "0", {}}),
+    CaseName());
+
+TEST_F(ModelTest, GroupsAtASystemUseItsNumberAsTheDialogShowsIt)
+{
+    Load(kReport);
+    EXPECT_EQ(GroupsAt(Systems[0]), (Ids{0, 1}));
+    EXPECT_EQ(GroupsAt(Systems[1]), (Ids{3, 4}));
+    EXPECT_EQ(GroupsAt(Systems[3]), (Ids{4}));
+    EXPECT_EQ(GroupsAt(Systems[4]), Ids{});
+}
+
+TEST_F(ModelTest, OwnedRecordsAreListedInListOrderByTheWholeCaseSensitiveName)
+{
+    Load(kReport);
+    EXPECT_EQ(Indices(SystemsOwnedBy("Quor")), (Ids{0, 1, 2}));
+    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{3, 4}));
+    EXPECT_EQ(Indices(SystemsOwnedBy("quor")), Ids{});
+    EXPECT_EQ(Indices(SystemsOwnedBy("Quo")), Ids{});
+    EXPECT_EQ(SystemOwners().Texts(), (std::vector<std::string_view>{"Quor", "Pelt"}));
+    EXPECT_EQ(Indices(ShipTypesOwnedBy("Quor")), Ids{});
+}
+
+TEST_F(ModelTest, TheQueriesAnswerForTheReportLoadedLast)
+{
+    Load(kReport);
+    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{3, 4}));
+    Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1", "",
+        "Pelt Systems", "", "", "Near 5 0 0 1 1 1 1 - 0 0 0", "", "Your Groups", "", "",
+        "1 2 Moth 1 0 0 0 - 0 1 30 - Orbit 5"}));
+    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{0}));
+    EXPECT_EQ(GroupsAt(Systems[0]), (Ids{0}));
+    EXPECT_EQ(GroupsAt("Home", "3"), Ids{});
+}
+
+TEST_F(ModelTest, AWalkOfQueriedRecordsStopsWhereAWalkOfTheListWould)
+{
+    Load(kReport);
+    // The groups table stops at its second row: the list keeps that row's record beside the
+    // first, and its counter the 5 of the report before.
+    EXPECT_THROW(
+        Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "", "Your Groups", "",
+            "", "1 2 Moth 1 0 0 0 - 0 1 30 - Orbit Home", "2 x Moth 1 0 0 0 - 0 1 30 - Orbit 3"})),
+        ConversionError);
+    ASSERT_EQ(Groups.Count(), 2);
+    ASSERT_EQ(LastGroup, 5);
+    std::vector<double> visited;
+    EXPECT_THROW_MSG(WalkRecords(Groups, LastGroup, GroupsAt("Home", "3"),
+                         [&visited](const TGroup& group) { visited.push_back(group.Ships); }),
+        ListIndexError, "List index out of bounds");
+    EXPECT_EQ(visited, std::vector<double>{2});
+}
+
+TEST_F(ModelTest, AWalkOfQueriedRecordsEndsAtTheCounter)
+{
+    // The other race's systems stop at their second row: both stay in the list beyond
+    // the counter that the own table set.
+    EXPECT_THROW(Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1",
+                     "", "Your Systems", "", "", "Home 3 0 0 1 1 1 1 - 0 0 0", "", "Pelt Systems",
+                     "", "", "Twin 13 0 0 1 1 1 1 - 0 0 0", "Far x 0 0 1 1 1 1 - 0 0 0"})),
+        ConversionError);
+    ASSERT_EQ(LastSystem, 0);
+    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{1, 2}));
+    int visited = 0;
+    WalkRecords(
+        Systems, LastSystem, SystemsOwnedBy("Pelt"), [&visited](const TSystem&) { ++visited; });
+    EXPECT_EQ(visited, 0);
+}

@@ -1,0 +1,145 @@
+#include "BrowseControls.h"
+
+#include "Latin1.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+QStringList Entries(const QComboBox& box)
+{
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+// Refills `box` with `names`, as the dialogs do.
+void Refill(QComboBox& box, const std::vector<std::string_view>& names)
+{
+    SelectorRefill refill(box);
+    for (const std::string_view name : names)
+        refill.Add(name);
+}
+
+} // namespace
+
+class SelectorOrderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reportTextsSortAsTheirCharactersDo();
+    void aRefillSortsOnceKeepingEqualNamesInTheirOrder();
+    void aRefillKeepsTheSelectedName_data();
+    void aRefillKeepsTheSelectedName();
+    void aRefillStoppedByAnErrorKeepsTheNamesAddedSoFar();
+    void theSelectorFitsItsWidestEntry();
+};
+
+void SelectorOrderTest::reportTextsSortAsTheirCharactersDo()
+{
+    // Every pair of single bytes, and words where case, accents, prefixes and the Latin-1
+    // letters that fold outside Latin-1 meet.
+    std::vector<std::string> texts{"", "a", "A", "ab", "Ab", "aB", "abc", "e", "E", "\xe9", "\xc9",
+        "f", "\xb5", "\xff", "\xdf", "ss", "SS", "z", "Z", "[", "_", "1", "10", "9", "P12", "p12",
+        "\xd8", "\xf8", std::string(1, '\x01'), std::string("a\0b", 3)};
+    for (int c = 0; c < 256; ++c)
+        texts.emplace_back(1, static_cast<char>(c));
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            if (ReportTextLess(a, b) != SelectorLess(ToQString(a), ToQString(b)))
+                QFAIL(qPrintable(QStringLiteral("%1 against %2").arg(ToQString(a), ToQString(b))));
+        }
+    }
+}
+
+void SelectorOrderTest::aRefillSortsOnceKeepingEqualNamesInTheirOrder()
+{
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    Refill(*box, {"b", "A", "a", "B", "a", "\xe9t\xe9", "Eta", "10", "9"});
+    QCOMPARE(Entries(*box),
+        (QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("A"),
+            QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("b"),
+            QStringLiteral("Eta"), QStringLiteral("\u00e9t\u00e9")}));
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(box->findText(QStringLiteral("a"), Qt::MatchExactly | Qt::MatchCaseSensitive), 3);
+    QCOMPARE(
+        box->findText(QStringLiteral("\u00e9t\u00e9"), Qt::MatchExactly | Qt::MatchCaseSensitive),
+        8);
+    QCOMPARE(box->findText(QStringLiteral("c"), Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
+    QCOMPARE(
+        box->findText(QStringLiteral("\u0100"), Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
+    delete box;
+}
+
+void SelectorOrderTest::aRefillKeepsTheSelectedName_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("kept") << "Pelt"
+                          << "Pelt";
+    QTest::newRow("gone") << "Quor"
+                          << "Ant";
+    QTest::newRow("other case") << "pelt"
+                                << "Ant";
+}
+
+void SelectorOrderTest::aRefillKeepsTheSelectedName()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, after);
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    Refill(*box, {"Quor", "Pelt", "pelt"});
+    box->setCurrentIndex(box->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    Refill(*box, {"Pelt", "Ant", "Zed"});
+    QCOMPARE(box->currentText(), after);
+    delete box;
+}
+
+void SelectorOrderTest::aRefillStoppedByAnErrorKeepsTheNamesAddedSoFar()
+{
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    try {
+        SelectorRefill refill(*box);
+        refill.Add("Zed");
+        refill.Add("Ant");
+        throw std::runtime_error("List index out of bounds");
+    } catch (const std::runtime_error&) {
+    }
+    QCOMPARE(Entries(*box), (QStringList{QStringLiteral("Ant"), QStringLiteral("Zed")}));
+    QCOMPARE(box->currentIndex(), 0);
+    delete box;
+}
+
+void SelectorOrderTest::theSelectorFitsItsWidestEntry()
+{
+    // More entries than the selector measures whole, the widest neither the longest nor the
+    // last; as wide as a combo box that measures every entry.
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i)
+        names.push_back("P" + std::to_string(i * 7));
+    names.insert(names.begin() + 100, {"iiiiiiiiiiiiiiii", "WMW\xc6W", "\xe6"});
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    QComboBox plain;
+    plain.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QCOMPARE(box->sizeHint(), plain.sizeHint());
+    std::vector<std::string_view> views(names.begin(), names.end());
+    Refill(*box, views);
+    for (const std::string& name : names)
+        plain.addItem(ToQString(name));
+    QCOMPARE(box->sizeHint(), plain.sizeHint());
+    QCOMPARE(box->minimumSizeHint(), plain.minimumSizeHint());
+    Refill(*box, {"Ant"});
+    plain.clear();
+    plain.addItem(QStringLiteral("Ant"));
+    QCOMPARE(box->sizeHint(), plain.sizeHint());
+    delete box;
+}
+
+QTEST_MAIN(SelectorOrderTest)
+#include "SelectorOrderTest.moc"
