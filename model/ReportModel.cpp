@@ -29,8 +29,6 @@ std::int32_t& LastShipType = g_model.LastShipType;
 std::int32_t& LastSystem = g_model.LastSystem;
 std::int32_t& LastGroup = g_model.LastGroup;
 
-const ReportModel& CurrentReportModel() { return g_model; }
-
 const LineStore& ReportLines() { return *g_model.Lines; }
 
 const std::shared_ptr<const LineStore>& SharedReportLines() { return g_model.Lines; }

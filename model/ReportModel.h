@@ -68,9 +68,6 @@ extern std::int32_t& LastShipType;
 extern std::int32_t& LastSystem;
 extern std::int32_t& LastGroup;
 
-// The current report, read only.
-const ReportModel& CurrentReportModel();
-
 // The model's line store: the lines of the report loaded last.
 const LineStore& ReportLines();
 
