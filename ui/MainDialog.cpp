@@ -20,6 +20,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -163,6 +164,11 @@ TMainDlg::TMainDlg(QWidget* parent)
     OpenDialog1->setNameFilters({QStringLiteral("All Files (*.*) (*)"),
         QStringLiteral("Blind Turn Files (*.txt) (*.txt)")});
     OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
+    // The name is typed into a plain edit field. The completion list the dialog would offer
+    // there can outlive the dialog: shown again once the folder has been read, it stays on
+    // the screen and takes the keys meant for the main window.
+    if (auto* name = OpenDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setCompleter(nullptr);
 }
 
 void TMainDlg::Open1Click()
