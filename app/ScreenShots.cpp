@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "GameInfoDialog.h"
 #include "MainDialog.h"
+#include "ReportView.h"
 #include "ShipTypeInfoDialog.h"
 #include "StartUp.h"
 #include "SystemInfoDialog.h"
@@ -18,8 +19,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -84,6 +88,26 @@ void ShowModeless(QAction* command, QWidget* window, const QString& name)
     window->close();
 }
 
+// Sizes the main window as a reader does to read the report: wide enough for its widest
+// line (no horizontal scrolling left), so the header and the tables show whole, and about
+// thirty lines high. The window's first size is for the program's start; the pictures show
+// it as it is used.
+void SizeForReading()
+{
+    const TReportView* view = MainDlg->CurRpt;
+    const int rows = 30;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int hidden = view->horizontalScrollBar()->maximum();
+        const int taller = std::max(0, rows - view->VisibleLines());
+        if (hidden == 0 && taller == 0)
+            return;
+        MainDlg->resize(MainDlg->width() + static_cast<int>(std::ceil(hidden * view->CellWidth())),
+            MainDlg->height() + taller * view->LineHeight());
+        QApplication::processEvents();
+    }
+    Fail(QStringLiteral("the main window did not take the size for reading"));
+}
+
 void TakePictures(const QString& report)
 {
     // The file dialog: the report's name typed into its edit field, then accepted.
@@ -101,6 +125,7 @@ void TakePictures(const QString& report)
     MainDlg->Open1->trigger();
     if (!MainDlg->windowTitle().startsWith(QStringLiteral("Starfold : ")))
         Fail(QStringLiteral("the report did not load"));
+    SizeForReading();
     Save(MainDlg, QStringLiteral("main-window"));
 
     // The find bar below the report, a planet's name found in the systems table.

@@ -15,13 +15,21 @@
 #include "SystemInfoDialog.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QSysInfo>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,6 +85,38 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// The local file that a drag carries, when it carries exactly one and that is no folder;
+// otherwise an empty text. A file address may name this machine as its host.
+QString DroppedFile(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    QUrl url = urls.constFirst();
+    const QString host = url.host();
+    if (!host.isEmpty() && host != QStringLiteral("localhost")
+        && host != QSysInfo::machineHostName())
+        return {};
+    url.setHost(QString());
+    QString path = url.toLocalFile();
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return {};
+    return path;
+}
+
+// Accepts a drag of one local file as a copy, which leaves the file where it is, and refuses
+// any other; gives whether it accepted.
+bool AnswerDrag(QDropEvent* event)
+{
+    if (DroppedFile(*event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
 
 } // namespace
 
@@ -150,6 +190,9 @@ TMainDlg::TMainDlg(QWidget* parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
 
+    // A report file dropped on the window opens.
+    setAcceptDrops(true);
+
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     // Widget based, with a plain edit field for the file name.
@@ -163,6 +206,11 @@ TMainDlg::TMainDlg(QWidget* parent)
     OpenDialog1->setNameFilters({QStringLiteral("All Files (*.*) (*)"),
         QStringLiteral("Blind Turn Files (*.txt) (*.txt)")});
     OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
+    // The name is typed into a plain edit field. The completion list the dialog would offer
+    // there can outlive the dialog: shown again once the folder has been read, it stays on
+    // the screen and takes the keys meant for the main window.
+    if (auto* name = OpenDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setCompleter(nullptr);
 }
 
 void TMainDlg::Open1Click()
@@ -172,30 +220,34 @@ void TMainDlg::Open1Click()
         OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
         if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
             return;
-        const QString chosen = OpenDialog1->selectedFiles().constFirst();
-        // Until the report is open or the load stops; an error report comes after it.
-        const WaitCursor waiting;
-        // Read into a store of its own first: a file that cannot be read changes nothing.
-        starfold::LineStore lines
-            = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
-        // The model takes the new lines (and counts the load, so the browse dialogs refill
-        // their selectors at their next activation) and the view shows them; the report
-        // commands are enabled once the header is read, before the tables are.
-        starfold::LoadReportLines(std::move(lines),
-            {.LinesAdopted =
-                    [this] {
-                        CurRpt->SetLines(&starfold::ReportLines());
-                        CurRpt->setFocus();
-                    },
-                .Prepared =
-                    [this] {
-                        for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
-                            command->setEnabled(true);
-                    }});
-        setWindowTitle(QStringLiteral("Starfold : ") + TitleText(starfold::GameName)
-            + QStringLiteral(" - ") + TitleText(starfold::RaceName) + QStringLiteral(" - Turn ")
-            + TitleText(starfold::TurnNumber));
+        OpenReport(OpenDialog1->selectedFiles().constFirst());
     });
+}
+
+void TMainDlg::OpenReport(const QString& path)
+{
+    // Until the report is open or the load stops; an error report comes after it.
+    const WaitCursor waiting;
+    // Read into a store of its own first: a file that cannot be read changes nothing.
+    starfold::LineStore lines
+        = starfold::LineStore::FromFile(QFile::encodeName(path).toStdString());
+    // The model takes the new lines (and counts the load, so the browse dialogs refill their
+    // selectors at their next activation) and the view shows them; the report commands are
+    // enabled once the header is read, before the tables are.
+    starfold::LoadReportLines(std::move(lines),
+        {.LinesAdopted =
+                [this] {
+                    CurRpt->SetLines(&starfold::ReportLines());
+                    CurRpt->setFocus();
+                },
+            .Prepared =
+                [this] {
+                    for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
+                        command->setEnabled(true);
+                }});
+    setWindowTitle(QStringLiteral("Starfold : ") + TitleText(starfold::GameName)
+        + QStringLiteral(" - ") + TitleText(starfold::RaceName) + QStringLiteral(" - Turn ")
+        + TitleText(starfold::TurnNumber));
 }
 
 void TMainDlg::Exit1Click()
@@ -243,4 +295,20 @@ void TMainDlg::closeEvent(QCloseEvent* event)
         if (dialog->isVisible())
             dialog->close();
     }
+}
+
+void TMainDlg::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(event); }
+
+void TMainDlg::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(event); }
+
+void TMainDlg::dropEvent(QDropEvent* event)
+{
+    if (!AnswerDrag(event))
+        return;
+    // Opened once the drop is over: the program it came from is not kept waiting while the
+    // report loads or an error report is up.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path = DroppedFile(*event->mimeData())] { Guarded([&] { OpenReport(path); }); },
+        Qt::QueuedConnection);
 }

@@ -12,8 +12,9 @@ class TFindBar;
 class TReportView;
 
 // The main window: the report view, the menu, the status bar and the open-file dialog. Its
-// File > Open command runs the loading sequence; its caption names the loaded report's game,
-// race and turn. The other nine windows are its children and close with it.
+// File > Open command, and a report file dropped on it, run the loading sequence; its caption names
+// the loaded report's game, race and turn. The other nine windows are its children and close with
+// it.
 class TMainDlg : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,6 +29,11 @@ public:
     void ShipDesign1Click();
     void GameInfo1Click();
     void About1Click();
+
+    // Opens the report at `path` as File > Open does once the file is chosen: under the wait
+    // cursor, the loading sequence, then the caption. Throws what the loading throws (the
+    // callers run it guarded); a file that cannot be read changes nothing.
+    void OpenReport(const QString& path);
 
     QMenuBar* MainMenu1;
     QMenu* File1;
@@ -66,4 +72,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // One local file dropped on the window opens as File > Open opens it; anything else is
+    // refused while it is dragged.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

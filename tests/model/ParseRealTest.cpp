@@ -86,8 +86,12 @@ TEST(ParseRealRounding, EveryWordReadsAsTheCorrectlyRoundedValue)
                 word += '.';
             word += static_cast<char>('0' + random() % 10);
         }
-        if (random() % 2)
-            word += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        // Appended in place: a string built as "e" + exponent is a temporary that the
+        // release build's optimiser takes for an overlapping copy (-Wrestrict).
+        if (random() % 2) {
+            word += 'e';
+            word += std::to_string(static_cast<int>(random() % 61) - 30);
+        }
         double expected = 0;
         std::from_chars(word.data(), word.data() + word.size(), expected);
         if (expected < 0x1p-128 || expected >= 1.7e38)

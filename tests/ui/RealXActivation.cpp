@@ -6,6 +6,7 @@
 #include "BrowseFixture.h"
 #include "EmpireInfoDialog.h"
 #include "GameInfoDialog.h"
+#include "RealXSupport.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -15,24 +16,6 @@
 #include <string>
 
 namespace {
-
-// Runs xdotool; gives whether it succeeded.
-bool XDoTool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit
-        && tool.exitCode() == 0;
-}
-
-// Makes `window` active through the window manager, as a click on it does, and waits until
-// the application has taken the activation.
-bool ActivateThroughTheWindowManager(QWidget& window)
-{
-    return XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-               QString::number(window.winId())})
-        && QTest::qWaitFor([&window] { return window.isActiveWindow(); });
-}
 
 // Another program's window: an xmessage of its own process.
 class XMessageProgram {

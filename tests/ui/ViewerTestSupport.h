@@ -105,11 +105,10 @@ inline ErrorReportSeen OpenThroughDialog(const QString& path, bool cancel = fals
             chosen = true;
             name->selectAll();
             QTest::keyClicks(name, path);
-            // The keys go to the edit field itself, past the completer's list that typing
-            // may have popped up; a user's Enter or Escape would close that list first.
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
+            // The name field is a plain edit field: typing pops up no list.
+            const bool popup = QApplication::activePopupWidget() != nullptr;
             QTest::keyClick(name, cancel ? Qt::Key_Escape : Qt::Key_Return);
+            QVERIFY(!popup);
             return;
         }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

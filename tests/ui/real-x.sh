@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the viewer on a real X server with a window manager (Xvfb and openbox), where
 # windows are activated as on a desktop: the activation checks (the RealXActivation
-# program), and the program itself started with Qt's own command-line options, which it
-# must ignore. Skipped (77) when one of the tools is missing.
-# Usage: real-x.sh REAL_X_ACTIVATION_PROGRAM VIEWER_PROGRAM
+# program), the program itself started with Qt's own command-line options, which it must
+# ignore, and any further test programs (real key events). Skipped (77) when one of the
+# tools is missing.
+# Usage: real-x.sh REAL_X_ACTIVATION_PROGRAM VIEWER_PROGRAM [TEST_PROGRAM...]
 set -euo pipefail
 activation=$1
 viewer=$2
+shift 2
 
 for tool in Xvfb openbox xdotool xmessage; do
   if ! command -v "$tool" >/dev/null; then
@@ -69,4 +71,9 @@ else
   echo "real-x: the viewer showed no window"
   status=1
 fi
+kill "$viewer_pid" 2>/dev/null || true
+
+for program in "$@"; do
+  "$program" || status=1
+done
 exit $status

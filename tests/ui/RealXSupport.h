@@ -1,0 +1,28 @@
+#pragma once
+
+// Driving the viewer on a real X server with a window manager (run by real-x.sh under Xvfb
+// and openbox): xdotool sends real key events and moves between windows as the user's
+// clicks do.
+
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+// Runs xdotool; gives whether it succeeded.
+inline bool XDoTool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit
+        && tool.exitCode() == 0;
+}
+
+// Makes `window` active through the window manager, as a click on it does, and waits until
+// the application has taken the activation.
+inline bool ActivateThroughTheWindowManager(QWidget& window)
+{
+    return XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+               QString::number(window.winId())})
+        && QTest::qWaitFor([&window] { return window.isActiveWindow(); });
+}
