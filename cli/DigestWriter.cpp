@@ -450,7 +450,7 @@ namespace {
                     AppendCellNumber(out, record.*field.Number);
             }
             extra(out, static_cast<std::size_t>(i));
-            out += '\n';
+            out += "</tr>\n"; // a line break after the last cell would be part of its text
             writer.Push();
         }
         out += "</tbody>\n</table>\n<div class=\"pager\" hidden></div>\n</section>\n";
