@@ -284,9 +284,11 @@
   var map = document.getElementById('map');
   if (map) MapView(map);
   window.addEventListener('beforeprint', function () {
+    document.documentElement.classList.add('all-rows');
     Object.keys(tables).forEach(function (id) { tables[id].render(true); });
   });
   window.addEventListener('afterprint', function () {
+    document.documentElement.classList.remove('all-rows');
     Object.keys(tables).forEach(function (id) { tables[id].render(false); });
   });
   document.documentElement.classList.add('scripted');

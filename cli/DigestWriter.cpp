@@ -30,6 +30,9 @@ namespace {
         std::vector<RaceFigures> races;
     };
 
+    // Without the script, every row of a long table shows.
+    constexpr std::string_view kNoScriptStyle = "tbody tr:nth-child(n+101){display:table-row}";
+
     // Chart layout, in the picture's user units.
     constexpr double kChartWidth = 640;
     constexpr double kChartHeight = 300;
@@ -497,7 +500,9 @@ namespace {
         out += title;
         out += "</title>\n<style>";
         out += DigestStyle();
-        out += "</style>\n</head>\n<body>\n<header>\n<h1>";
+        out += "</style>\n<noscript><style>";
+        out += kNoScriptStyle;
+        out += "</style></noscript>\n</head>\n<body>\n<header>\n<h1>";
         out += title;
         out += "</h1>\n<nav aria-label=\"Sections\"><a href=\"#summary\">Summary</a> "
                "<a href=\"#map\">Map</a> ";
@@ -553,10 +558,13 @@ const std::string& DigestStyle()
     return style;
 }
 
+std::string_view DigestNoScriptStyle() { return kNoScriptStyle; }
+
 std::string DigestPolicy()
 {
     return "default-src 'none'; script-src " + Hash(DigestScript()) + "; style-src "
-        + Hash(DigestStyle()) + "; base-uri 'none'; form-action 'none'";
+        + Hash(DigestStyle()) + ' ' + Hash(kNoScriptStyle)
+        + "; base-uri 'none'; form-action 'none'";
 }
 
 bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
@@ -588,7 +596,9 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
         previousTurn = turns[turns.size() - 2].turn;
     }
     const std::string& latest = files[series.turns.back()];
-    Reload(latest);
+    if (previous || series.turns.back() + 1 != files.size())
+        Reload(latest); // else the model holds it still
+
     WritePage(out, latest, turns, previous, previousTurn);
     return series.leftOut.empty();
 }

@@ -27,10 +27,13 @@ inline constexpr std::array<std::string_view, 7> kChartMeasures{
 std::vector<RaceFigures> ComputeRaceFigures();
 
 // The page's own script and style, and the Content-Security-Policy that lets exactly them run:
-// default-src 'none', the script and the style each allowed by its SHA-256 hash.
+// default-src 'none', the script and the two style sheets each allowed by its SHA-256 hash.
 std::string_view DigestScript();
 const std::string& DigestStyle();
 std::string DigestPolicy();
+
+// The second style sheet, for a browser that runs no script: every row of a long table shows.
+std::string_view DigestNoScriptStyle();
 
 // Loads the FILEs each on its own and writes one HTML page about the latest turn of the
 // series they make, the earlier turns as its history; `leftOut` hears of each FILE left out,

@@ -103,7 +103,6 @@ std::vector<TurnFile> LoadTurns(
         }
         turns.push_back(std::move(turn));
     }
-    ResetReportModel();
     return turns;
 }
 

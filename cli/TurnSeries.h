@@ -50,7 +50,8 @@ TurnSeries ChooseSeries(const std::vector<TurnFile>& files);
 
 // Loads each FILE on its own, from a fresh model, in command-line order. After each load that
 // completes, `loaded(index)` runs while the model holds that FILE's report; a ReportError it
-// throws (a walk over a list) counts as the FILE's error. Returns what ChooseSeries needs.
+// throws (a walk over a list) counts as the FILE's error. Returns what ChooseSeries needs; the
+// model then holds the last FILE's load.
 std::vector<TurnFile> LoadTurns(
     const std::vector<std::string>& files, const std::function<void(std::size_t)>& loaded);
 

@@ -62,14 +62,17 @@ class DigestMarkup(unittest.TestCase):
                 scripts = tree.findall(".//script")
                 styles = tree.findall(".//style")
                 self.assertEqual(len(scripts), 1)
-                self.assertEqual(len(styles), 1)
+                self.assertIn(len(styles), (1, 2))  # the second, for no script, in noscript
                 metas = [m for m in tree.findall(".//meta")
                          if m.get("http-equiv") == "Content-Security-Policy"]
                 self.assertEqual(len(metas), 1)
                 policy = [p.strip() for p in metas[0].get("content").split(";")]
                 self.assertIn("default-src 'none'", policy)
                 self.assertIn("script-src " + sha256(scripts[0].text), policy)
-                self.assertIn("style-src " + sha256(styles[0].text), policy)
+                style_src = [p for p in policy if p.startswith("style-src ")]
+                self.assertEqual(len(style_src), 1)
+                for style in styles:
+                    self.assertIn(sha256(style.text), style_src[0].split()[1:])
                 self.assertNotIn("unsafe-inline", metas[0].get("content"))
 
     def test_tables_have_captions_scoped_headers_and_one_row_per_record(self):
