@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace starfold::cli {
@@ -160,7 +161,7 @@ namespace {
     }
 
     // The changes as --changes lists them, one list item per line of its text.
-    void WriteChangesSection(BufferedWriter& writer, const TurnLists& old, const TurnLists& now,
+    void WriteChangesSection(BufferedWriter& writer, const ReportModel& old, const ReportModel& now,
         const std::string& oldTurn)
     {
         std::ostringstream sink;
@@ -482,7 +483,7 @@ namespace {
     }
 
     void WritePage(BufferedWriter& writer, const std::string& file,
-        const std::vector<TurnFigures>& turns, const std::optional<TurnLists>& previous,
+        const std::vector<TurnFigures>& turns, const ReportModel* previous,
         const std::string& previousTurn)
     {
         CheckWalk(Empires, LastEmpire);
@@ -517,7 +518,7 @@ namespace {
         WriteSummary(writer, file, turns);
         WriteMapSection(writer);
         if (previous)
-            WriteChangesSection(writer, *previous, CopyTurnLists(), previousTurn);
+            WriteChangesSection(writer, *previous, CurrentReportModel(), previousTurn);
         if (turns.size() >= 2)
             WriteHistorySection(writer, turns);
         WriteTables(writer);
@@ -527,12 +528,57 @@ namespace {
         writer.Push();
     }
 
-    // Loads one FILE of the series again, from a fresh model.
-    void Reload(const std::string& file)
+    // Compares two whole numbers without leading zeros.
+    bool Below(const std::string& a, const std::string& b)
     {
-        ResetReportModel();
-        LoadReport(file);
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
     }
+
+    // The models a digest may need, held while the FILEs load: of each game and race, the two
+    // highest turns so far (the first FILE of a turn number), as the latest turn and the one
+    // before it come from them.
+    class HeldTurns {
+    public:
+        // Takes the model's report when it is among the two highest turns of its game and race.
+        void Offer(std::size_t index)
+        {
+            const std::optional<std::string> number = WholeTurnNumber(TurnNumber);
+            if (!number)
+                return;
+            std::vector<Held>& held = m_held[{GameName, RaceName}];
+            for (const Held& turn : held) {
+                if (turn.number == *number)
+                    return; // a repeat: the first stays
+            }
+            if (held.size() == 2 && !Below(held.back().number, *number))
+                return;
+            held.push_back({index, *number, TakeReportModel()});
+            std::sort(held.begin(), held.end(),
+                [](const Held& a, const Held& b) { return Below(b.number, a.number); });
+            if (held.size() > 2)
+                held.pop_back();
+        }
+
+        // The model of FILE `index`, which Offer took.
+        ReportModel& Of(std::size_t index)
+        {
+            for (auto& [key, held] : m_held) {
+                for (Held& turn : held) {
+                    if (turn.index == index)
+                        return turn.model;
+                }
+            }
+            throw std::logic_error("a turn of the series was not held");
+        }
+
+    private:
+        struct Held {
+            std::size_t index;
+            std::string number;
+            ReportModel model;
+        };
+        std::map<std::pair<std::string, std::string>, std::vector<Held>> m_held;
+    };
 
 } // namespace
 
@@ -571,8 +617,11 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
     const std::function<void(const std::string&, const ReportError&)>& leftOut)
 {
     std::vector<std::optional<std::vector<RaceFigures>>> figures(files.size());
-    const std::vector<TurnFile> loaded
-        = LoadTurns(files, [&](std::size_t i) { figures[i] = ComputeRaceFigures(); });
+    HeldTurns held;
+    const std::vector<TurnFile> loaded = LoadTurns(files, [&](std::size_t i) {
+        figures[i] = ComputeRaceFigures();
+        held.Offer(i);
+    });
     const TurnSeries series = ChooseSeries(loaded);
     out.Flush();
     for (const LeftOutFile& file : series.leftOut)
@@ -588,17 +637,14 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
         turn.races = std::move(*figures[i]);
         turns.push_back(std::move(turn));
     }
-    std::optional<TurnLists> previous;
+    const ReportModel* previous = nullptr;
     std::string previousTurn;
     if (series.turns.size() >= 2) {
-        Reload(files[series.turns[series.turns.size() - 2]]);
-        previous = CopyTurnLists();
+        previous = &held.Of(series.turns[series.turns.size() - 2]);
         previousTurn = turns[turns.size() - 2].turn;
     }
     const std::string& latest = files[series.turns.back()];
-    if (previous || series.turns.back() + 1 != files.size())
-        Reload(latest); // else the model holds it still
-
+    UseReportModel(std::move(held.Of(series.turns.back())));
     WritePage(out, latest, turns, previous, previousTurn);
     return series.leftOut.empty();
 }

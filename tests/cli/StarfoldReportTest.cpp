@@ -629,3 +629,17 @@ TEST(StarfoldReportDigest, OnePageAboutTheLatestTurn)
     EXPECT_THAT(run.out, Not(HasSubstr("<?xml")));
     EXPECT_THAT(run.out, Not(HasSubstr("unsafe-inline")));
 }
+
+TEST(StarfoldReportDigest, TheChangesAreFromTheTurnBeforeTheLatestWhateverTheOrder)
+{
+    const RunResult run = RunReport({"--html", "examples/turn13.txt", kFirst, "examples/turn11.txt",
+        "examples/turn12.txt", "examples/turn11.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "starfold-report: tests/data/cli-first.txt: another game (Lantern).\n"
+        "starfold-report: examples/turn11.txt: turn 11 again.\n");
+    EXPECT_THAT(run.out, HasSubstr("<title>Tarn - Ixion - Turn 13</title>"));
+    EXPECT_THAT(run.out, HasSubstr("<h2>Changes since turn 12</h2>"));
+    EXPECT_THAT(run.out, HasSubstr("<dt>File</dt><dd>examples/turn13.txt</dd>"));
+    EXPECT_THAT(run.out, HasSubstr("<dt>Turns</dt><dd>11, 12, 13</dd>"));
+}
