@@ -51,11 +51,36 @@
       return cell ? cell.textContent : '';
     }
 
+    // The texts of every row's cells, read once from each row's markup: one string per row
+    // instead of an element per cell keeps a table of 80,000 rows quick. The cells hold text
+    // only, so their markup is that text with &, <, > and no-break spaces as references.
+    var cellTexts = null;
+    var references = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&nbsp;': '\u00a0' };
+    function decode(html) {
+      return html.indexOf('&') === -1
+        ? html : html.replace(/&(amp|lt|gt|nbsp);/g, function (r) { return references[r]; });
+    }
+    function allCells() {
+      if (!cellTexts) {
+        var cell = /<td>([^<]*)<\/td>/g;
+        cellTexts = rows.map(function (row) {
+          var cells = [];
+          var html = row.innerHTML;
+          var match;
+          cell.lastIndex = 0;
+          while ((match = cell.exec(html)) !== null) cells.push(decode(match[1]));
+          return cells;
+        });
+      }
+      return cellTexts;
+    }
+
     function columnKeys(c) {
       if (!keys[c]) {
+        var cells = allCells();
         var list = new Array(rows.length);
         for (var i = 0; i < rows.length; i++) {
-          var text = cellText(rows[i], c);
+          var text = cells[i][c] === undefined ? '' : cells[i][c];
           list[i] = numeric(c) ? parseFloat(text) : text;
         }
         keys[c] = list;
@@ -65,11 +90,7 @@
 
     function rowTexts() {
       if (!texts) {
-        texts = rows.map(function (row) {
-          var parts = [];
-          each(row.cells, function (cell) { parts.push(cell.textContent); });
-          return parts.join('\n').toLowerCase();
-        });
+        texts = allCells().map(function (cells) { return cells.join('\n').toLowerCase(); });
       }
       return texts;
     }
