@@ -1,5 +1,6 @@
 #include "MapWriter.h"
 
+#include "HtmlText.h"
 #include "JsonWriter.h"
 #include "RecordFields.h"
 #include "RecordIndex.h"
@@ -55,11 +56,14 @@ namespace {
         out += '"';
     }
 
+    // How the picture writes a report's texts: as XML, or as HTML when it stands in a page.
+    using TextEscape = void (*)(std::string& out, std::string_view bytes);
+
     // A report's texts in one of the texts the picture shows.
-    std::string Latin1Xml(std::string_view bytes)
+    std::string Latin1Xml(std::string_view bytes, TextEscape escape)
     {
         std::string text;
-        AppendXmlText(text, bytes);
+        escape(text, bytes);
         return text;
     }
 
@@ -243,7 +247,7 @@ namespace {
     }
 
     void WriteSystem(BufferedWriter& writer, const TSystem& system, const Placement& place,
-        double ships, std::int64_t groups)
+        double ships, std::int64_t groups, TextEscape escape)
     {
         const double x = place.X(system.X);
         const double y = place.Y(system.Y);
@@ -252,13 +256,13 @@ namespace {
         out += "<g class=\"system\" data-number=\"";
         AppendJsonNumber(out, system.Number);
         out += "\" data-owner=\"";
-        AppendXmlText(out, system.Owner);
+        escape(out, system.Owner);
         out += "\"><title>";
-        AppendXmlText(out, system.Name);
+        escape(out, system.Name);
         out += " #";
         AppendJsonNumber(out, system.Number);
         out += ", ";
-        AppendXmlText(out, system.Owner);
+        escape(out, system.Owner);
         out += ", size ";
         AppendJsonNumber(out, system.Size);
         out += "</title><circle";
@@ -273,7 +277,7 @@ namespace {
         if (system.Name.empty())
             AppendJsonNumber(out, system.Number);
         else
-            AppendXmlText(out, system.Name);
+            escape(out, system.Name);
         out += "</text>";
         if (groups > 0) {
             // A small diamond at the circle's upper left.
@@ -313,14 +317,14 @@ namespace {
     }
 
     void WriteLegend(BufferedWriter& writer, const std::vector<LegendEntry>& owners, double left,
-        double top, bool groups)
+        double top, bool groups, TextEscape escape)
     {
         std::string& out = writer.Pending();
         out += "<g class=\"legend\" font-size=\"12\" fill=\"#202020\">\n";
         double y = top;
         for (const LegendEntry& entry : owners) {
             out += "<g class=\"legend-entry\" data-owner=\"";
-            AppendXmlText(out, entry.owner);
+            escape(out, entry.owner);
             out += "\"><circle";
             AppendAttribute(out, "cx", left + 6);
             AppendAttribute(out, "cy", y - 4);
@@ -330,7 +334,7 @@ namespace {
             AppendAttribute(out, "x", left + 18);
             AppendAttribute(out, "y", y);
             out += '>';
-            AppendXmlText(out, entry.owner);
+            escape(out, entry.owner);
             out += " (";
             out += std::to_string(entry.systems);
             out += ")</text></g>\n";
@@ -419,8 +423,9 @@ void AppendXmlText(std::string& out, std::string_view bytes)
     out.append(bytes.data() + plain, bytes.size() - plain);
 }
 
-void WriteMap(BufferedWriter& writer)
+void WriteMap(BufferedWriter& writer, MapForm form)
 {
+    const TextEscape escape = form == MapForm::Document ? AppendXmlText : AppendHtmlText;
     CheckWalk(Systems, LastSystem);
     CheckWalk(Groups, LastGroup);
 
@@ -430,8 +435,8 @@ void WriteMap(BufferedWriter& writer)
     const bool anyGroups
         = std::any_of(groupsAt.groups.begin(), groupsAt.groups.end(), [](auto n) { return n > 0; });
 
-    const std::string title
-        = Latin1Xml(GameName) + " - " + Latin1Xml(RaceName) + " - Turn " + Latin1Xml(TurnNumber);
+    const std::string title = Latin1Xml(GameName, escape) + " - " + Latin1Xml(RaceName, escape)
+        + " - Turn " + Latin1Xml(TurnNumber, escape);
     std::size_t longestOwner = 16; // "groups of ships"
     for (const LegendEntry& entry : owners)
         longestOwner
@@ -443,8 +448,9 @@ void WriteMap(BufferedWriter& writer)
         = std::max(place.originY + place.Height() + kAxisGap + 30, legendBottom + 20);
 
     std::string& out = writer.Pending();
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    if (form == MapForm::Document)
+        out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
     const std::string size = std::to_string(std::lround(std::ceil(width))) + ' '
         + std::to_string(std::lround(std::ceil(height)));
     out += " width=\"";
@@ -466,10 +472,10 @@ void WriteMap(BufferedWriter& writer)
     out += "<g class=\"systems\" font-size=\"10\" fill=\"#202020\">\n";
     for (std::int64_t i = 0; i <= LastSystem; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        WriteSystem(writer, Systems[i], place, groupsAt.ships[at], groupsAt.groups[at]);
+        WriteSystem(writer, Systems[i], place, groupsAt.ships[at], groupsAt.groups[at], escape);
     }
     out += "</g>\n";
-    WriteLegend(writer, owners, legendLeft, place.originY, anyGroups);
+    WriteLegend(writer, owners, legendLeft, place.originY, anyGroups, escape);
     out += "</svg>\n";
     writer.Push();
 }

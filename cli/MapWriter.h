@@ -7,6 +7,10 @@
 
 namespace starfold::cli {
 
+// A picture of its own (an XML document), or one that stands inline in an HTML page: without the
+// XML declaration, its texts escaped as HTML text (AppendHtmlText).
+enum class MapForm { Document, Inline };
+
 // Writes an SVG 1.1 picture of the systems of the model: each system at its X (to the right)
 // and Y (downward) as a `g` of class "system" with data-number and data-owner (the values as
 // the JSON gives them), holding a circle whose area grows with Size and a label; the groups
@@ -15,7 +19,7 @@ namespace starfold::cli {
 // title "GameName - RaceName - Turn N" and a legend of the owners. Walks Systems and Groups
 // from index 0 to their counters; a counter beyond its list throws ListIndexError before
 // anything is written.
-void WriteMap(BufferedWriter& out);
+void WriteMap(BufferedWriter& out, MapForm form = MapForm::Document);
 
 // The colour ("#rrggbb") of a system's owner: the player's own race, "Uninhabited" and
 // "Unknown" have colours of their own (an unknown system is drawn hollow in it); every other

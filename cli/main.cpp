@@ -3,6 +3,8 @@
 #include "BufferedWriter.h"
 #include "ChangesWriter.h"
 #include "CsvWriter.h"
+#include "DigestWriter.h"
+#include "HistoryWriter.h"
 #include "JsonWriter.h"
 #include "MapWriter.h"
 #include "ReportErrors.h"
@@ -22,11 +24,15 @@ namespace {
 constexpr std::string_view kUsage
     = "Usage: starfold-report [--json | --csv LIST | --summary | --map] FILE...\n"
       "       starfold-report --changes [--json] OLD NEW\n"
+      "       starfold-report --history empires|systems [--json] FILE...\n"
+      "       starfold-report --html FILE...\n"
       "Try 'starfold-report --help' for more information.\n";
 
 constexpr std::string_view kFooter
     = "  starfold-report [--json | --csv LIST | --summary | --map] FILE...\n"
       "  starfold-report --changes [--json] OLD NEW\n"
+      "  starfold-report --history empires|systems [--json] FILE...\n"
+      "  starfold-report --html FILE...\n"
       "\n"
       "The FILEs are loaded one after another, as the viewer opens them: each load starts from\n"
       "the state the one before left, also when that one stopped at an error. The summary, the\n"
@@ -44,6 +50,22 @@ constexpr std::string_view kFooter
       "new, gone, or changed with every differing field, as readable text or, with --json, one\n"
       "JSON object per change. Records of the same key pair up in list order.\n"
       "\n"
+      "--history and --html take each FILE as one turn, loaded on its own from a fresh model.\n"
+      "A FILE is left out (with a line on standard error, and exit status 1) when its load\n"
+      "stops, its turn is no whole number, it belongs to another game or race than the latest\n"
+      "turn, or it repeats a turn number (the first on the command line stays); the rest, in\n"
+      "turn order, make the series. With no FILE left, nothing is written.\n"
+      "\n"
+      "--history empires|systems writes one row per turn and record, Turn first, as CSV or,\n"
+      "with --json, JSON Lines; empires add Planets, Population, Industry and Size (over the\n"
+      "systems the empire owns) and ShipTypes (the count of its ship types).\n"
+      "\n"
+      "--html writes one self-contained HTML page about the latest turn: its summary, the map\n"
+      "(a click shows a system's figures and groups, the wheel zooms, a drag pans), the changes\n"
+      "since the turn before, charts of planets, population, industry and tech per race over\n"
+      "the turns, and the four lists as tables that sort by a click on a column header and\n"
+      "filter by a text box. It fetches nothing and runs only its own script.\n"
+      "\n"
       "Every output is UTF-8: each byte of a report is written as the Latin-1 character of the\n"
       "same number.\n"
       "\n"
@@ -55,7 +77,9 @@ struct Options {
     bool summary = false;
     bool map = false;
     bool changes = false;
+    bool html = false;
     std::string csv;
+    std::string history;
     std::vector<std::string> files;
 };
 
@@ -159,6 +183,28 @@ int RunChanges(const Options& options, starfold::cli::BufferedWriter& out)
     return 0;
 }
 
+// Reports a FILE left out of a series.
+auto LeftOutReporter(starfold::cli::BufferedWriter& out)
+{
+    return [&out](const std::string& file, const starfold::ReportError& reason) {
+        ReportFailure(out, file, reason);
+    };
+}
+
+int RunHistory(const Options& options, starfold::cli::BufferedWriter& out)
+{
+    const bool whole = starfold::cli::WriteHistory(out, options.files,
+        *starfold::cli::HistoryListFromName(options.history),
+        options.json ? starfold::cli::HistoryFormat::Json : starfold::cli::HistoryFormat::Csv,
+        LeftOutReporter(out));
+    return whole ? 0 : 1;
+}
+
+int RunDigest(const Options& options, starfold::cli::BufferedWriter& out)
+{
+    return starfold::cli::WriteDigest(out, options.files, LeftOutReporter(out)) ? 0 : 1;
+}
+
 int UsageError(std::string_view message)
 {
     std::cerr << "starfold-report: " << message << "\n" << kUsage;
@@ -177,7 +223,8 @@ int main(int argc, char** argv)
         "starfold-report"};
     app.set_version_flag("--version", "starfold-report " STARFOLD_VERSION);
     CLI::Option* json = app.add_flag("--json", options.json,
-        "one JSON object per load (JSON Lines); with --changes, one per change");
+        "one JSON object per load (JSON Lines); with --changes, one per change; with --history, "
+        "one per row");
     CLI::Option* csv
         = app.add_option("--csv", options.csv,
                  "CSV of one list after the last load: empires, shiptypes, systems or groups")
@@ -190,6 +237,17 @@ int main(int argc, char** argv)
         = app.add_flag("--map", options.map, "an SVG picture of the systems after the last load");
     CLI::Option* changes = app.add_flag("--changes", options.changes,
         "--changes OLD NEW: what changed in the empires, systems and ship types from OLD to NEW");
+    CLI::Option* history
+        = app.add_option("--history", options.history,
+                 "one row per turn and record of a list over the turns: empires or systems")
+              ->type_name("LIST")
+              ->check(
+                  CLI::IsMember(std::vector<std::string>(starfold::cli::kHistoryListNames.begin(),
+                      starfold::cli::kHistoryListNames.end())));
+    CLI::Option* html
+        = app.add_flag("--html", options.html, "an HTML page about the latest of the turns");
+    history->excludes(csv)->excludes(summary)->excludes(map)->excludes(changes)->excludes(html);
+    html->excludes(json)->excludes(csv)->excludes(summary)->excludes(map)->excludes(changes);
     json->excludes(csv)->excludes(summary)->excludes(map);
     csv->excludes(summary)->excludes(map)->excludes(changes);
     summary->excludes(map)->excludes(changes);
@@ -204,7 +262,10 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
         if (options.changes && options.files.size() != 2)
             return UsageError("--changes takes two files, OLD and NEW");
-        const int status = options.changes ? RunChanges(options, out) : RunLoads(options, out);
+        const int status = options.changes ? RunChanges(options, out)
+            : !options.history.empty()     ? RunHistory(options, out)
+            : options.html                 ? RunDigest(options, out)
+                                           : RunLoads(options, out);
         out.Flush();
         if (!std::cout) {
             std::cerr << "starfold-report: cannot write to standard output.\n";

@@ -528,3 +528,118 @@ INSTANTIATE_TEST_SUITE_P(Loads, StarfoldReportStoppedChanges,
             "starfold-report: tests/data/cli-missing.txt: Cannot open file "
             "tests/data/cli-missing.txt.\n"}),
     CaseName());
+
+// --history and --html: each FILE one turn, the series chosen among them.
+
+const std::vector<std::string> kSeries{
+    "examples/turn13.txt", "examples/turn11.txt", "examples/turn12.txt"};
+
+TEST(StarfoldReportHistory, EmpiresOfTheExampleSeriesAsCsv)
+{
+    std::vector<std::string> args{"--history", "empires"};
+    args.insert(args.end(), kSeries.begin(), kSeries.end());
+    const RunResult run = RunReport(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ReadFile(STARFOLD_SOURCE_DIR "/tests/cli/data/history-empires.csv"));
+    EXPECT_THAT(run.out,
+        StartsWith("Turn,Name,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Planets,Population,"
+                   "Industry,Size,ShipTypes\r\n"
+                   "11,Ixion,2.2,1.7,1.65,1.1,6,2097.72,1511.2,4159.38,6\r\n"));
+    EXPECT_THAT(run.out,
+        HasSubstr("\r\n13,Korvath,2.85,2.1,1.9,1,4,2121.75,1736.5800000000002,2927.75,5\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("\r\n12,Orenthal,1.4,1,1.1,1,0,0,0,0,0\r\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("13,Orenthal")));
+}
+
+TEST(StarfoldReportHistory, SystemsOfTheExampleSeriesAsJsonLines)
+{
+    std::vector<std::string> args{"--history", "systems", "--json"};
+    args.insert(args.end(), kSeries.begin(), kSeries.end());
+    const RunResult run = RunReport(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ReadFile(STARFOLD_SOURCE_DIR "/tests/cli/data/history-systems.jsonl"));
+    EXPECT_THAT(run.out,
+        HasSubstr(
+            "{\"Turn\":13,\"Name\":\"Caldera\",\"Number\":57,\"Owner\":\"Korvath\",\"X\":92.75,"
+            "\"Y\":118.06,\"Size\":842.5,\"Population\":560.1,\"Industry\":402.18,"
+            "\"Resources\":3.27,\"Production\":\"Raider\",\"Colonists\":0,\"Capital\":0,"
+            "\"Material\":5.1}\n"));
+    EXPECT_EQ(Lines(run.out).size(), 26u + 26u + 27u);
+}
+
+TEST(StarfoldReportHistory, LeftOutFilesAreReportedInCommandLineOrderAndTheOthersGoOn)
+{
+    const RunResult run = RunReport({"--history", "systems", "examples/turn13.txt", kFirst,
+        "examples/turn12.txt", kMissing, kStoppedSystems, "examples/turn12.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "starfold-report: tests/data/cli-first.txt: another game (Lantern).\n"
+        "starfold-report: tests/data/cli-missing.txt: Cannot open file "
+        "tests/data/cli-missing.txt.\n"
+        "starfold-report: tests/data/cli-stopped-systems.txt: '?' is not a valid floating point "
+        "value.\n"
+        "starfold-report: examples/turn12.txt: turn 12 again.\n");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 26u + 27u);
+    EXPECT_THAT(lines[1], StartsWith("12,Ixhome,"));
+    EXPECT_THAT(lines.back(), StartsWith("13,241,241,Unknown,"));
+}
+
+TEST(StarfoldReportHistory, NoFileLeftWritesNothing)
+{
+    for (const std::string mode : {"--history", "--html"}) {
+        std::vector<std::string> args{mode};
+        if (mode == "--history")
+            args.push_back("empires");
+        args.insert(args.end(), {kMissing, kStoppedSystems});
+        const RunResult run = RunReport(args);
+        EXPECT_EQ(run.status, 1) << mode;
+        EXPECT_EQ(run.out, "") << mode;
+        EXPECT_EQ(run.err,
+            "starfold-report: tests/data/cli-missing.txt: Cannot open file "
+            "tests/data/cli-missing.txt.\n"
+            "starfold-report: tests/data/cli-stopped-systems.txt: '?' is not a valid floating "
+            "point value.\n")
+            << mode;
+    }
+}
+
+TEST(StarfoldReportHistory, UsageErrors)
+{
+    const RunResult unknown = RunReport({"--history", "groups", "examples/turn12.txt"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.err, HasSubstr("--history"));
+    EXPECT_EQ(unknown.out, "");
+    const RunResult both = RunReport({"--html", "--json", "examples/turn12.txt"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, "");
+}
+
+TEST(StarfoldReportDigest, OnePageAboutTheLatestTurn)
+{
+    const RunResult run = RunReport({"--html", "examples/turn12.txt", "examples/turn11.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, StartsWith("<!DOCTYPE html>\n"));
+    EXPECT_THAT(run.out, HasSubstr("<title>Tarn - Ixion - Turn 12</title>"));
+    EXPECT_THAT(run.out, HasSubstr("<h2>Changes since turn 11</h2>"));
+    EXPECT_THAT(run.out, HasSubstr("<li>#172 Orrin  Owner Uninhabited -&gt; Ixion</li>"));
+    EXPECT_THAT(run.out, Not(HasSubstr("<?xml")));
+    EXPECT_THAT(run.out, Not(HasSubstr("unsafe-inline")));
+}
+
+TEST(StarfoldReportDigest, TheChangesAreFromTheTurnBeforeTheLatestWhateverTheOrder)
+{
+    const RunResult run = RunReport({"--html", "examples/turn13.txt", kFirst, "examples/turn11.txt",
+        "examples/turn12.txt", "examples/turn11.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "starfold-report: tests/data/cli-first.txt: another game (Lantern).\n"
+        "starfold-report: examples/turn11.txt: turn 11 again.\n");
+    EXPECT_THAT(run.out, HasSubstr("<title>Tarn - Ixion - Turn 13</title>"));
+    EXPECT_THAT(run.out, HasSubstr("<h2>Changes since turn 12</h2>"));
+    EXPECT_THAT(run.out, HasSubstr("<dt>File</dt><dd>examples/turn13.txt</dd>"));
+    EXPECT_THAT(run.out, HasSubstr("<dt>Turns</dt><dd>11, 12, 13</dd>"));
+}

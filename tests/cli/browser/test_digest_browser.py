@@ -1,0 +1,142 @@
+"""The digest page in headless Chromium, after its script has run: sections, the map, sorting,
+filtering, paging, the changes, the charts; no network request, no console error, and hostile
+names that run nothing."""
+
+import json
+import unittest
+
+from selenium.common.exceptions import NoAlertPresentException
+from selenium.webdriver.common.by import By
+
+import digest_browser
+import digest_pages
+
+PROGRAM, SOURCE = digest_pages.arguments()
+
+
+class DigestInChromium(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = digest_pages.temporary_folder()
+        cls.series = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.SERIES, cls.folder.name)
+        cls.hostile = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.HOSTILE, cls.folder.name)
+        cls.browser = digest_browser.Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.folder.cleanup()
+
+    def open(self, path):
+        self.driver.get_log("browser")  # drop what earlier pages logged
+        self.driver.get_log("performance")
+        self.browser.open(path)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def column(self, table, index):
+        return self.js("return Array.from(document.querySelectorAll('#' + arguments[0] + "
+                       "' tbody tr')).map(r => r.cells[arguments[1]].textContent)", table, index)
+
+    def assert_quiet(self):
+        """No console message above info, and no request but the page itself."""
+        errors = [e for e in self.driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(errors, [])
+        page = self.driver.current_url
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] != "Network.requestWillBeSent":
+                continue
+            params = message["params"]
+            # What the page asked for (the browser's own pages load in the log too).
+            if params.get("documentURL") == page and params["request"]["url"] != page:
+                requests.append(params["request"]["url"])
+        self.assertEqual(requests, [])
+        self.assertEqual(self.js("return performance.getEntriesByType('resource').length"), 0)
+
+    def test_series_page(self):
+        self.open(self.series)
+        ids = self.js("return Array.from(document.querySelectorAll('section')).map(s => s.id)")
+        self.assertEqual(ids, ["summary", "map", "changes", "history", "empires", "systems",
+                               "shiptypes", "groups"])
+        # The script ran: the controls it shows are visible.
+        self.assertTrue(self.driver.find_element(By.CSS_SELECTOR, "#systems .filter").is_displayed())
+        self.assertEqual(self.js("return document.querySelectorAll('#map g.system').length"), 27)
+
+        # Sorting: numbers as numbers, a second click reverses, aria-sort says which.
+        header = self.driver.find_element(By.XPATH, "//section[@id='systems']//th[7]/button")
+        header.click()
+        population = [float(v) for v in self.column("systems", 6)]
+        self.assertEqual(population, sorted(population))
+        self.assertEqual(population[-1], 1000.0)
+        self.assertEqual(header.find_element(By.XPATH, "..").get_attribute("aria-sort"), "ascending")
+        header.click()
+        population = [float(v) for v in self.column("systems", 6)]
+        self.assertEqual(population, sorted(population, reverse=True))
+        self.assertEqual(header.find_element(By.XPATH, "..").get_attribute("aria-sort"), "descending")
+        name = self.driver.find_element(By.XPATH, "//section[@id='empires']//th[1]/button")
+        name.click()
+        self.assertEqual(self.column("empires", 0), ["Drusk", "Ixion", "Korvath", "Selmari",
+                                                     "Uninhabited", "Unknown", "Velquon"])
+
+        # Filtering, ignoring case, in any cell.
+        box = self.driver.find_element(By.CSS_SELECTOR, "#systems .filter")
+        box.send_keys("KORV")
+        # Korvath's systems, still by population, largest first.
+        self.assertEqual(self.column("systems", 0), ["Korvane", "Caldera", "Dunmere", "Hask"])
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#systems .status").text,
+                         "4 of 27 rows match")
+
+        # The changes, as --changes lists them.
+        changes = self.js("return Array.from(document.querySelectorAll('#changes li'))"
+                          ".map(li => li.textContent)")
+        self.assertIn("Korvath  DriveTech 2.60 -> 2.85", changes)
+        self.assertIn("#57 Caldera  Owner Ixion -> Korvath", changes)
+        self.assertIn("Orenthal  gone", changes)
+
+        # The charts: seven, a line per race (Orenthal's ends at turn 12).
+        self.assertEqual(self.js("return document.querySelectorAll('#history figure.chart').length"), 7)
+        self.assertEqual(self.js("return document.querySelectorAll('#history polyline.line').length"),
+                         7 * 6)
+        self.assertEqual(self.js("return document.querySelector('#chart-Planets g.race[data-race=Orenthal]"
+                                 " polyline').getAttribute('points').split(' ').length"), 2)
+
+        # A click on a system shows its figures and the groups there.
+        self.js("document.querySelector('#map g.system[data-number=\"23\"] circle')"
+                ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "Ixhome #23")
+        self.assertEqual(self.js("return document.querySelectorAll('#map-details table')[1]"
+                                 ".tBodies[0].rows.length"), 3)
+        # The wheel zooms in.
+        before = self.js("return document.querySelector('#map svg').viewBox.baseVal.width")
+        self.js("document.querySelector('#map svg').dispatchEvent(new WheelEvent('wheel', "
+                "{deltaY: -100, clientX: 300, clientY: 300, bubbles: true, cancelable: true}))")
+        after = self.js("return document.querySelector('#map svg').viewBox.baseVal.width")
+        self.assertAlmostEqual(after, before * 0.8, places=3)
+        self.assert_quiet()
+
+    def test_hostile_names_run_nothing(self):
+        self.open(self.hostile)
+        with self.assertRaises(NoAlertPresentException):
+            self.driver.switch_to.alert.text
+        self.assertEqual(self.js("return document.images.length"), 0)
+        self.assertEqual(self.js("return document.scripts.length"), 1)
+        self.assertTrue(self.driver.find_element(By.CSS_SELECTOR, "#empires .filter").is_displayed())
+        names = self.column("empires", 0)
+        self.assertIn("<img/src=x/onerror=alert(1)>", names)
+        self.assertIn("</script><script>alert(2)</script>", names)
+        self.js("document.querySelector('#map g.system[data-number=\"20\"] circle')"
+                ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "<svg/onload=alert(3)> #20")
+        with self.assertRaises(NoAlertPresentException):
+            self.driver.switch_to.alert.text
+        self.assert_quiet()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,129 @@
+"""The digest page read by a strict HTML5 parser: valid markup, sections in order, the
+Content-Security-Policy's hashes those of the page's own script and style, and report texts
+that stay texts whatever they hold."""
+
+import base64
+import hashlib
+import unittest
+
+import html5lib
+
+import digest_pages
+
+PROGRAM, SOURCE = digest_pages.arguments()
+
+
+def sha256(text):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode()
+
+
+class DigestMarkup(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = digest_pages.temporary_folder()
+        cls.pages = {}
+        for name, files in (("series", digest_pages.SERIES), ("hostile", digest_pages.HOSTILE),
+                            ("one", digest_pages.SERIES[-1:])):
+            path = digest_pages.make_digest(PROGRAM, SOURCE, files, cls.folder.name)
+            with open(path, "rb") as page:
+                data = page.read()
+            parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)
+            cls.pages[name] = (data, parser.parse(data))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def tree(self, name):
+        return self.pages[name][1]
+
+    def test_sections_in_order(self):
+        cases = {
+            "series": ["summary", "map", "changes", "history", "empires", "systems",
+                       "shiptypes", "groups"],
+            "one": ["summary", "map", "empires", "systems", "shiptypes", "groups"],
+        }
+        for name, ids in cases.items():
+            with self.subTest(name):
+                sections = self.tree(name).findall(".//section")
+                self.assertEqual([s.get("id") for s in sections], ids)
+                for section in sections:
+                    self.assertIsNotNone(section.find("h2"), section.get("id"))
+
+    def test_title_and_first_heading(self):
+        tree = self.tree("series")
+        self.assertEqual(tree.find(".//title").text, "Tarn - Ixion - Turn 13")
+        self.assertEqual(tree.find(".//h1").text, "Tarn - Ixion - Turn 13")
+
+    def test_policy_allows_only_the_pages_own_script_and_style(self):
+        for name in self.pages:
+            with self.subTest(name):
+                tree = self.tree(name)
+                scripts = tree.findall(".//script")
+                styles = tree.findall(".//style")
+                self.assertEqual(len(scripts), 1)
+                self.assertIn(len(styles), (1, 2))  # the second, for no script, in noscript
+                metas = [m for m in tree.findall(".//meta")
+                         if m.get("http-equiv") == "Content-Security-Policy"]
+                self.assertEqual(len(metas), 1)
+                policy = [p.strip() for p in metas[0].get("content").split(";")]
+                self.assertIn("default-src 'none'", policy)
+                self.assertIn("script-src " + sha256(scripts[0].text), policy)
+                style_src = [p for p in policy if p.startswith("style-src ")]
+                self.assertEqual(len(style_src), 1)
+                for style in styles:
+                    self.assertIn(sha256(style.text), style_src[0].split()[1:])
+                self.assertNotIn("unsafe-inline", metas[0].get("content"))
+
+    def test_tables_have_captions_scoped_headers_and_one_row_per_record(self):
+        counts = {"empires": 7, "systems": 27, "shiptypes": 19, "groups": 17}
+        tree = self.tree("series")
+        for section in tree.findall(".//section"):
+            if section.get("id") not in counts:
+                continue
+            with self.subTest(section.get("id")):
+                table = section.find(".//table")
+                self.assertIsNotNone(table.find("caption"))
+                for th in table.findall(".//th"):
+                    self.assertEqual(th.get("scope"), "col")
+                    self.assertIsNotNone(th.find("button"))
+                self.assertEqual(len(table.findall("./tbody/tr")), counts[section.get("id")])
+
+    def test_empires_table_has_the_computed_columns(self):
+        tree = self.tree("series")
+        table = [s for s in tree.findall(".//section") if s.get("id") == "empires"][0]
+        heads = ["".join(th.itertext()) for th in table.findall(".//thead//th")]
+        self.assertEqual(heads, ["Name", "DriveTech", "WeaponsTech", "ShieldsTech", "CargoTech",
+                                 "Planets", "Population", "Industry", "Size", "ShipTypes"])
+        first = ["".join(td.itertext()) for td in table.find(".//tbody/tr").findall("td")]
+        self.assertEqual(first, ["Ixion", "2.35", "1.95", "1.65", "1.20", "7", "1593.95",
+                                 "1141.90", "4331.48", "8"])
+
+    def test_hostile_names_stay_texts_in_every_context(self):
+        data, tree = self.pages["hostile"]
+        self.assertEqual(tree.findall(".//img"), [])
+        self.assertEqual(tree.findall(".//b"), [])
+        self.assertEqual(len(tree.findall(".//script")), 1)
+        self.assertEqual(tree.findall(".//textarea"), [])
+        # Inline SVG elements named by a report would come through as elements.
+        names = {e.tag.split("}")[-1] for e in tree.iter() if isinstance(e.tag, str)}
+        self.assertNotIn("svg/onload=alert(3)", names)
+        cells = ["".join(td.itertext()) for td in tree.findall(".//td")]
+        for text in ("<img/src=x/onerror=alert(1)>", "</script><script>alert(2)</script>",
+                     "\"Q'&amp;", "<svg/onload=alert(3)>", "A&B\"C'D", "</textarea>",
+                     "<b>bold</b>", "K\u00e6l\u00f8\ufffd", "\u00c6gir\ufffd", "x\ufffdy"):
+            self.assertIn(text, cells)
+        # Attributes: the map's data-owner and the charts' data-race keep the name whole.
+        owners = {e.get("data-owner") for e in tree.iter() if e.get("data-owner")}
+        self.assertIn("<img/src=x/onerror=alert(1)>", owners)
+        self.assertIn("\"Q'&amp;", owners)
+        self.assertEqual(tree.find(".//title").text, "\"G&'<x>\" - Quor - Turn 8")
+        # Not one C0 or C1 control character in the page; the one script holds no report text.
+        text = data.decode("utf-8")
+        self.assertFalse([c for c in text if ord(c) < 0x20 and c not in "\n\t"
+                          or 0x7F <= ord(c) < 0xA0])
+        self.assertNotIn("alert", tree.find(".//script").text)
+
+
+if __name__ == "__main__":
+    unittest.main()
