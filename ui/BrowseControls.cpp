@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-QString Shown(starfold::Real value, int decimals)
+QString NumberText(starfold::Real value, int decimals)
 {
     return ToQString(starfold::FormatReal(value, 7, decimals));
 }
