@@ -196,4 +196,22 @@ std::int64_t LineStore::LineAt(std::size_t offset) const
     return static_cast<std::int64_t>(m_starts.CountUpTo(offset)) - 1;
 }
 
+TextSpot LineStore::SpotAt(std::size_t offset) const
+{
+    if (Count() == 0)
+        return TextSpot{};
+    const std::int64_t line = std::min(LineAt(offset), Count() - 1);
+    const auto start = static_cast<std::size_t>(m_starts[static_cast<std::size_t>(line)]);
+    return TextSpot{line, std::min(offset - start, Line(line).size())};
+}
+
+std::size_t LineStore::OffsetOf(TextSpot spot) const
+{
+    if (Count() == 0)
+        return 0;
+    const std::int64_t line = std::clamp<std::int64_t>(spot.line, 0, Count() - 1);
+    const auto start = static_cast<std::size_t>(m_starts[static_cast<std::size_t>(line)]);
+    return start + std::min(spot.offset, Line(line).size());
+}
+
 } // namespace starfold

@@ -2,12 +2,22 @@
 
 #include "LineStarts.h"
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace starfold {
+
+// A place in a line store: a line and a byte offset in it.
+struct TextSpot {
+    std::int64_t line = 0;
+    std::size_t offset = 0;
+
+    friend auto operator<=>(const TextSpot&, const TextSpot&) = default;
+};
 
 // The lines of one report file: the file's bytes, unchanged, in one buffer, with the offset
 // of each line. "\r\n", "\n" and a lone "\r" each end a line; a line break at the very end
@@ -56,6 +66,15 @@ public:
     // The line that holds the byte at offset into Text() (its line break included); Count()
     // for the end of the text.
     std::int64_t LineAt(std::size_t offset) const;
+
+    // The place of the byte at offset into Text(). The bytes of a line break, and offsets at
+    // or past the text's end, stand at the end of their line (of the last line); {0, 0} in
+    // an empty store.
+    TextSpot SpotAt(std::size_t offset) const;
+
+    // The offset into Text() of a place; a line outside the store stands for the first or
+    // the last line, an offset past its line's end for that end.
+    std::size_t OffsetOf(TextSpot spot) const;
 
     // The file's bytes, as loaded.
     const std::string& Text() const { return m_text; }

@@ -1,5 +1,7 @@
 #include "TextColumns.h"
 
+#include "LineStore.h"
+
 #include <algorithm>
 #include <cstring>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ReportLines.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,6 +7,8 @@
 #include <vector>
 
 namespace starfold {
+
+class LineStore;
 
 // Report text in a fixed-pitch view: every byte takes one column, and a tab moves on to the
 // next multiple of kTabWidth.

@@ -51,20 +51,10 @@ namespace {
         return 5;
     }
 
-    std::size_t TextOffset(const LineStore& lines, TextSpot spot)
-    {
-        const std::string_view line = lines.Line(spot.line);
-        return static_cast<std::size_t>(line.data() - lines.Text().data())
-            + std::min(spot.offset, line.size());
-    }
-
     // The end of the last line's bytes: no match reaches into the final line break.
     std::size_t TextEnd(const LineStore& lines)
     {
-        if (lines.Count() == 0)
-            return 0;
-        const std::string_view last = lines.Line(lines.Count() - 1);
-        return static_cast<std::size_t>(last.data() - lines.Text().data()) + last.size();
+        return lines.OffsetOf(TextSpot{lines.Count() - 1, std::string_view::npos});
     }
 
 } // namespace
@@ -103,19 +93,8 @@ bool TextFinder::MatchesAt(const char* start) const
 
 TextMatch TextFinder::MatchAt(const LineStore& lines, std::size_t offset) const
 {
-    // The line whose bytes hold the offset: the last that starts at or before it.
-    const char* const base = lines.Text().data();
-    std::int64_t low = 0;
-    std::int64_t high = lines.Count() - 1;
-    while (low < high) {
-        const std::int64_t middle = low + (high - low + 1) / 2;
-        if (static_cast<std::size_t>(lines.Line(middle).data() - base) <= offset)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    const auto start = static_cast<std::size_t>(lines.Line(low).data() - base);
-    return TextMatch{low, offset - start, m_needle.size()};
+    const TextSpot spot = lines.SpotAt(offset);
+    return TextMatch{spot.line, spot.offset, m_needle.size()};
 }
 
 std::optional<TextMatch> TextFinder::Next(const LineStore& lines, TextSpot from) const
@@ -125,7 +104,7 @@ std::optional<TextMatch> TextFinder::Next(const LineStore& lines, TextSpot from)
     if (from.line < 0)
         from = TextSpot{};
     const char* const base = lines.Text().data();
-    const std::size_t first = TextOffset(lines, from);
+    const std::size_t first = lines.OffsetOf(from);
     const std::size_t end = TextEnd(lines);
     const std::size_t size = m_needle.size();
     if (end < size || first > end - size)
@@ -159,7 +138,7 @@ std::optional<TextMatch> TextFinder::Previous(const LineStore& lines, TextSpot b
     const char* const base = lines.Text().data();
     const std::size_t end = TextEnd(lines);
     const std::size_t size = m_needle.size();
-    const std::size_t limit = before.line >= lines.Count() ? end : TextOffset(lines, before);
+    const std::size_t limit = before.line >= lines.Count() ? end : lines.OffsetOf(before);
     if (end < size || limit == 0)
         return std::nullopt;
     // Starts run from 0 to min(limit - 1, end - size).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportLines.h"
+#include "LineStore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,14 +9,6 @@
 #include <string_view>
 
 namespace starfold {
-
-// A place in a line store: a line and a byte offset in it.
-struct TextSpot {
-    std::int64_t line = 0;
-    std::size_t offset = 0;
-
-    friend auto operator<=>(const TextSpot&, const TextSpot&) = default;
-};
 
 // One occurrence of a searched text: its line, its first byte in the line and its length.
 struct TextMatch {

@@ -18,7 +18,7 @@
 #include <string>
 #include <utility>
 
-QString Shown(starfold::Real value, int decimals)
+QString NumberText(starfold::Real value, int decimals)
 {
     return ToQString(starfold::FormatReal(value, 7, decimals));
 }

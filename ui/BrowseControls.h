@@ -17,7 +17,7 @@ class TextGrid;
 // Controls that the three browse dialogs share. Factories take the parent last.
 
 // A number as the dialogs show it: seven characters wide, two decimals unless told.
-QString Shown(starfold::Real value, int decimals = 2);
+QString NumberText(starfold::Real value, int decimals = 2);
 
 // A rename button named `name`: never the default button, and disabled until the dialog
 // shows the player's own race, planet or ship type.

@@ -150,10 +150,10 @@ void TEmpireInfoDlg::EmpireSelectorChange()
     for (std::int32_t i = 0; i <= starfold::LastEmpire; ++i) {
         const starfold::TEmpire& empire = Empires[i];
         if (empire.Name == selected) {
-            DriveTech->setText(Shown(empire.DriveTech));
-            WeaponTech->setText(Shown(empire.WeaponsTech));
-            ShieldTech->setText(Shown(empire.ShieldsTech));
-            CargoTech->setText(Shown(empire.CargoTech));
+            DriveTech->setText(NumberText(empire.DriveTech));
+            WeaponTech->setText(NumberText(empire.WeaponsTech));
+            ShieldTech->setText(NumberText(empire.ShieldsTech));
+            CargoTech->setText(NumberText(empire.CargoTech));
         }
     }
 
@@ -161,9 +161,11 @@ void TEmpireInfoDlg::EmpireSelectorChange()
     GridFill planets(*PlanetGrid);
     starfold::WalkRecords(Systems, starfold::LastSystem, starfold::SystemsOwnedBy(selected),
         [&planets](const starfold::TSystem& system) {
-            planets.AddRow({ToQString(system.Name), Shown(system.Size), Shown(system.Resources),
-                Shown(system.Population), Shown(system.Industry), ToQString(system.Production),
-                Shown(system.Colonists), Shown(system.Capital), Shown(system.Material)});
+            planets.AddRow(
+                {ToQString(system.Name), NumberText(system.Size), NumberText(system.Resources),
+                    NumberText(system.Population), NumberText(system.Industry),
+                    ToQString(system.Production), NumberText(system.Colonists),
+                    NumberText(system.Capital), NumberText(system.Material)});
         });
     planets.Finish();
 
@@ -172,10 +174,11 @@ void TEmpireInfoDlg::EmpireSelectorChange()
     if (starfold::HasOwnShipTypes()) {
         starfold::WalkRecords(ShipTypes, starfold::LastShipType,
             starfold::ShipTypesOwnedBy(selected), [&shipTypes](const starfold::TShipType& type) {
-                shipTypes.AddRow({ToQString(type.Name), Shown(type.Drive), Shown(type.Attacks),
-                    Shown(type.Weapons), Shown(type.Shields), Shown(type.Cargo), Shown(type.Mass),
-                    Shown(type.Speed), Shown(type.EffectiveShield), Shown(type.BuiltToDate),
-                    Shown(type.Existing)});
+                shipTypes.AddRow({ToQString(type.Name), NumberText(type.Drive),
+                    NumberText(type.Attacks), NumberText(type.Weapons), NumberText(type.Shields),
+                    NumberText(type.Cargo), NumberText(type.Mass), NumberText(type.Speed),
+                    NumberText(type.EffectiveShield), NumberText(type.BuiltToDate),
+                    NumberText(type.Existing)});
             });
     }
     shipTypes.Finish();

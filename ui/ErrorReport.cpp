@@ -1,44 +1,14 @@
 #include "ErrorReport.h"
 
+#include "ActivationWatch.h"
 #include "ReportErrors.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 #include <string_view>
 
 namespace {
-
-// The window that was active when the last error report opened, until the activation
-// that Qt hands back to it has come, or another window has been activated.
-QPointer<QWidget> g_returningTo;
-QPointer<QMessageBox> g_openReport;
-
-// Forgets the window to return to as soon as any other window (not the report itself)
-// becomes active.
-class ActivationWatcher : public QObject {
-public:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate && object->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(object);
-            if (widget->isWindow() && widget != g_openReport && widget != g_returningTo)
-                g_returningTo = nullptr;
-        }
-        return false;
-    }
-};
-
-void WatchActivations()
-{
-    static ActivationWatcher* watcher = nullptr;
-    if (!watcher) {
-        watcher = new ActivationWatcher;
-        watcher->setParent(qApp);
-        qApp->installEventFilter(watcher);
-    }
-}
 
 // A message with its control characters (a NUL of a report word among them) as the Control
 // Pictures symbols, so that none of them is invisible or cuts the text short.
@@ -57,7 +27,6 @@ QString VisibleControls(QString message)
 
 void ShowErrorReport(const std::exception& error)
 {
-    WatchActivations();
     // A report error's whole message, a NUL in a report word included; what() ends at it.
     const auto* reportError = dynamic_cast<const starfold::ReportError*>(&error);
     const std::string_view text
@@ -73,15 +42,6 @@ void ShowErrorReport(const std::exception& error)
     box.setObjectName(QStringLiteral("ErrorReport"));
     // The report's text is the error's own message, never markup.
     box.setTextFormat(Qt::PlainText);
-    g_returningTo = QApplication::activeWindow();
-    g_openReport = &box;
+    TActivationWatch::Instance().ErrorReportOpens(&box, QApplication::activeWindow());
     box.exec();
-}
-
-bool IsReturnFromErrorReport(QWidget* window)
-{
-    if (!window || window != g_returningTo)
-        return false;
-    g_returningTo = nullptr;
-    return true;
 }

@@ -2,12 +2,9 @@
 
 #include <QDialog>
 
-// A dialog with a form's activation handler: FormActivate runs, guarded, each time the
-// dialog becomes the application's active window by a showing, or by a move from another
-// window of this application while the application stays active. Coming back to the program
-// from another one is no activation, and neither is Qt's return of the activation as an
-// error report over the dialog closes. Escape does not close a form: it is closed with its
-// close button.
+// A form: FormActivate runs, guarded, on each activation that a showing or a switch
+// between the program's own windows brings; not when focus returns from another program or
+// from a closing error report. Escape does not close it.
 class TFormDlg : public QDialog {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 #include "EmpireInfoDialog.h"
 #include "ErrorReport.h"
 #include "FindBar.h"
-#include "Forms.h"
+#include "FormInstances.h"
 #include "GameInfoDialog.h"
 #include "Latin1.h"
 #include "ReportHeader.h"

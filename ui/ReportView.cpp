@@ -1,11 +1,12 @@
 #include "ReportView.h"
 
 #include "Latin1.h"
+#include "ReportViewAccessible.h"
+#include "SelectionOffer.h"
+#include "TextSearch.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QElapsedTimer>
@@ -50,7 +51,7 @@ StandIn StandInFor(unsigned char byte)
 
 // The character painted for a byte: its Latin-1 character, a hyphen for the soft hyphen
 // (which fonts leave blank), the caret-notation letter of a control character.
-QChar Shown(unsigned char byte)
+QChar PaintedChar(unsigned char byte)
 {
     if (byte == 0xad)
         return QLatin1Char('-');
@@ -67,251 +68,13 @@ bool IsWordByte(char c)
         || u == 0xaa || u == 0xb5 || u == 0xba || (u >= 0xc0 && u != 0xd7 && u != 0xf7);
 }
 
-// Gives a screen reader the view's text, caret and selection, as character offsets into the
-// text the view gives out.
-class TReportViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit TReportViewAccessible(TReportView* view)
-        : QAccessibleWidget(view, QAccessible::EditableText)
-    {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return View()->Text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !View()->HasSelection())
-            return;
-        *startOffset = Offset(View()->SelectionStart());
-        *endOffset = Offset(View()->SelectionEnd());
-    }
-    int selectionCount() const override { return View()->HasSelection() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex == 0)
-            View()->Select(View()->Caret(), View()->Caret());
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0)
-            View()->Select(View()->SpotOf(startOffset), View()->SpotOf(endOffset));
-    }
-
-    int cursorPosition() const override { return Offset(View()->Caret()); }
-    void setCursorPosition(int position) override
-    {
-        const TReportView::Spot spot = View()->SpotOf(position);
-        View()->Select(spot, spot);
-    }
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        return View()->TextBetween(View()->SpotOf(startOffset), View()->SpotOf(endOffset));
-    }
-
-    // The text around an offset, taken from its own line: a line of the report is the
-    // widest unit any boundary needs, and no call reads the whole report.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return AroundOffset(offset, boundary, startOffset, endOffset, 0);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return AroundOffset(offset, boundary, startOffset, endOffset, -1);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return AroundOffset(offset, boundary, startOffset, endOffset, 1);
-    }
-
-    int characterCount() const override { return ToInt(View()->CharacterCount()); }
-
-    QRect characterRect(int offset) const override
-    {
-        const QRect cell = View()->CellRect(View()->SpotOf(offset));
-        return QRect(View()->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        const QPoint local = View()->viewport()->mapFromGlobal(point);
-        if (!View()->viewport()->rect().contains(local))
-            return -1;
-        return Offset(View()->SpotAt(local));
-    }
-
-    void scrollToSubstring(int startIndex, int endIndex) override
-    {
-        View()->ScrollTo(View()->SpotOf(endIndex), false);
-        View()->ScrollTo(View()->SpotOf(startIndex), false);
-    }
-
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        if (offset < 0 || offset > *endOffset)
-            *startOffset = *endOffset = -1;
-        return QString();
-    }
-
-private:
-    TReportView* View() const { return static_cast<TReportView*>(widget()); }
-    int Offset(TReportView::Spot spot) const { return ToInt(View()->OffsetOf(spot)); }
-
-    // One line's text under the text interface, so that Qt's own boundary rules apply to it.
-    class LineText : public QAccessibleTextInterface {
-    public:
-        explicit LineText(QString text)
-            : m_text(std::move(text))
-        {
-        }
-        void selection(int, int* start, int* end) const override { *start = *end = 0; }
-        int selectionCount() const override { return 0; }
-        void addSelection(int, int) override { }
-        void removeSelection(int) override { }
-        void setSelection(int, int, int) override { }
-        int cursorPosition() const override { return 0; }
-        void setCursorPosition(int) override { }
-        QString text(int start, int end) const override { return m_text.mid(start, end - start); }
-        int characterCount() const override { return static_cast<int>(m_text.size()); }
-        QRect characterRect(int) const override { return QRect(); }
-        int offsetAtPoint(const QPoint&) const override { return -1; }
-        void scrollToSubstring(int, int) override { }
-        QString attributes(int, int* start, int* end) const override
-        {
-            *start = *end = -1;
-            return QString();
-        }
-
-    private:
-        QString m_text;
-    };
-
-    QString AroundOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset, int direction) const
-    {
-        *startOffset = *endOffset = -1;
-        const int count = characterCount();
-        if (offset < 0 || offset > count)
-            return QString();
-        if (boundary == QAccessible::NoBoundary) {
-            if (direction != 0)
-                return QString();
-            *startOffset = 0;
-            *endOffset = count;
-            return text(0, count);
-        }
-        std::int64_t line = View()->SpotOf(offset).line;
-        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary)
-            line += direction;
-        if (line < 0 || line >= View()->Lines().Count())
-            return QString();
-        const int lineStart = Offset(TReportView::Spot{line, 0});
-        // The line with its line break, as the text holds it.
-        QString lineText = View()->LineText(line);
-        if (line + 1 < View()->Lines().Count())
-            lineText.append(QLatin1Char('\n'));
-        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) {
-            *startOffset = lineStart;
-            *endOffset = lineStart + static_cast<int>(lineText.size());
-            return lineText;
-        }
-        const LineText local(lineText);
-        const int at = offset - lineStart;
-        QString found;
-        if (direction < 0)
-            found = local.textBeforeOffset(at, boundary, startOffset, endOffset);
-        else if (direction > 0)
-            found = local.textAfterOffset(at, boundary, startOffset, endOffset);
-        else
-            found = local.textAtOffset(at, boundary, startOffset, endOffset);
-        if (*startOffset >= 0) {
-            *startOffset += lineStart;
-            *endOffset += lineStart;
-        }
-        return found;
-    }
-};
-
-QAccessibleInterface* ReportViewAccessibility(const QString& key, QObject* object)
-{
-    if (key == QLatin1String("TReportView") && object && object->isWidgetType())
-        return new TReportViewAccessible(static_cast<TReportView*>(object));
-    return nullptr;
-}
-
 } // namespace
-
-TSelectionMime::TSelectionMime(
-    const TReportView* view, starfold::TextSpot from, starfold::TextSpot to)
-    : m_view(view)
-    , m_generation(view->Generation())
-    , m_from(std::min(from, to))
-    , m_to(std::max(from, to))
-{
-}
-
-bool TSelectionMime::Live() const { return m_view && m_view->Generation() == m_generation; }
-
-QStringList TSelectionMime::formats() const
-{
-    return Live() ? QStringList{QStringLiteral("text/plain")} : QStringList();
-}
-
-bool TSelectionMime::hasFormat(const QString& mimeType) const
-{
-    return Live() && mimeType == QLatin1String("text/plain");
-}
-
-QVariant TSelectionMime::retrieveData(const QString& mimeType, QMetaType type) const
-{
-    Q_UNUSED(type);
-    if (!hasFormat(mimeType))
-        return QVariant();
-    ++m_builds;
-    // As a string: QMimeData gives it out as UTF-8 where bytes are asked for.
-    return m_view->TextBetween(m_from, m_to);
-}
 
 TReportView::TReportView(QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_lines(&kNoLines)
 {
-    static const bool accessibility = [] {
-        QAccessible::installFactory(ReportViewAccessibility);
-        return true;
-    }();
-    Q_UNUSED(accessibility);
+    TReportViewAccessible::Install();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -336,6 +99,7 @@ void TReportView::SetLines(const starfold::LineStore* lines)
     WithdrawSelection();
     m_lines = lines ? lines : &kNoLines;
     m_columns = starfold::LineColumns(*m_lines);
+    m_joined = starfold::JoinedText(*m_lines);
     m_caret = m_anchor = Spot{};
     m_wantedColumn = -1;
     m_dragging = false;
@@ -374,11 +138,11 @@ QString TReportView::TextBetween(Spot from, Spot to) const
         std::swap(from, to);
     if (LineCount() == 0)
         return QString();
-    const char* const begin = m_lines->Line(from.line).data() + from.offset;
-    const char* const end = m_lines->Line(to.line).data() + to.offset;
+    const std::size_t begin = m_lines->OffsetOf(from);
+    const std::size_t end = m_lines->OffsetOf(to);
     // Where every line ends in "\n", the text between is the store's own bytes: one pass.
     if (PlainBreaks())
-        return ToQString(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        return ToQString(std::string_view(m_lines->Text()).substr(begin, end - begin));
     QString text;
     text.reserve(static_cast<qsizetype>(end - begin));
     for (std::int64_t i = from.line; i <= to.line && i < LineCount(); ++i) {
@@ -423,7 +187,7 @@ void TReportView::SelectAll()
 void TReportView::Copy()
 {
     if (HasSelection())
-        QGuiApplication::clipboard()->setText(SelectedText(), QClipboard::Clipboard);
+        CopyToClipboard(SelectedText());
 }
 
 TSelectionMime* TReportView::CreateSelectionMime() const
@@ -442,45 +206,36 @@ void TReportView::ShareSelection()
     OfferSelection(offer);
 }
 
-void TReportView::OfferSelection(TSelectionMime* offer)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection())
-        clipboard->setMimeData(offer, QClipboard::Selection);
-    else
-        delete offer;
-}
+void TReportView::OfferSelection(TSelectionMime* offer) { OfferToPrimarySelection(offer); }
 
 void TReportView::WithdrawSelection()
 {
-    if (!m_offer)
-        return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection() && clipboard->mimeData(QClipboard::Selection) == m_offer)
-        clipboard->clear(QClipboard::Selection);
+    WithdrawFromPrimarySelection(m_offer);
     m_offer = nullptr;
 }
 
-// Where the selection is painted: from its start to its end, each line break as one more
-// cell.
+std::pair<std::int64_t, std::int64_t> TReportView::SelectedColumns(std::int64_t line) const
+{
+    const Spot from = SelectionStart();
+    const Spot to = SelectionEnd();
+    if (!HasSelection() || line < from.line || line > to.line || line >= LineCount())
+        return {0, 0};
+    const std::int64_t first = line == from.line ? m_columns.ColumnOf(line, from.offset) : 0;
+    const std::int64_t last = line == to.line
+        ? m_columns.ColumnOf(line, to.offset)
+        : m_columns.ColumnOf(line, m_lines->Line(line).size()) + 1;
+    return {first, last};
+}
+
 bool TReportView::InSelection(QPoint point) const
 {
-    if (!HasSelection() || LineCount() == 0)
-        return false;
     const QPointF origin = TextOrigin();
     const std::int64_t line = TopLine()
         + static_cast<std::int64_t>(
             std::floor((point.y() - origin.y()) / static_cast<qreal>(m_lineHeight)));
     const std::int64_t column = LeftColumn()
         + static_cast<std::int64_t>(std::floor((point.x() - origin.x()) / m_cellWidth));
-    const Spot from = SelectionStart();
-    const Spot to = SelectionEnd();
-    if (line < from.line || line > to.line || line >= LineCount())
-        return false;
-    const std::int64_t first = line == from.line ? m_columns.ColumnOf(line, from.offset) : 0;
-    const std::int64_t last = line == to.line
-        ? m_columns.ColumnOf(line, to.offset)
-        : m_columns.ColumnOf(line, m_lines->Line(line).size()) + 1;
+    const auto [first, last] = SelectedColumns(line);
     return column >= first && column < last;
 }
 
@@ -555,55 +310,11 @@ QRect TReportView::CellRect(Spot spot) const
     return QRectF(x, y, m_cellWidth, m_lineHeight).toAlignedRect();
 }
 
-std::int64_t TReportView::CharacterCount() const
-{
-    if (LineCount() == 0)
-        return 0;
-    const std::int64_t last = LineCount() - 1;
-    return OffsetOf(Spot{last, m_lines->Line(last).size()});
-}
+std::int64_t TReportView::CharacterCount() const { return m_joined.Size(); }
 
-std::int64_t TReportView::OffsetOf(Spot spot) const
-{
-    spot = Clamped(spot);
-    if (LineCount() == 0)
-        return 0;
-    const auto offset = static_cast<std::int64_t>(spot.offset);
-    if (PlainBreaks())
-        return (m_lines->Line(spot.line).data() - m_lines->Text().data()) + offset;
-    std::int64_t start = 0;
-    for (std::int64_t i = 0; i < spot.line; ++i)
-        start += static_cast<std::int64_t>(m_lines->Line(i).size()) + 1;
-    return start + offset;
-}
+std::int64_t TReportView::OffsetOf(Spot spot) const { return m_joined.OffsetOf(spot); }
 
-TReportView::Spot TReportView::SpotOf(std::int64_t offset) const
-{
-    if (LineCount() == 0 || offset <= 0)
-        return Spot{};
-    if (!PlainBreaks()) {
-        for (std::int64_t i = 0; i < LineCount(); ++i) {
-            const auto size = static_cast<std::int64_t>(m_lines->Line(i).size());
-            if (offset <= size)
-                return Spot{i, static_cast<std::size_t>(offset)};
-            offset -= size + 1;
-        }
-        return Clamped(Spot{LineCount(), 0});
-    }
-    // The last line that starts at or before the offset.
-    const char* const base = m_lines->Text().data();
-    std::int64_t low = 0;
-    std::int64_t high = LineCount() - 1;
-    while (low < high) {
-        const std::int64_t middle = low + (high - low + 1) / 2;
-        if (m_lines->Line(middle).data() - base <= offset)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return Clamped(
-        Spot{low, static_cast<std::size_t>(offset - (m_lines->Line(low).data() - base))});
-}
+TReportView::Spot TReportView::SpotOf(std::int64_t offset) const { return m_joined.SpotAt(offset); }
 
 void TReportView::MeasureFont()
 {
@@ -612,8 +323,8 @@ void TReportView::MeasureFont()
     m_glyphs.fill(0);
     for (int byte = 0; byte < 256; ++byte) {
         if (m_rawFont.isValid() && StandInFor(static_cast<unsigned char>(byte)) == StandIn::None) {
-            const QList<quint32> found
-                = m_rawFont.glyphIndexesForString(QString(Shown(static_cast<unsigned char>(byte))));
+            const QList<quint32> found = m_rawFont.glyphIndexesForString(
+                QString(PaintedChar(static_cast<unsigned char>(byte))));
             m_glyphs[static_cast<std::size_t>(byte)] = found.isEmpty() ? 0 : found.constFirst();
         }
     }
@@ -781,14 +492,14 @@ void TReportView::PaintLine(QPainter& painter, const QColor& paper, std::int64_t
             } else {
                 painter.drawRect(cell.adjusted(0.5, 1.5, -0.5, -1.5));
             }
-            painter.drawText(QPointF(xOf(column), baseline), QString(Shown(byte)));
+            painter.drawText(QPointF(xOf(column), baseline), QString(PaintedChar(byte)));
             painter.setPen(ink);
         } else if (byte != ' ' && m_glyphs[byte] != 0) {
             glyphs.append(m_glyphs[byte]);
             places.append(QPointF(xOf(column), baseline));
         } else if (byte != ' ') {
             // A character the font lacks: the painter finds another font for it.
-            painter.drawText(QPointF(xOf(column), baseline), QString(Shown(byte)));
+            painter.drawText(QPointF(xOf(column), baseline), QString(PaintedChar(byte)));
         }
         ++column;
     }
@@ -810,21 +521,13 @@ void TReportView::paintEvent(QPaintEvent* event)
     const std::int64_t left = LeftColumn();
     const std::int64_t right = left + VisibleColumns() + 2;
     const QPointF origin = TextOrigin();
-    const Spot from = SelectionStart();
-    const Spot to = SelectionEnd();
     const int rows = VisibleLines() + 1;
     for (int row = 0; row < rows && top + row < LineCount(); ++row) {
         const std::int64_t line = top + row;
         const qreal y = origin.y() + row * m_lineHeight;
         painter.setPen(colors.color(QPalette::Text));
         PaintLine(painter, colors.color(QPalette::Base), line, y, left, right);
-        if (!HasSelection() || line < from.line || line > to.line)
-            continue;
-        // The selected part, its line break shown as one more cell.
-        const std::int64_t first = line == from.line ? m_columns.ColumnOf(line, from.offset) : 0;
-        const std::int64_t last = line == to.line
-            ? m_columns.ColumnOf(line, to.offset)
-            : m_columns.ColumnOf(line, m_lines->Line(line).size()) + 1;
+        const auto [first, last] = SelectedColumns(line);
         const std::int64_t a = std::clamp(first, left, right);
         const std::int64_t b = std::clamp(last, left, right);
         if (a >= b)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ReportLines.h"
+#include "JoinedText.h"
+#include "LineStore.h"
 #include "TextColumns.h"
-#include "TextSearch.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -14,40 +14,15 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+
+namespace starfold {
+struct TextMatch;
+}
 
 class QDrag;
 class QMenu;
-class TReportView;
-
-// Selected text offered to the primary selection and to drags, as text/plain. It keeps only
-// where the selection lies and builds the text when a taker asks for it, so that selecting
-// costs the same however much is selected. Once its view is gone or shows other lines, it
-// gives nothing.
-class TSelectionMime : public QMimeData {
-    Q_OBJECT
-public:
-    TSelectionMime(const TReportView* view, starfold::TextSpot from, starfold::TextSpot to);
-
-    QStringList formats() const override;
-    bool hasFormat(const QString& mimeType) const override;
-
-    starfold::TextSpot From() const { return m_from; }
-    starfold::TextSpot To() const { return m_to; }
-    // How many times the text was built for a taker.
-    int Builds() const { return m_builds; }
-
-protected:
-    QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
-
-private:
-    QPointer<const TReportView> m_view;
-    quint64 m_generation;
-    starfold::TextSpot m_from;
-    starfold::TextSpot m_to;
-    mutable int m_builds = 0;
-
-    bool Live() const;
-};
+class TSelectionMime;
 
 // The report view: a read-only, fixed-pitch, unwrapped view of a line store that paints only
 // the visible lines, straight from the store's bytes. Each byte shows as its Latin-1
@@ -67,12 +42,6 @@ public:
     // store must outlive its use; call again after every change to it.
     void SetLines(const starfold::LineStore* lines);
     const starfold::LineStore& Lines() const { return *m_lines; }
-
-    bool isReadOnly() const { return true; }
-    Qt::TextInteractionFlags textInteractionFlags() const
-    {
-        return Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
-    }
 
     // The text the view gives out: the lines as Latin-1 characters, joined by "\n".
     QString Text() const;
@@ -121,7 +90,7 @@ public:
     // The cell of the character at a place, in viewport coordinates.
     QRect CellRect(Spot spot) const;
 
-    // Offsets into Text(), for screen readers.
+    // Offsets into Text(), for screen readers: a binary search each.
     std::int64_t CharacterCount() const;
     std::int64_t OffsetOf(Spot spot) const;
     Spot SpotOf(std::int64_t offset) const;
@@ -157,6 +126,7 @@ protected:
 private:
     const starfold::LineStore* m_lines;
     starfold::LineColumns m_columns;
+    starfold::JoinedText m_joined; // offsets into Text()
     Spot m_caret;
     Spot m_anchor;
     std::int64_t m_wantedColumn = -1; // the column vertical moves keep, or -1
@@ -190,6 +160,9 @@ private:
     void RestartBlink();
     void ShareSelection();
     void WithdrawSelection();
+    // The columns [first, last) of a line that the selection covers, its line break as one
+    // more cell: where it is painted.
+    std::pair<std::int64_t, std::int64_t> SelectedColumns(std::int64_t line) const;
     bool InSelection(QPoint point) const;
     void StartDrag();
     void NoteSelection();

@@ -106,16 +106,16 @@ void TShipTypeInfoDlg::ShipTypeSelectionChange()
             if (type.Name != selected)
                 continue;
             OwnerName->setText(ToQString(type.Owner));
-            DriveTech->setText(Shown(type.Drive));
-            Attacks->setText(Shown(type.Attacks));
-            WeapTech->setText(Shown(type.Weapons));
-            ShieldTech->setText(Shown(type.Shields));
-            CargoTech->setText(Shown(type.Cargo));
-            ShipMass->setText(Shown(type.Mass));
-            Speed->setText(Shown(type.Speed));
-            EffectShield->setText(Shown(type.EffectiveShield));
-            BuiltToDate->setText(Shown(type.BuiltToDate));
-            Existing->setText(Shown(type.Existing));
+            DriveTech->setText(NumberText(type.Drive));
+            Attacks->setText(NumberText(type.Attacks));
+            WeapTech->setText(NumberText(type.Weapons));
+            ShieldTech->setText(NumberText(type.Shields));
+            CargoTech->setText(NumberText(type.Cargo));
+            ShipMass->setText(NumberText(type.Mass));
+            Speed->setText(NumberText(type.Speed));
+            EffectShield->setText(NumberText(type.EffectiveShield));
+            BuiltToDate->setText(NumberText(type.BuiltToDate));
+            Existing->setText(NumberText(type.Existing));
         }
     }
 

@@ -155,16 +155,16 @@ void TSystemInfoDlg::SystemSelectorChange()
         if (system.Name != selected)
             continue;
         OwnerName->setText(ToQString(system.Owner));
-        Identify->setText(Shown(system.Number, 0));
-        SystemX->setText(Shown(system.X));
-        SystemY->setText(Shown(system.Y));
-        Size->setText(Shown(system.Size));
-        Population->setText(Shown(system.Population));
-        Industry->setText(Shown(system.Industry));
-        Resources->setText(Shown(system.Resources));
-        Colonists->setText(Shown(system.Colonists));
-        Capital->setText(Shown(system.Capital));
-        Material->setText(Shown(system.Material));
+        Identify->setText(NumberText(system.Number, 0));
+        SystemX->setText(NumberText(system.X));
+        SystemY->setText(NumberText(system.Y));
+        Size->setText(NumberText(system.Size));
+        Population->setText(NumberText(system.Population));
+        Industry->setText(NumberText(system.Industry));
+        Resources->setText(NumberText(system.Resources));
+        Colonists->setText(NumberText(system.Colonists));
+        Capital->setText(NumberText(system.Capital));
+        Material->setText(NumberText(system.Material));
     }
 
     // Groups located at the planet's name, or at its number as Identify shows it, only for
@@ -174,9 +174,10 @@ void TSystemInfoDlg::SystemSelectorChange()
         starfold::WalkRecords(Groups, starfold::LastGroup,
             starfold::GroupsAt(selected, ToReportText(Identify->text())),
             [&groups](const starfold::TGroup& group) {
-                groups.AddRow({Shown(group.Number), Shown(group.Ships), ToQString(group.ShipType),
-                    Shown(group.DriveTech), Shown(group.WeaponsTech), Shown(group.ShieldsTech),
-                    Shown(group.CargoTech), ToQString(group.Location)});
+                groups.AddRow({NumberText(group.Number), NumberText(group.Ships),
+                    ToQString(group.ShipType), NumberText(group.DriveTech),
+                    NumberText(group.WeaponsTech), NumberText(group.ShieldsTech),
+                    NumberText(group.CargoTech), ToQString(group.Location)});
             });
     }
     groups.Finish();

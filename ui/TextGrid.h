@@ -14,20 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A grid of text cells addressed by column and row, with an optional fixed header row.
-//
-// Row 0 is the fixed row while FixedRows() is 1: it is drawn as the grid's header, stays in
-// view when the rows scroll, takes no selection, and its column borders resize the
-// columns. With FixedRows() 0 it is an ordinary row, drawn and selectable like the others,
-// and the grid has no header. The fixed rows must stay fewer than the rows: lowering the
-// row count to the fixed-row count lowers the fixed rows with it, and a fixed-row count
-// that is not below the row count is refused with GridError, so a caller learns of it
-// instead of getting a grid that silently differs from what it asked for.
-//
-// Cells are plain text and never editable; the grid has no row numbers, its rows are
-// kRowHeight pixels high, and the user selects ranges of cells and resizes columns. A grid
-// told so lets the user resize its rows too, by a row's lower edge in a narrow row header
-// without text.
+// A read-only grid of text cells addressed by (column, row), rows kRowHeight high, no row
+// numbers. With FixedRows() 1, row 0 is a fixed header row (Qt's horizontal header): it stays
+// in view, takes no selection and resizes the columns. Invariant: FixedRows() < RowCount().
 class TextGrid : public QTableView {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "JoinedText.h"
 #include "ModelFixture.h"
 #include "ReportErrors.h"
 
@@ -8,7 +9,16 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace starfold {
+inline void PrintTo(const TextSpot& spot, std::ostream* out)
+{
+    *out << "{" << spot.line << ", " << spot.offset << "}";
+}
+} // namespace starfold
+
+using starfold::JoinedText;
 using starfold::LineStore;
+using starfold::TextSpot;
 
 struct LineCase {
     const char* name;
@@ -133,12 +143,47 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
             ASSERT_EQ(store.Count(), static_cast<std::int64_t>(plain.size()));
             ASSERT_EQ(LineStore::LineCountOf(text), store.Count());
             ASSERT_EQ(store.HasCarriageReturn(), text.find('\r') != std::string::npos);
+            std::string joined; // the lines joined by "\n", as a text box gives them out
             for (std::size_t i = 0; i < plain.size(); ++i) {
-                ASSERT_EQ(store.Line(static_cast<std::int64_t>(i)), plain[i].text) << "line " << i;
-                for (std::size_t at = plain[i].start; at < plain[i].next; ++at)
-                    ASSERT_EQ(store.LineAt(at), static_cast<std::int64_t>(i)) << "offset " << at;
+                const auto line = static_cast<std::int64_t>(i);
+                const std::size_t size = plain[i].text.size();
+                ASSERT_EQ(store.Line(line), plain[i].text) << "line " << i;
+                for (std::size_t at = plain[i].start; at < plain[i].next; ++at) {
+                    ASSERT_EQ(store.LineAt(at), line) << "offset " << at;
+                    // A line break's bytes stand at the end of their line.
+                    const TextSpot spot{line, std::min(at - plain[i].start, size)};
+                    ASSERT_EQ(store.SpotAt(at), spot) << "offset " << at;
+                    ASSERT_EQ(store.OffsetOf(spot), plain[i].start + spot.offset);
+                }
+                ASSERT_EQ(store.OffsetOf(TextSpot{line, size + 3}), plain[i].start + size);
+                joined += (i > 0 ? "\n" : "") + plain[i].text;
             }
             ASSERT_EQ(store.LineAt(text.size()), store.Count());
+            const TextSpot end = plain.empty()
+                ? TextSpot{}
+                : TextSpot{store.Count() - 1, plain.back().text.size()};
+            ASSERT_EQ(store.SpotAt(text.size() + 1), end);
+            // A line past the end stands for the last one.
+            ASSERT_EQ(store.OffsetOf(TextSpot{store.Count() + 2, 0}),
+                plain.empty() ? 0 : plain.back().start);
+            ASSERT_EQ(store.OffsetOf(TextSpot{-4, 1}),
+                plain.empty() ? 0 : std::min<std::size_t>(1, plain[0].text.size()));
+
+            // The same places as offsets into the joined text.
+            const JoinedText offsets(store);
+            ASSERT_EQ(offsets.Size(), static_cast<std::int64_t>(joined.size()));
+            TextSpot expected;
+            for (std::size_t at = 0; at <= joined.size(); ++at) {
+                const auto offset = static_cast<std::int64_t>(at);
+                ASSERT_EQ(offsets.SpotAt(offset), expected) << "joined offset " << at;
+                ASSERT_EQ(offsets.OffsetOf(expected), offset) << "joined offset " << at;
+                if (at < joined.size() && joined[at] == '\n')
+                    expected = TextSpot{expected.line + 1, 0};
+                else
+                    ++expected.offset;
+            }
+            ASSERT_EQ(offsets.SpotAt(offsets.Size() + 5), end);
+            ASSERT_EQ(offsets.SpotAt(-1), TextSpot{});
         }
     }
     std::remove(path.c_str());

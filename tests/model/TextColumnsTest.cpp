@@ -1,4 +1,5 @@
 #include "TextColumns.h"
+#include "LineStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The main window and start-up, driven through the real menu commands and file dialog.
-// The functions run in order over one set of windows, as one run of the program: the first
-// ones see the state before any report was opened.
+// Each function starts a run of the program of its own: the ten windows created afresh and
+// the model as before any report was opened; any function runs alone as well as in order.
 #include "ViewerTestSupport.h"
 
 #include "BrowseFixture.h"
@@ -21,11 +21,14 @@
 #include "ShipTypeInfoDialog.h"
 #include "SystemInfoDialog.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -35,6 +38,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -186,12 +190,17 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void init()
     {
-        QVERIFY(m_dir.isValid());
+        starfold::ResetReportModel();
         StartViewer();
     }
-    void cleanupTestCase() { FreeForms(); }
+    void cleanup()
+    {
+        FreeForms();
+        starfold::ResetReportModel();
+    }
 
     void startUpCreatesTheTenWindows()
     {
@@ -231,28 +240,55 @@ private slots:
         CheckMenus(false);
     }
 
-    void reportViewIsReadOnlyFixedPitchAndUnwrapped()
+    void reportViewIsFixedPitchAndUnwrapped()
     {
         auto* view = MainDlg->findChild<TReportView*>(QStringLiteral("CurRpt"));
         QVERIFY(view);
         QCOMPARE(view, MainDlg->CurRpt);
-        QVERIFY(view->isReadOnly());
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByMouse);
-        QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QVERIFY(QFontInfo(view->font()).fixedPitch());
         QCOMPARE(view->font().pixelSize(), 11);
-        // Typing changes nothing; a line wider than the view is not wrapped but scrolls.
+        // A line wider than the view is not wrapped but scrolls.
         const starfold::LineStore lines("line " + std::string(500, 'x'));
         view->SetLines(&lines);
-        QTest::keyClicks(view, QStringLiteral("xyz"));
-        QTest::keyClick(view, Qt::Key_Backspace);
-        QTest::keyClick(view, Qt::Key_Delete);
-        QCOMPARE(view->Text(), QString::fromStdString(lines.Text()));
         QCOMPARE(view->Lines().Count(), 1);
         QCOMPARE(view->horizontalScrollBar()->maximum(), 505 + 1 - view->VisibleColumns());
         view->SetLines(&starfold::ReportLines());
+    }
+
+    // The view is read-only: typing, pasting (Ctrl+V, Shift+Insert, the middle button) and
+    // dropping text change neither the view nor the model, wherever the caret stands and
+    // whatever is selected.
+    void nothingTypedPastedOrDroppedChangesTheReport()
+    {
+        QVERIFY(!OpenThroughDialog(kExample).shown);
+        TReportView* view = MainDlg->CurRpt;
+        const QString text = view->Text();
+        const QStringList model = ModelLines();
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        view->Select(TReportView::Spot{2, 3}, TReportView::Spot{4, 1});
+        QTest::keyClicks(view, QStringLiteral("xyz"));
+        view->Select(TReportView::Spot{2, 3}, TReportView::Spot{4, 1});
+        for (const auto& [key, modifiers] :
+            {std::pair{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+                {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+                {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}})
+            QTest::keyClick(view, key, modifiers);
+        QTest::mouseClick(view->viewport(), Qt::MiddleButton, {}, QPoint(30, 30));
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("dropped"));
+        const QPoint at = view->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &drop);
+        QCOMPARE(view->Text(), text);
+        QCOMPARE(ModelLines(), model);
+        QCOMPARE(ViewLines(), model);
+        QVERIFY(!view->Text().contains(QStringLiteral("pasted")));
     }
 
     void fileDialogFiltersEveryFileFirst()
@@ -426,6 +462,7 @@ private slots:
 
     void aBadNumberAfterAReport()
     {
+        QVERIFY(!OpenThroughDialog(kExample).shown);
         const auto groups = starfold::Groups.Count();
         QVERIFY(groups > 0);
         const QString path
@@ -531,8 +568,7 @@ private slots:
         auto* item = MainDlg->findChild<QAction*>(command);
         auto* window = MainDlg->findChild<QDialog*>(dialog);
         QVERIFY(item && window);
-        if (!ViewLines().startsWith(QStringLiteral("From: Tarn Game Master <gm@tarn.example>")))
-            QVERIFY(!OpenThroughDialog(kExample).shown);
+        QVERIFY(!OpenThroughDialog(kExample).shown);
         item->trigger(); // returns at once
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
@@ -606,6 +642,7 @@ private slots:
         auto* item = MainDlg->findChild<QAction*>(command);
         auto* window = MainDlg->findChild<QDialog*>(dialog);
         QVERIFY(item && window);
+        QVERIFY(!OpenThroughDialog(kExample).shown);
         EmpireInfoDlg->show();
         QVERIFY(WaitActive(MainDlg));
         bool returned = false;
@@ -634,9 +671,9 @@ private slots:
         QVERIFY(WaitActive(MainDlg));
     }
 
-    // Last: ends the run of the windows.
     void closingTheMainWindowEndsTheProgram()
     {
+        QVERIFY(!OpenThroughDialog(kExample).shown);
         MainDlg->Empires1->trigger();
         MainDlg->Systems1->trigger();
         QVERIFY(EmpireInfoDlg->isVisible() && SystemInfoDlg->isVisible());

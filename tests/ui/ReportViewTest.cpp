@@ -2,6 +2,8 @@
 // selection offered to the primary selection and dragged out, the text it gives screen
 // readers, painting of characters that would not show, and scrolling.
 #include "ReportView.h"
+#include "SelectionOffer.h"
+#include "TextColumns.h"
 #include "TextSpotPrinting.h"
 
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -434,6 +437,58 @@ private slots:
                 marked += image.pixel(x, y) != background;
         }
         QVERIFY2(marked > 2, qPrintable(QString::number(marked)));
+    }
+
+    // A tab reaches the next multiple of eight columns: the character after each tab is
+    // painted in the cell of the column that ColumnOf gives, where the caret stands in front
+    // of it, and nothing is painted between the tab and that cell.
+    void theCharacterAfterATabIsPaintedAtItsColumn_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a tab after two characters") << QByteArray("ab\tX");
+        QTest::newRow("a tab at a tab stop") << QByteArray("abcdefgh\tX");
+        QTest::newRow("a tab one short of a stop, then another") << QByteArray("abcdefg\tX\tY");
+        QTest::newRow("two tabs in a row") << QByteArray("\t\tX");
+    }
+    void theCharacterAfterATabIsPaintedAtItsColumn()
+    {
+        QFETCH(QByteArray, line);
+        const starfold::LineStore lines(line.toStdString() + "\n");
+        m_view->SetLines(&lines);
+        m_view->clearFocus(); // no caret in the picture
+        const QImage image = m_view->viewport()->grab().toImage();
+        const QRgb background = m_view->palette().color(QPalette::Base).rgb();
+        const auto inkIn = [&](qreal left, qreal right) {
+            int marked = 0;
+            const QRect row = m_view->CellRect(Spot{0, 0});
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                for (int x = qCeil(left); x < qFloor(right); ++x)
+                    marked += image.pixel(x, y) != background;
+            }
+            return marked;
+        };
+        const starfold::LineColumns columns(lines);
+        const qreal origin = m_view->TextOrigin().x();
+        const qreal cell = m_view->CellWidth();
+        m_view->setFocus();
+        for (qsizetype pos = 1; pos < line.size(); ++pos) {
+            if (line[pos - 1] != '\t' || line[pos] == '\t')
+                continue;
+            const auto offset = static_cast<std::size_t>(pos);
+            const std::int64_t column = columns.ColumnOf(0, offset);
+            QCOMPARE(column % 8, 0);
+            // The caret, moved there by keys, stands at that column.
+            m_view->Select(Spot{0, 0}, Spot{0, 0});
+            for (qsizetype i = 0; i < pos; ++i)
+                QTest::keyClick(m_view, Qt::Key_Right);
+            QCOMPARE(m_view->Caret(), (Spot{0, offset}));
+            const qreal left = origin + static_cast<qreal>(column) * cell;
+            QCOMPARE(m_view->CellRect(m_view->Caret()).left(), qFloor(left));
+            // The glyph is in that cell, and the tab's stretch before it is blank.
+            QVERIFY2(inkIn(left + 1, left + cell - 1) > 2, qPrintable(QString::number(pos)));
+            const std::int64_t tabColumn = columns.ColumnOf(0, offset - 1);
+            QCOMPARE(inkIn(origin + static_cast<qreal>(tabColumn) * cell + 1, left - 1), 0);
+        }
     }
 
     void scrollRangesAndTheWheel()
