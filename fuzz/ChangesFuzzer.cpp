@@ -6,6 +6,7 @@
 
 #include "ChangesWriter.h"
 #include "ReportErrors.h"
+#include "ReportModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,16 +18,21 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kNoChanges
     = "Empires\n  no changes\n\nSystems\n  no changes\n\nShip types\n  no changes\n";
 
-// The lists of a report loaded from bytes; none when the load stops (the program then writes
-// no changes).
-std::optional<cli::TurnLists> TurnOf(std::string_view bytes)
+// The model of a report loaded from bytes, handed over as a value (the model starts afresh);
+// none when the load stops or a list cannot be walked (the program then writes no changes).
+std::optional<ReportModel> TurnOf(std::string_view bytes)
 {
     if (fuzz::LoadBytes(bytes))
         return std::nullopt;
-    return cli::CopyTurnLists();
+    try {
+        cli::CheckChangesLists(CurrentReportModel());
+    } catch (const ListIndexError&) {
+        fuzz::Fail("a complete load left a counter beyond its list");
+    }
+    return TakeReportModel();
 }
 
-std::string Changes(const cli::TurnLists& old, const cli::TurnLists& now, cli::ChangesFormat format)
+std::string Changes(const ReportModel& old, const ReportModel& now, cli::ChangesFormat format)
 {
     return fuzz::Written(
         [&](cli::BufferedWriter& out) { cli::WriteChanges(out, old, now, format); });
@@ -79,14 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view newBytes
         = split == std::string_view::npos ? bytes : bytes.substr(split + 1);
     fuzz::ResetModel();
-    const std::optional<cli::TurnLists> old = TurnOf(oldBytes);
+    const std::optional<ReportModel> old = TurnOf(oldBytes);
     if (!old)
         return 0;
     const std::string selfJson = Changes(*old, *old, cli::ChangesFormat::Json);
     fuzz::Check(selfJson.empty(), "a report changed against itself", selfJson);
     const std::string selfText = Changes(*old, *old, cli::ChangesFormat::Text);
     fuzz::Check(selfText == kNoChanges, "a report changed against itself", selfText);
-    const std::optional<cli::TurnLists> now = TurnOf(newBytes);
+    const std::optional<ReportModel> now = TurnOf(newBytes);
     if (!now)
         return 0;
     const std::string json = Changes(*old, *now, cli::ChangesFormat::Json);

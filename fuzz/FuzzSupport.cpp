@@ -2,6 +2,7 @@
 
 #include "ReportErrors.h"
 #include "ReportLoader.h"
+#include "ReportModel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,7 @@ std::optional<std::string> LoadBytes(std::string_view bytes)
     return std::nullopt;
 }
 
-void ResetModel() { Check(!LoadBytes({}), "an empty report that does not load"); }
+void ResetModel() { (void)TakeReportModel(); }
 
 void ForEachLoad(std::string_view bytes,
     const std::function<void(const std::optional<std::string>& error)>& afterLoad)

@@ -42,7 +42,7 @@ inline void Check(bool holds, std::string_view what, std::string_view detail = {
 // stopped the load, if any. Any other exception is a finding and goes on up.
 std::optional<std::string> LoadBytes(std::string_view bytes);
 
-// Loads an empty report, which replaces every list: what an input does no longer depends on
+// Starts the model afresh, as before the first load: what an input does no longer depends on
 // the inputs run before it.
 void ResetModel();
 
