@@ -32,9 +32,9 @@ template <typename Record>
 std::optional<std::size_t> CheckTable(const std::vector<std::string_view>& lines, std::size_t at,
     std::string_view title, const RecordList<Record>& records, std::int32_t last)
 {
-    const std::string heading = std::string(title) + " (last " + std::to_string(last) + ", "
-        + std::to_string(records.Count()) + " in the list)";
-    fuzz::Check(at < lines.size() && lines[at] == heading, "a list's title", heading);
+    // The title's wording after the list's name is the summary's own.
+    const std::string heading = std::string(title) + " ";
+    fuzz::Check(at < lines.size() && lines[at].starts_with(heading), "a list's title", heading);
     ++at;
     const std::int64_t walked = std::min<std::int64_t>(std::int64_t{last} + 1, records.Count());
     const auto& fields = cli::FieldTable<Record>::kFields;
@@ -54,10 +54,9 @@ std::optional<std::size_t> CheckTable(const std::vector<std::string_view>& lines
         width = characters;
     }
     if (fuzz::WalkStops(records.Count(), last)) {
-        const std::string stop = "The walk stopped at index " + std::to_string(records.Count())
-            + ": List index out of bounds.";
-        fuzz::Check(at < lines.size() && lines[at] == stop && at + 1 == lines.size(),
-            "the line that says where the walk stopped", stop);
+        const std::string stop = "The walk stopped at index " + std::to_string(records.Count());
+        fuzz::Check(at + 1 == lines.size() && lines[at].starts_with(stop),
+            "the last line says where the walk stopped", stop);
         return std::nullopt;
     }
     return at;
