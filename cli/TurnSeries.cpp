@@ -1,5 +1,6 @@
 #include "TurnSeries.h"
 
+#include "ReportFile.h"
 #include "ReportLoader.h"
 #include "ReportModel.h"
 
@@ -93,7 +94,7 @@ std::vector<TurnFile> LoadTurns(
         TurnFile turn{files[i], std::nullopt, {}, {}, {}};
         ResetReportModel();
         try {
-            LoadReport(files[i]);
+            LoadReportFile(files[i]);
             turn.gameName = GameName;
             turn.raceName = RaceName;
             turn.turnNumber = TurnNumber;

@@ -8,12 +8,14 @@
 #include "JsonWriter.h"
 #include "MapWriter.h"
 #include "ReportErrors.h"
+#include "ReportFile.h"
 #include "ReportLoader.h"
 #include "StarfoldVersion.h"
 #include "SummaryWriter.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -39,6 +41,10 @@ constexpr std::string_view kFooter
       "CSV and the map walk each list up to its last-index counter; a counter that a stopped\n"
       "load left beyond its list stops that walk with \"List index out of bounds\" (the summary\n"
       "says where), and the later FILEs are still loaded and summarised.\n"
+      "\n"
+      "A FILE - is standard input, read to its end (a pipe, a terminal or a file) and named -\n"
+      "in the output and the messages; it may be given once (a second - is a usage error).\n"
+      "Any other FILE must be a regular file.\n"
       "\n"
       "--map writes an SVG picture of the systems after the last load: each system at its X\n"
       "(to the right) and Y (downward), its area growing with its size, coloured by owner (the\n"
@@ -70,7 +76,10 @@ constexpr std::string_view kFooter
       "same number.\n"
       "\n"
       "Exit status: 0 when every load and every walk over a list completed, 1 when one stopped\n"
-      "at an error (each such error is written to standard error), 2 for a usage error.";
+      "at an error (each such error is written to standard error as \"FILE: MESSAGE.\", or as\n"
+      "\"FILE:LINE: MESSAGE.\" when it arose at line LINE of the report, counted from 1), 2 for\n"
+      "a usage error. Control characters of names and messages (0x00-0x1F, 0x7F-0x9F) are\n"
+      "written there as \\u00XX.";
 
 struct Options {
     bool json = false;
@@ -84,13 +93,14 @@ struct Options {
 };
 
 // A file name or message for standard error: a report's bytes as Latin-1 characters in UTF-8,
-// the control characters (a NUL of a report word among them) written visibly as \u00XX.
+// the control characters written visibly as \u00XX: C0 (a NUL of a report word among them),
+// DEL and C1 (0x80-0x9F, CSI among them), on which terminals act.
 std::string Shown(std::string_view bytes)
 {
     std::string text;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20)
+        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F))
             starfold::cli::AppendControlEscape(text, byte);
         else
             starfold::cli::AppendLatin1(text, std::string_view(&c, 1));
@@ -98,19 +108,24 @@ std::string Shown(std::string_view bytes)
     return text;
 }
 
-// "starfold-report: FILE: MESSAGE." on standard error, after what is already written.
+// "starfold-report: FILE: MESSAGE." on standard error, after what is already written; with
+// the line (counted from 1) as "FILE:LINE: MESSAGE." when the error arose at a report line.
 void ReportFailure(
     starfold::cli::BufferedWriter& out, std::string_view file, const starfold::ReportError& error)
 {
     out.Flush();
-    std::cerr << "starfold-report: " << Shown(file) << ": " << Shown(error.Message()) << ".\n";
+    std::cerr << "starfold-report: " << Shown(file);
+    if (const std::optional<std::int64_t> index = error.LineIndex())
+        std::cerr << ':' << *index + 1;
+    std::cerr << ": " << Shown(error.Message()) << ".\n";
 }
 
-// Loads one file, as the viewer opens it; a stopped load is reported and its message given.
+// Loads one file, as the viewer opens it, or standard input to its end for "-"; a stopped load
+// is reported and its message given.
 std::optional<std::string> Load(starfold::cli::BufferedWriter& out, const std::string& file)
 {
     try {
-        starfold::LoadReport(file);
+        starfold::cli::LoadReportFile(file);
     } catch (const starfold::ReportError& error) {
         ReportFailure(out, file, error);
         return error.Message();
@@ -262,6 +277,10 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
         if (options.changes && options.files.size() != 2)
             return UsageError("--changes takes two files, OLD and NEW");
+        // Standard input is read to its end once: a second "-" would have nothing to read.
+        if (std::count(options.files.begin(), options.files.end(), starfold::cli::kStandardInput)
+            > 1)
+            return UsageError("- (standard input) may be given only once");
         const int status = options.changes ? RunChanges(options, out)
             : !options.history.empty()     ? RunHistory(options, out)
             : options.html                 ? RunDigest(options, out)

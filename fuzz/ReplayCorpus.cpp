@@ -2,6 +2,7 @@
 // name order: the corpus replayed without libFuzzer, by any compiler's build.
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +12,24 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+// The input being replayed, named on standard error when a check of the target aborts.
+std::string g_current;
+
+extern "C" void NameTheInput(int)
+{
+    constexpr std::string_view kLead = "starfold_fuzz_replay: the input was ";
+    (void)!::write(STDERR_FILENO, kLead.data(), kLead.size());
+    (void)!::write(STDERR_FILENO, g_current.data(), g_current.size());
+    (void)!::write(STDERR_FILENO, "\n", 1);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,7 +49,9 @@ int main(int argc, char** argv)
         std::cerr << "starfold_fuzz_replay: no input (usage: starfold_fuzz_replay FILE|DIR...)\n";
         return 2;
     }
+    std::signal(SIGABRT, NameTheInput);
     for (const fs::path& input : inputs) {
+        g_current = input.string();
         std::ifstream in(input, std::ios::binary);
         if (!in) {
             std::cerr << "starfold_fuzz_replay: cannot read " << input.string() << '\n';

@@ -171,6 +171,51 @@ LineStore LineStore::FromFile(const std::string& path)
     return LineStore(std::move(text), lineCount, breaks.carriageReturn);
 }
 
+LineStore LineStore::FromDescriptor(int fd, const std::string& name, std::int64_t maxLines)
+{
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    std::string text;
+    struct stat info { };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        text.reserve(static_cast<std::size_t>(info.st_size));
+    std::size_t size = 0;
+    // Line breaks counted so far, in text[0, counted): each "\n", and each "\r" that no "\n"
+    // follows. A "\r" that ends what has come waits for the byte after it.
+    std::int64_t breaks = 0;
+    std::size_t counted = 0;
+    for (;;) {
+        if (text.size() < size + kChunk)
+            text.resize(std::max(size + kChunk, text.size() * 2));
+        const ssize_t got = ::read(fd, text.data() + size, kChunk);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileOpenError(name);
+        }
+        size += static_cast<std::size_t>(got);
+        const std::size_t end = text[size - 1] == '\r' ? size - 1 : size;
+        const std::string_view fresh(text.data() + counted, end - counted);
+        const BreakCount found = CountBreaks(fresh);
+        breaks += found.lineFeeds;
+        if (found.carriageReturn) {
+            for (std::size_t i = counted; i < end; ++i)
+                breaks += text[i] == '\r' && text[i + 1] != '\n';
+        }
+        counted = end;
+        // At least as many lines as breaks: too many already, whatever follows.
+        if (breaks > maxLines)
+            throw FileOpenError(name);
+    }
+    text.resize(size);
+    const BreakCount all = CountBreaks(text);
+    const std::int64_t lineCount = LineCountFrom(text, all.lineFeeds, all.carriageReturn);
+    if (lineCount > maxLines)
+        throw FileOpenError(name);
+    return LineStore(std::move(text), lineCount, all.carriageReturn);
+}
+
 std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::int64_t last) const
 {
     first = std::max<std::int64_t>(first, 0);

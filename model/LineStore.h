@@ -34,6 +34,13 @@ public:
     // kMaxLines lines. Never blocks on opening.
     static LineStore FromFile(const std::string& path);
 
+    // Reads the descriptor fd (a pipe, a terminal, a file) to its end, blocking as it must;
+    // `name` is the name FileOpenError gives it. Throws FileOpenError when a read fails, and as
+    // soon as more than maxLines lines have come, before any more is read: the memory a stream
+    // takes stays bounded by what the line index can hold.
+    static LineStore FromDescriptor(
+        int fd, const std::string& name, std::int64_t maxLines = kMaxLines);
+
     // The most lines a file may hold: line numbers are 32-bit.
     static constexpr std::int64_t kMaxLines = INT32_MAX;
 

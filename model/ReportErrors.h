@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,8 +17,17 @@ public:
 
     const std::string& Message() const;
 
+    // The index (from 0) of the report line whose word raised the error, as the parser that
+    // read the word knows it; none for an error of no line (a file that cannot be opened, a
+    // list read outside its bounds).
+    std::optional<std::int64_t> LineIndex() const { return m_lineIndex; }
+
+    // Sets the line the error arose at: the table parsers do so for the row they read.
+    void SetLineIndex(std::int64_t index) { m_lineIndex = index; }
+
 private:
     std::string m_message;
+    std::optional<std::int64_t> m_lineIndex;
 };
 
 // A report file could not be opened or read: "Cannot open file NAME".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Records.h"
+#include "ReportErrors.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 
@@ -85,13 +86,19 @@ void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
         SplitWords(row, wordsRead, words);
         Record& record = list.Add();
         start(record);
-        for (const RowField<Record>& field : fields) {
-            const auto n = static_cast<std::size_t>(field.Word);
-            const std::string_view word = n <= words.size() ? words[n - 1] : std::string_view();
-            if (field.Text)
-                record.*field.Text = word;
-            else
-                record.*field.Number = ParseReal(word);
+        try {
+            for (const RowField<Record>& field : fields) {
+                const auto n = static_cast<std::size_t>(field.Word);
+                const std::string_view word = n <= words.size() ? words[n - 1] : std::string_view();
+                if (field.Text)
+                    record.*field.Text = word;
+                else
+                    record.*field.Number = ParseReal(word);
+            }
+        } catch (ReportError& error) {
+            // The row's line goes with the error: the user is told where the word stands.
+            error.SetLineIndex(row);
+            throw;
         }
     });
     last = LastIndexOf(list.Count());

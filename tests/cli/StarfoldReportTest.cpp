@@ -34,9 +34,18 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
+// Where a run's standard input comes from: the test's own, a pipe or a regular file that
+// holds `text`.
+struct Input {
+    enum class Kind { Inherited, Pipe, File };
+    Kind kind = Kind::Inherited;
+    std::string text;
+};
+
 // Runs program with args in the source directory; its standard output and error go to files
 // of their own.
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args)
+RunResult RunProgram(
+    const std::string& program, const std::vector<std::string>& args, const Input& input = {})
 {
     const std::string base = ::testing::TempDir() + "starfold-report-" + std::to_string(::getpid());
     const std::string outPath = base + ".out";
@@ -48,6 +57,14 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    const std::string inPath = base + ".in";
+    int in[2] = {-1, -1};
+    if (input.kind == Input::Kind::Pipe && ::pipe(in) != 0)
+        return {};
+    if (input.kind == Input::Kind::File) {
+        std::ofstream(inPath, std::ios::binary) << input.text;
+        in[0] = ::open(inPath.c_str(), O_RDONLY);
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -55,9 +72,25 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
         if (out < 0 || err < 0 || ::chdir(STARFOLD_SOURCE_DIR) != 0 || ::dup2(out, 1) < 0
             || ::dup2(err, 2) < 0)
             ::_exit(126);
+        if (in[1] >= 0)
+            ::close(in[1]);
+        if (in[0] >= 0 && ::dup2(in[0], 0) < 0)
+            ::_exit(126);
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
+    if (in[0] >= 0)
+        ::close(in[0]);
+    if (in[1] >= 0) {
+        for (std::size_t at = 0; at < input.text.size();) {
+            const ssize_t put = ::write(in[1], input.text.data() + at, input.text.size() - at);
+            if (put <= 0)
+                break;
+            at += static_cast<std::size_t>(put);
+        }
+        ::close(in[1]);
+    }
+    ::unlink(inPath.c_str());
     RunResult result;
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
@@ -70,9 +103,9 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
-RunResult RunReport(const std::vector<std::string>& args)
+RunResult RunReport(const std::vector<std::string>& args, const Input& input = {})
 {
-    return RunProgram(STARFOLD_REPORT, args);
+    return RunProgram(STARFOLD_REPORT, args, input);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -116,11 +149,12 @@ TEST(StarfoldReport, EachLoadStartsFromTheStateTheLastOneLeft)
     const RunResult run = RunReport({"--json", kFirst, kStoppedSystems, kMissing, kStoppedGroups});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-        "starfold-report: tests/data/cli-stopped-systems.txt: '?' is not a valid floating point "
+        "starfold-report: tests/data/cli-stopped-systems.txt:18: '?' is not a valid floating point "
         "value.\n"
         "starfold-report: tests/data/cli-missing.txt: Cannot open file "
         "tests/data/cli-missing.txt.\n"
-        "starfold-report: tests/data/cli-stopped-groups.txt: 'n/a' is not a valid floating point "
+        "starfold-report: tests/data/cli-stopped-groups.txt:11: 'n/a' is not a valid floating "
+        "point "
         "value.\n");
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -200,7 +234,7 @@ namespace {
 class StarfoldReportWalks : public ::testing::TestWithParam<WalkCase> { };
 
 const std::string kStoppedGroupsErrors
-    = "starfold-report: tests/data/cli-stopped-groups.txt: 'n/a' is not a valid floating point "
+    = "starfold-report: tests/data/cli-stopped-groups.txt:11: 'n/a' is not a valid floating point "
       "value.\n"
       "starfold-report: tests/data/cli-stopped-groups.txt: List index out of bounds.\n";
 
@@ -268,9 +302,88 @@ TEST(StarfoldReport, AMessageKeepsEveryByteOfItsWord)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
         "starfold-report: " + path
-            + ": '2.4\\u00005\xc3\xa9' is not a valid floating point value.\n");
+            + ":6: '2.4\\u00005\xc3\xa9' is not a valid floating point value.\n");
     EXPECT_THAT(run.out,
         HasSubstr("\"error\":\"'2.4\\u00005\xc3\xa9' is not a valid floating point value\","));
+}
+
+TEST(StarfoldReport, StandardErrorShowsNoByteATerminalActsOn)
+{
+    // ESC [ and CSI (0x9B) begin terminal commands; DEL and the other C1 bytes (NEL, 0x85, in
+    // the file name) act on some terminals too. Standard error shows them as escapes; the
+    // JSON's error value keeps its own form.
+    const std::string path = ::testing::TempDir() + "starfold-report-\x85-csi.txt";
+    std::ofstream(path, std::ios::binary)
+        << "Blind Nebrix game Lantern Report for Quor, Turn 9\n\nStatus of Players\n\n\n"
+        << "Quor 2.4\x1b[2J\x9b"
+           "31m\x7f\xa0 1 1 1\n";
+    const RunResult run = RunReport({"--json", path});
+    ::unlink(path.c_str());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "starfold-report: " + ::testing::TempDir()
+            + "starfold-report-\\u0085-csi.txt:6: '2.4\\u001b[2J\\u009b31m\\u007f\xc2\xa0' is not "
+              "a valid floating point value.\n");
+    EXPECT_THAT(run.out,
+        HasSubstr("\"error\":\"'2.4\\u001b[2J\xc2\x9b"
+                  "31m\x7f\xc2\xa0' is not a valid floating "
+                  "point value\","));
+}
+
+struct InputCase {
+    const char* name;
+    Input::Kind kind;
+};
+
+namespace {
+
+class StarfoldReportStandardInput : public ::testing::TestWithParam<InputCase> { };
+
+} // namespace
+
+TEST_P(StarfoldReportStandardInput, ReadsTheReportToItsEndUnderTheNameDash)
+{
+    const std::string report = ReadFile(STARFOLD_SOURCE_DIR "/examples/turn12.txt");
+    const RunResult run = RunReport({"--json", "-"}, {GetParam().kind, report});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::string expected = ReadFile(STARFOLD_SOURCE_DIR "/tests/cli/data/turn12.jsonl");
+    const std::string file = R"({"file":"examples/turn12.txt",)";
+    ASSERT_EQ(expected.compare(0, file.size(), file), 0);
+    expected.replace(0, file.size(), R"({"file":"-",)");
+    EXPECT_EQ(run.out, expected);
+
+    // Among other FILEs, once; its errors are named "-" and say the line.
+    const RunResult stopped = RunReport({"--csv", "empires", kFirst, "-", kMissing},
+        {GetParam().kind, ReadFile(STARFOLD_SOURCE_DIR "/" + kStoppedSystems)});
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(stopped.err,
+        "starfold-report: -:18: '?' is not a valid floating point value.\n"
+        "starfold-report: tests/data/cli-missing.txt: Cannot open file "
+        "tests/data/cli-missing.txt.\n");
+    // The empires of the report read from standard input, which its players table filled.
+    EXPECT_EQ(stopped.out,
+        "Name,DriveTech,WeaponsTech,ShieldsTech,CargoTech\r\nQuor,1.6,1,1.25,1\r\n"
+        "Pelt,2.1,1.1,1,1.3\r\nUninhabited,0,0,0,0\r\nUnknown,0,0,0,0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StarfoldReportStandardInput,
+    ::testing::Values(
+        InputCase{"Pipe", Input::Kind::Pipe}, InputCase{"RegularFile", Input::Kind::File}),
+    CaseName());
+
+TEST(StarfoldReport, StandardInputTwiceIsAUsageError)
+{
+    // Nothing is loaded: standard input is read once, and a second "-" would read nothing.
+    for (const std::vector<std::string>& args :
+        {std::vector<std::string>{"--json", "-", kFirst, "-"},
+            std::vector<std::string>{"--changes", "-", "-"}}) {
+        const RunResult run = RunReport(args, {Input::Kind::Pipe, "x"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err,
+            StartsWith("starfold-report: - (standard input) may be given only once\nUsage: "));
+    }
 }
 
 TEST(StarfoldReport, SummaryIsTheDefault)
@@ -519,10 +632,10 @@ TEST_P(StarfoldReportStoppedChanges, AreTheLoadsErrorAndNoChanges)
 INSTANTIATE_TEST_SUITE_P(Loads, StarfoldReportStoppedChanges,
     ::testing::Values(
         StoppedChangesCase{"NewStops", {"--changes", kFirst, kStoppedSystems},
-            "starfold-report: tests/data/cli-stopped-systems.txt: '?' is not a valid floating "
+            "starfold-report: tests/data/cli-stopped-systems.txt:18: '?' is not a valid floating "
             "point value.\n"},
         StoppedChangesCase{"OldStops", {"--changes", "--json", kStoppedGroups, kFirst},
-            "starfold-report: tests/data/cli-stopped-groups.txt: 'n/a' is not a valid floating "
+            "starfold-report: tests/data/cli-stopped-groups.txt:11: 'n/a' is not a valid floating "
             "point value.\n"},
         StoppedChangesCase{"OldMissing", {"--changes", kMissing, kFirst},
             "starfold-report: tests/data/cli-missing.txt: Cannot open file "
@@ -578,13 +691,30 @@ TEST(StarfoldReportHistory, LeftOutFilesAreReportedInCommandLineOrderAndTheOther
         "starfold-report: tests/data/cli-first.txt: another game (Lantern).\n"
         "starfold-report: tests/data/cli-missing.txt: Cannot open file "
         "tests/data/cli-missing.txt.\n"
-        "starfold-report: tests/data/cli-stopped-systems.txt: '?' is not a valid floating point "
-        "value.\n"
+        "starfold-report: tests/data/cli-stopped-systems.txt:18: '?' is not a valid floating "
+        "point value.\n"
         "starfold-report: examples/turn12.txt: turn 12 again.\n");
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u + 26u + 27u);
     EXPECT_THAT(lines[1], StartsWith("12,Ixhome,"));
     EXPECT_THAT(lines.back(), StartsWith("13,241,241,Unknown,"));
+}
+
+TEST(StarfoldReportHistory, StandardInputIsOneTurnOfTheSeries)
+{
+    const RunResult run = RunReport({"--history", "empires", "-", "examples/turn12.txt"},
+        {Input::Kind::Pipe, ReadFile(STARFOLD_SOURCE_DIR "/examples/turn13.txt")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+        RunReport({"--history", "empires", "examples/turn13.txt", "examples/turn12.txt"}).out);
+
+    // A report on standard input that stops is left out under the name "-", with its line.
+    const RunResult stopped = RunReport({"--history", "systems", "examples/turn12.txt", "-"},
+        {Input::Kind::Pipe, ReadFile(STARFOLD_SOURCE_DIR "/" + kStoppedSystems)});
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(stopped.err, "starfold-report: -:18: '?' is not a valid floating point value.\n");
+    EXPECT_THAT(stopped.out, StartsWith("Turn,Name,Number,"));
 }
 
 TEST(StarfoldReportHistory, NoFileLeftWritesNothing)

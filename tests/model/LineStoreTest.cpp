@@ -3,10 +3,17 @@
 #include "ReportErrors.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace starfold {
@@ -209,4 +216,116 @@ TEST(LineStartsTest, KeepsEveryOffsetWhateverPartOfTheTextItLiesIn)
             EXPECT_EQ(starts.CountUpTo(at), plain) << "up to " << at;
         }
     }
+}
+
+namespace {
+
+// A pipe whose write end a thread feeds with `text` (in pieces, as a program's output comes),
+// counting what it could write; closing the read end stops it.
+class FedPipe {
+public:
+    explicit FedPipe(std::string text)
+        : m_text(std::move(text))
+    {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            throw std::runtime_error("pipe");
+        m_read = ends[0];
+        m_writer = std::thread([this, write = ends[1]] {
+            for (std::size_t at = 0; at < m_text.size();) {
+                const std::size_t piece = std::min<std::size_t>(m_text.size() - at, 1000);
+                const ssize_t put = ::write(write, m_text.data() + at, piece);
+                if (put <= 0)
+                    break;
+                at += static_cast<std::size_t>(put);
+                m_written = at;
+            }
+            ::close(write);
+        });
+    }
+    ~FedPipe() { Close(); }
+
+    int ReadEnd() const { return m_read; }
+
+    // Closes the read end and waits for the writer; the count of bytes it wrote.
+    std::size_t Close()
+    {
+        if (m_read >= 0)
+            ::close(std::exchange(m_read, -1));
+        if (m_writer.joinable())
+            m_writer.join();
+        return m_written;
+    }
+
+private:
+    std::string m_text;
+    int m_read = -1;
+    std::atomic<std::size_t> m_written{0};
+    std::thread m_writer;
+};
+
+// Ignores SIGPIPE while it lives: a write to a closed pipe fails instead.
+struct NoPipeSignal {
+    NoPipeSignal() { std::signal(SIGPIPE, SIG_IGN); }
+    ~NoPipeSignal() { std::signal(SIGPIPE, SIG_DFL); }
+};
+
+} // namespace
+
+class LineStoreStream : public ::testing::TestWithParam<LineCase> { };
+
+TEST_P(LineStoreStream, ReadsAPipeToItsEndAsTheTextItself)
+{
+    FedPipe pipe(GetParam().text);
+    const LineStore store = LineStore::FromDescriptor(pipe.ReadEnd(), "-");
+    EXPECT_EQ(store.Text(), GetParam().text);
+    ASSERT_EQ(store.Count(), static_cast<std::int64_t>(GetParam().lines.size()));
+    for (std::size_t i = 0; i < GetParam().lines.size(); ++i)
+        EXPECT_EQ(store.Line(static_cast<std::int64_t>(i)), GetParam().lines[i]) << "line " << i;
+    EXPECT_EQ(store.HasCarriageReturn(), GetParam().text.find('\r') != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LineStoreStream,
+    ::testing::Values(LineCase{"Empty", "", {}},
+        LineCase{"NoFinalBreak", "a\r\nb\rc", {"a", "b", "c"}},
+        LineCase{"LongerThanAPipeHolds", std::string(100000, 'x') + "\r\n" + "y",
+            {std::string(100000, 'x'), "y"}}),
+    CaseName());
+
+TEST(LineStoreStream, StopsAtTooManyLinesBeforeReadingTheRest)
+{
+    NoPipeSignal noSignal;
+    const std::string lines(10'000'000, '\n');
+    FedPipe pipe(lines);
+    EXPECT_THROW_MSG((void)LineStore::FromDescriptor(pipe.ReadEnd(), "-", 1000),
+        starfold::FileOpenError, "Cannot open file -");
+    // The reader stopped within a pipe's worth of the limit, not at the end of the stream.
+    EXPECT_LT(pipe.Close(), lines.size());
+}
+
+TEST(LineStoreStream, CountsLinesExactlyAcrossItsReads)
+{
+    // A file is read in pieces of 64 KiB: a "\r\n" split between two pieces is one line break,
+    // a lone "\r" at a piece's end another; the most lines allowed is exactly the count.
+    std::string text(65535, 'a');
+    text += "\r\nb\r";
+    text += std::string(65532, 'c') + "\rd\n";
+    const std::int64_t count = LineStore::LineCountOf(text);
+    ASSERT_EQ(count, 4);
+    const std::string path
+        = ::testing::TempDir() + "starfold-linestore-pieces-" + std::to_string(::getpid());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    for (const std::int64_t maxLines : {count, count - 1}) {
+        SCOPED_TRACE(maxLines);
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        if (maxLines == count) {
+            EXPECT_EQ(LineStore::FromDescriptor(fd, "pieces", maxLines).Count(), count);
+        } else {
+            EXPECT_THROW_MSG((void)LineStore::FromDescriptor(fd, "pieces", maxLines),
+                starfold::FileOpenError, "Cannot open file pieces");
+        }
+        ::close(fd);
+    }
+    std::remove(path.c_str());
 }

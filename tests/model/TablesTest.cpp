@@ -1,7 +1,10 @@
 #include "GroupTables.h"
 #include "ModelFixture.h"
+#include "ReportErrors.h"
 #include "ShipTypeTables.h"
 #include "SystemTables.h"
+
+#include <optional>
 
 using namespace starfold;
 
@@ -198,4 +201,108 @@ TEST(RecordListTest, RecordsStayWhereTheyAreAsTheListGrows)
     list = {};
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.Items().begin(), list.Items().end());
+}
+
+namespace {
+
+// The players table of the reports below, lines 0 to 6; each table that follows has its
+// heading at line 7, a row that reads at line 10 and a row that stops at line 11.
+const std::string kPlayers
+    = Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Zorg 1 1 1 1", ""});
+
+std::string TableAfterPlayers(std::string_view heading, std::string_view row, std::string_view bad)
+{
+    return kPlayers + Report({heading, "", "", row, bad, ""});
+}
+
+} // namespace
+
+struct ErrorLineCase {
+    const char* name;
+    std::string report;
+    std::int64_t lineIndex;
+    std::string message;
+};
+
+class ErrorLine : public ModelTest, public ::testing::WithParamInterface<ErrorLineCase> { };
+
+TEST_P(ErrorLine, TheErrorCarriesTheLineOfTheWordThatRaisedIt)
+{
+    bool thrown = false;
+    try {
+        Load(GetParam().report);
+    } catch (const ReportError& error) {
+        thrown = true;
+        EXPECT_EQ(error.Message(), GetParam().message);
+        EXPECT_EQ(error.LineIndex(), std::optional<std::int64_t>(GetParam().lineIndex));
+    }
+    EXPECT_TRUE(thrown) << "the load completed";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryParserOfNumbers, ErrorLine,
+    ::testing::Values(
+        ErrorLineCase{"Players",
+            Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Zorg 1 x 1 1"}), 5,
+            "'x' is not a valid floating point value"},
+        ErrorLineCase{"PlayersByLoneCarriageReturns",
+            std::string(kHeader) + "\rStatus of Players\r\r\rIxion 1 1 1 1\rZorg 1 1 1 y\r", 5,
+            "'y' is not a valid floating point value"},
+        ErrorLineCase{"PlayersWithoutHeading", Report({"a", "b", "c", "Ixion 1 1 1 1", "Zorg z"}),
+            4, "'z' is not a valid floating point value"},
+        ErrorLineCase{"OwnShipTypes",
+            TableAfterPlayers(
+                "Your Ship Types", "Drone 1 0 0 0 0 1 15 0 2 1", "Probe 1 0 0 0 0 1 15 0 2 n/a"),
+            11, "'n/a' is not a valid floating point value"},
+        ErrorLineCase{"OtherShipTypes",
+            TableAfterPlayers("Zorg Ship Types", "Raider 10 2 6 5 0", "Raider 10 2 6 5 -"), 11,
+            "'-' is not a valid floating point value"},
+        ErrorLineCase{"OwnSystems",
+            TableAfterPlayers(
+                "Your Systems", "Ixhome 23 1 1 1 1 1 1 P 1 1 1", "Ixtwo 24 1 1 1 1 1 1 P 1 1 1e39"),
+            11, "Floating point overflow"},
+        ErrorLineCase{"OtherSystems",
+            TableAfterPlayers("Zorg Systems", "Dun 40 1 2 500 300 200 5 Drive 1 2 3",
+                "Dun 41 1 2 500 300 200 5 Drive 1 2 ?"),
+            11, "'?' is not a valid floating point value"},
+        ErrorLineCase{"UninhabitedSystems",
+            TableAfterPlayers(
+                "Uninhabited Systems", "Cinder 117 98.40 136.22 88.15 0.42", "Ash 118 1 1 1 1,5"),
+            11, "'1,5' is not a valid floating point value"},
+        ErrorLineCase{"UnknownSystems",
+            TableAfterPlayers("Unknown Systems", "17 1.25 3.5", "18 1.25 N/A"), 11,
+            "'N/A' is not a valid floating point value"},
+        ErrorLineCase{"OwnGroups",
+            TableAfterPlayers("Your Groups", "1 3 Drone 2.35 0.5 0.25 1 a b c d e f Ixhome",
+                "2 3 Drone 2.35 0.5 0.25 q a b c d e f Ixhome"),
+            11, "'q' is not a valid floating point value"},
+        ErrorLineCase{"OtherGroups",
+            TableAfterPlayers("Zorg Groups", "2 Freighter 2.40 0 1.90 1.00 x y z w v Dunmere",
+                "2 Freighter 2.40 0 1.90 1e99 x y z w v Dunmere"),
+            11, "Floating point overflow"},
+        ErrorLineCase{"AMissingWordOfALineOfBlanks",
+            TableAfterPlayers("Unknown Systems", "17 1.25 3.5", "   "), 11,
+            "'' is not a valid floating point value"}),
+    CaseName());
+
+TEST_F(ModelTest, ErrorsOfNoLineCarryNone)
+{
+    // The header and the options read no number: their words never stop a load.
+    EXPECT_NO_THROW(Load(Report({"Blind Nebrix game x y z Race, Turn ?", "Showopts         on",
+        "Full reports (F) on", "", "Full Report on System"})));
+    bool thrown = false;
+    try {
+        LoadReport("/nonexistent/turn.txt");
+    } catch (const FileOpenError& error) {
+        thrown = true;
+        EXPECT_EQ(error.LineIndex(), std::nullopt);
+    }
+    EXPECT_TRUE(thrown);
+    thrown = false;
+    try {
+        (void)Systems[0];
+    } catch (const ListIndexError& error) {
+        thrown = true;
+        EXPECT_EQ(error.LineIndex(), std::nullopt);
+    }
+    EXPECT_TRUE(thrown);
 }

@@ -1,0 +1,18 @@
+#include "ReportFile.h"
+
+#include "LineStore.h"
+#include "ReportLoader.h"
+
+#include <unistd.h>
+
+namespace starfold::cli {
+
+void LoadReportFile(const std::string& file)
+{
+    if (file == kStandardInput)
+        LoadReportLines(LineStore::FromDescriptor(STDIN_FILENO, file));
+    else
+        LoadReport(file);
+}
+
+} // namespace starfold::cli

@@ -1,0 +1,113 @@
+#include "FuzzSupport.h"
+
+#include "ReportErrors.h"
+#include "ReportLoader.h"
+#include "ReportModel.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace starfold::fuzz {
+
+void Fail(std::string_view what, std::string_view detail)
+{
+    constexpr std::size_t kShown = 2000;
+    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+    if (!detail.empty()) {
+        const std::string_view shown = detail.substr(0, kShown);
+        std::fprintf(stderr, "%.*s%s\n", static_cast<int>(shown.size()), shown.data(),
+            detail.size() > kShown ? "..." : "");
+    }
+    std::abort();
+}
+
+std::optional<std::string> LoadBytes(std::string_view bytes)
+{
+    try {
+        LoadReportLines(LineStore(std::string(bytes)));
+    } catch (const ConversionError& error) {
+        return error.Message();
+    } catch (const OverflowError& error) {
+        return error.Message();
+    }
+    return std::nullopt;
+}
+
+void ResetModel() { (void)TakeReportModel(); }
+
+void ForEachLoad(std::string_view bytes,
+    const std::function<void(const std::optional<std::string>& error)>& afterLoad)
+{
+    ResetModel();
+    afterLoad(LoadBytes(bytes));
+    afterLoad(LoadBytes(bytes.substr(bytes.size() / 2)));
+}
+
+namespace {
+
+    // The next character of utf8 at `at`, advancing `at`; none when it is not well-formed.
+    std::optional<char32_t> NextCharacter(std::string_view utf8, std::size_t& at)
+    {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+        const unsigned char lead = byte(at);
+        std::size_t length = 0;
+        char32_t value = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            ++at;
+            return lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, value = lead & 0x1Fu, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, value = lead & 0x0Fu, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, value = lead & 0x07u, least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (at + length > utf8.size())
+            return std::nullopt;
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((byte(at + i) & 0xC0) != 0x80)
+                return std::nullopt;
+            value = (value << 6) | (byte(at + i) & 0x3Fu);
+        }
+        if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return std::nullopt;
+        at += length;
+        return value;
+    }
+
+} // namespace
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        if (!NextCharacter(text, at))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Latin1Bytes(std::string_view utf8)
+{
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> c = NextCharacter(utf8, at);
+        if (!c || *c > 0xFF)
+            return std::nullopt;
+        bytes += static_cast<char>(*c);
+    }
+    return bytes;
+}
+
+std::size_t CharacterCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+} // namespace starfold::fuzz

@@ -1,0 +1,105 @@
+// Fuzz target of --summary: after each load the overview is UTF-8, each list's table has a row
+// per record walked (after its row of field names) with its columns aligned by characters,
+// and the walk stops with the list-index error exactly when a counter lies beyond its list,
+// saying so after the rows it read.
+#include "FuzzSupport.h"
+
+#include "ReportErrors.h"
+#include "SummaryWriter.h"
+
+#include <vector>
+
+namespace {
+
+using namespace starfold;
+
+// The lines of text, without their line feeds.
+std::vector<std::string_view> LinesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        fuzz::Check(end != std::string_view::npos, "a last line without a line feed");
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Checks the table of one list that follows its title line at lines[at]; returns the line
+// after it, or none when the walk stopped there.
+template <typename Record>
+std::optional<std::size_t> CheckTable(const std::vector<std::string_view>& lines, std::size_t at,
+    std::string_view title, const RecordList<Record>& records, std::int32_t last)
+{
+    // The title's wording after the list's name is the summary's own.
+    const std::string heading = std::string(title) + " ";
+    fuzz::Check(at < lines.size() && lines[at].starts_with(heading), "a list's title", heading);
+    ++at;
+    const std::int64_t walked = std::min<std::int64_t>(std::int64_t{last} + 1, records.Count());
+    const auto& fields = cli::FieldTable<Record>::kFields;
+    // A last text column is not padded: the rows are as wide as each other without it.
+    const bool lastText = fields.back().Text != nullptr;
+    std::optional<std::size_t> width;
+    for (std::int64_t r = -1; walked > 0 && r < walked; ++r, ++at) {
+        fuzz::Check(at < lines.size(), "a list's rows", heading);
+        std::size_t characters = fuzz::CharacterCount(lines[at]);
+        if (lastText) {
+            const std::size_t cell
+                = r < 0 ? fields.back().Name.size() : (records[r].*fields.back().Text).size();
+            fuzz::Check(characters >= cell, "a row narrower than its last cell", lines[at]);
+            characters -= cell;
+        }
+        fuzz::Check(!width || *width == characters, "columns not aligned", lines[at]);
+        width = characters;
+    }
+    if (fuzz::WalkStops(records.Count(), last)) {
+        const std::string stop = "The walk stopped at index " + std::to_string(records.Count());
+        fuzz::Check(at + 1 == lines.size() && lines[at].starts_with(stop),
+            "the last line says where the walk stopped", stop);
+        return std::nullopt;
+    }
+    return at;
+}
+
+void CheckSummary(const std::optional<std::string>&)
+{
+    std::string text;
+    bool stopped = false;
+    text = fuzz::Written([&](cli::BufferedWriter& out) {
+        try {
+            cli::WriteSummary(out, fuzz::kFileName);
+        } catch (const ListIndexError&) {
+            stopped = true;
+        }
+    });
+    fuzz::Check(fuzz::IsUtf8(text), "a summary that is no UTF-8", text);
+    const std::vector<std::string_view> lines = LinesOf(text);
+    fuzz::Check(!lines.empty() && lines[0] == "File            fuzzed.txt", "the first line", text);
+    std::size_t at = 0;
+    while (at < lines.size() && !lines[at].empty())
+        ++at;
+    bool walkStopped = false;
+    const auto table = [&](std::string_view title, const auto& records, std::int32_t last) {
+        if (walkStopped)
+            return;
+        fuzz::Check(at < lines.size() && lines[at].empty(), "a blank line before a list", text);
+        const std::optional<std::size_t> next = CheckTable(lines, at + 1, title, records, last);
+        walkStopped = !next;
+        at = next.value_or(lines.size());
+    };
+    table("Empires", Empires, LastEmpire);
+    table("Ship types", ShipTypes, LastShipType);
+    table("Systems", Systems, LastSystem);
+    table("Groups", Groups, LastGroup);
+    fuzz::Check(stopped == walkStopped, "a list-index error without a walk beyond a list", text);
+    fuzz::Check(at == lines.size(), "lines after the last list", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::ForEachLoad(fuzz::BytesOf(data, size), CheckSummary);
+    return 0;
+}
