@@ -3,6 +3,7 @@
 
 #include "GenerateReport.h"
 
+#include "RealNumbers.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"

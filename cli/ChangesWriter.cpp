@@ -1,6 +1,7 @@
 #include "ChangesWriter.h"
 
 #include "JsonWriter.h"
+#include "RealNumbers.h"
 #include "RecordFields.h"
 
 #include <string>

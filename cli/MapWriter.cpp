@@ -1,6 +1,7 @@
 #include "MapWriter.h"
 
 #include "JsonWriter.h"
+#include "RealNumbers.h"
 #include "RecordFields.h"
 #include "Records.h"
 #include "ReportHeader.h"

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a report, loaded twice in a row as a user would open two
 // files, then every list walked as the dialogs walk it. Only the model's own errors may
 // come out; anything else (a crash, a sanitizer report, another exception) is a finding.
+#include "RealNumbers.h"
 #include "Records.h"
 #include "ReportErrors.h"
 #include "ReportHeader.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LargePages.h"
+#include "RealNumbers.h"
 #include "ReportErrors.h"
 
 #include <bit>
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace starfold {
-
-// The real type of every numeric record field. Values are held as double; ParseReal keeps
-// them within the report's real range.
-using Real = double;
 
 // A text of a record: a view of bytes that the record's list keeps alive (the report's line
 // store, or a text of static storage).

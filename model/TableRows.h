@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RealNumbers.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
