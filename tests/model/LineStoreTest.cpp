@@ -1,3 +1,4 @@
+#include "LineCount.h"
 #include "ModelFixture.h"
 #include "ReportErrors.h"
 
@@ -26,7 +27,7 @@ TEST_P(LineStoreLines, SplitsAtEveryKindOfLineBreak)
         EXPECT_EQ(store.Line(static_cast<std::int64_t>(i)), GetParam().lines[i]) << "line " << i;
     EXPECT_EQ(store.Line(store.Count()), "");
     EXPECT_EQ(store.Line(-1), "");
-    EXPECT_EQ(LineStore::LineCountOf(GetParam().text), store.Count());
+    EXPECT_EQ(LineCountOf(GetParam().text), store.Count());
     EXPECT_EQ(store.HasCarriageReturn(), GetParam().text.find('\r') != std::string::npos);
 }
 
@@ -131,7 +132,7 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         for (const LineStore& store : {LineStore(text), LineStore::FromFile(path)}) {
             ASSERT_EQ(store.Count(), static_cast<std::int64_t>(plain.size()));
-            ASSERT_EQ(LineStore::LineCountOf(text), store.Count());
+            ASSERT_EQ(LineCountOf(text), store.Count());
             ASSERT_EQ(store.HasCarriageReturn(), text.find('\r') != std::string::npos);
             for (std::size_t i = 0; i < plain.size(); ++i) {
                 ASSERT_EQ(store.Line(static_cast<std::int64_t>(i)), plain[i].text) << "line " << i;
