@@ -126,21 +126,26 @@ namespace {
         {
         }
 
-        void Write(const std::vector<Record>& old, const std::vector<Record>& now)
+        void Write(
+            const std::vector<const Record*>& oldList, const std::vector<const Record*>& nowList)
         {
+            const auto old = [&oldList](std::size_t i) -> const Record& { return *oldList[i]; };
+            const auto now = [&nowList](std::size_t i) -> const Record& { return *nowList[i]; };
+            const std::size_t oldSize = oldList.size();
+            const std::size_t nowSize = nowList.size();
             // The indexes of each key's records in `old`, in list order.
             std::unordered_map<std::string, std::vector<std::size_t>> oldByKey;
             std::vector<std::string> oldKeys;
-            oldKeys.reserve(old.size());
-            for (std::size_t i = 0; i < old.size(); ++i) {
-                oldKeys.push_back(Traits::Key(old[i]));
+            oldKeys.reserve(oldSize);
+            for (std::size_t i = 0; i < oldSize; ++i) {
+                oldKeys.push_back(Traits::Key(old(i)));
                 oldByKey[oldKeys.back()].push_back(i);
             }
             std::unordered_map<std::string, std::size_t> nowCount;
             std::vector<std::string> nowKeys;
-            nowKeys.reserve(now.size());
-            for (const Record& record : now) {
-                nowKeys.push_back(Traits::Key(record));
+            nowKeys.reserve(nowSize);
+            for (std::size_t i = 0; i < nowSize; ++i) {
+                nowKeys.push_back(Traits::Key(now(i)));
                 ++nowCount[nowKeys.back()];
             }
             const auto repeated = [&](const std::string& key) {
@@ -154,25 +159,25 @@ namespace {
                 m_writer.Pending() += Traits::kTitle;
                 m_writer.Pending() += '\n';
             }
-            std::vector<bool> paired(old.size(), false);
+            std::vector<bool> paired(oldSize, false);
             std::unordered_map<std::string, std::size_t> seen;
-            for (std::size_t i = 0; i < now.size(); ++i) {
+            for (std::size_t i = 0; i < nowSize; ++i) {
                 const std::string& key = nowKeys[i];
                 const std::size_t occurrence = seen[key]++;
                 const auto partners = oldByKey.find(key);
                 if (partners == oldByKey.end() || occurrence >= partners->second.size()) {
-                    WriteWhole(Kind::New, now[i], occurrence, repeated(key));
+                    WriteWhole(Kind::New, now(i), occurrence, repeated(key));
                     continue;
                 }
                 const std::size_t partner = partners->second[occurrence];
                 paired[partner] = true;
-                WriteChanged(old[partner], now[i], occurrence, repeated(key));
+                WriteChanged(old(partner), now(i), occurrence, repeated(key));
             }
             std::unordered_map<std::string, std::size_t> oldSeen;
-            for (std::size_t i = 0; i < old.size(); ++i) {
+            for (std::size_t i = 0; i < oldSize; ++i) {
                 const std::size_t occurrence = oldSeen[oldKeys[i]]++;
                 if (!paired[i])
-                    WriteWhole(Kind::Gone, old[i], occurrence, repeated(oldKeys[i]));
+                    WriteWhole(Kind::Gone, old(i), occurrence, repeated(oldKeys[i]));
             }
             if (m_format == ChangesFormat::Text && m_changes == 0)
                 m_writer.Pending() += "  no changes\n";
@@ -291,39 +296,42 @@ namespace {
         std::size_t m_changes = 0;
     };
 
+    // The records from index 0 to `last`, as every reader walks them.
     template <typename Record>
-    std::vector<Record> Walk(const RecordList<Record>& list, std::int32_t last)
+    std::vector<const Record*> Walk(const RecordList<Record>& list, std::int32_t last)
     {
         CheckWalk(list, last);
-        std::vector<Record> records;
+        std::vector<const Record*> records;
         records.reserve(static_cast<std::size_t>(last + 1));
         for (std::int64_t i = 0; i <= last; ++i)
-            records.push_back(list[i]);
+            records.push_back(&list[i]);
         return records;
     }
 
 } // namespace
 
-TurnLists CopyTurnLists()
+void CheckChangesLists(const ReportModel& model)
 {
-    TurnLists lists;
-    lists.empires = Walk(Empires, LastEmpire);
-    lists.systems = Walk(Systems, LastSystem);
-    lists.shipTypes = Walk(ShipTypes, LastShipType);
-    lists.texts = {Empires.Texts(), Systems.Texts(), ShipTypes.Texts()};
-    return lists;
+    CheckWalk(model.Empires, model.LastEmpire);
+    CheckWalk(model.Systems, model.LastSystem);
+    CheckWalk(model.ShipTypes, model.LastShipType);
 }
 
 void WriteChanges(
-    BufferedWriter& out, const TurnLists& old, const TurnLists& now, ChangesFormat format)
+    BufferedWriter& out, const ReportModel& old, const ReportModel& now, ChangesFormat format)
 {
-    ListChanges<TEmpire>(out, format).Write(old.empires, now.empires);
+    CheckChangesLists(old);
+    CheckChangesLists(now);
+    ListChanges<TEmpire>(out, format)
+        .Write(Walk(old.Empires, old.LastEmpire), Walk(now.Empires, now.LastEmpire));
     if (format == ChangesFormat::Text)
         out.Pending() += '\n';
-    ListChanges<TSystem>(out, format).Write(old.systems, now.systems);
+    ListChanges<TSystem>(out, format)
+        .Write(Walk(old.Systems, old.LastSystem), Walk(now.Systems, now.LastSystem));
     if (format == ChangesFormat::Text)
         out.Pending() += '\n';
-    ListChanges<TShipType>(out, format).Write(old.shipTypes, now.shipTypes);
+    ListChanges<TShipType>(out, format)
+        .Write(Walk(old.ShipTypes, old.LastShipType), Walk(now.ShipTypes, now.LastShipType));
 }
 
 } // namespace starfold::cli

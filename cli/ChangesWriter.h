@@ -1,26 +1,14 @@
 #pragma once
 
 #include "BufferedWriter.h"
-#include "Records.h"
-
-#include <memory>
-#include <vector>
+#include "ReportModel.h"
 
 namespace starfold::cli {
 
-// The records of the lists that keep their identity from turn to turn, as one load left
-// them (groups have none and are left out), with what keeps their texts alive after the
-// next load.
-struct TurnLists {
-    std::vector<TEmpire> empires;
-    std::vector<TSystem> systems;
-    std::vector<TShipType> shipTypes;
-    std::vector<std::shared_ptr<const void>> texts;
-};
-
-// Copies Empires, Systems and ShipTypes of the model, each walked from index 0 to its counter
-// as every reader walks it. Throws ListIndexError when a counter lies beyond its list.
-TurnLists CopyTurnLists();
+// Checks that Empires, Systems and ShipTypes of `model` can be walked from index 0 to their
+// counters, as every reader walks them. Throws ListIndexError when a counter lies beyond its
+// list.
+void CheckChangesLists(const ReportModel& model);
 
 // How WriteChanges writes: readable text, or JSON Lines.
 enum class ChangesFormat { Text, Json };
@@ -38,7 +26,8 @@ enum class ChangesFormat { Text, Json };
 //   difference.
 // - Json: one object per change, keys list, key, change, then fields ({"Field": [old, new]})
 //   or record (the whole record as in the JSON of a load).
+// Throws ListIndexError, before anything is written, when CheckChangesLists fails for either.
 void WriteChanges(
-    BufferedWriter& out, const TurnLists& old, const TurnLists& now, ChangesFormat format);
+    BufferedWriter& out, const ReportModel& old, const ReportModel& now, ChangesFormat format);
 
 } // namespace starfold::cli

@@ -139,17 +139,20 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
 // (or the walk over its lists) stops.
 int RunChanges(const Options& options, starfold::cli::BufferedWriter& out)
 {
-    std::optional<starfold::cli::TurnLists> turns[2];
+    // Each turn is held as a value once loaded; NEW loads afresh, which a complete load
+    // does whatever came before it.
+    std::optional<starfold::ReportModel> turns[2];
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string& file = options.files[i];
         if (Load(out, file))
             return 1;
         try {
-            turns[i] = starfold::cli::CopyTurnLists();
+            starfold::cli::CheckChangesLists(starfold::CurrentReportModel());
         } catch (const starfold::ReportError& walkError) {
             ReportFailure(out, file, walkError);
             return 1;
         }
+        turns[i] = starfold::TakeReportModel();
     }
     starfold::cli::WriteChanges(out, *turns[0], *turns[1],
         options.json ? starfold::cli::ChangesFormat::Json : starfold::cli::ChangesFormat::Text);

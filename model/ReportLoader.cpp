@@ -25,10 +25,14 @@ void ParseReport()
     ParseOtherGroups();
 }
 
-void LoadReportLines(LineStore lines)
+void LoadReportLines(LineStore lines, const LoadSteps& steps)
 {
     AdoptReportLines(std::move(lines));
+    if (steps.LinesAdopted)
+        steps.LinesAdopted();
     PrepareReport();
+    if (steps.Prepared)
+        steps.Prepared();
     ParseReport();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ReportModel.h"
 
+#include <functional>
 #include <string>
 
 namespace starfold {
@@ -11,9 +12,17 @@ namespace starfold {
 // the parsers before it wrote stays.
 void ParseReport();
 
+// What a caller does between the steps of a load; an empty step does nothing.
+struct LoadSteps {
+    // After the model took the new lines, before anything is read from them.
+    std::function<void()> LinesAdopted;
+    // After the header and the options are read, before the tables are.
+    std::function<void()> Prepared;
+};
+
 // The loading sequence over lines already read: AdoptReportLines, PrepareReport,
-// ParseReport. An error leaves what the steps before it wrote.
-void LoadReportLines(LineStore lines);
+// ParseReport, with `steps` run between them. An error leaves what the steps before it wrote.
+void LoadReportLines(LineStore lines, const LoadSteps& steps = {});
 
 // The whole loading sequence: reads the file, then LoadReportLines. Throws FileOpenError
 // before anything changes when the file cannot be read.

@@ -1,5 +1,7 @@
 #include "ReportModel.h"
 
+#include <utility>
+
 namespace starfold {
 
 namespace {
@@ -55,6 +57,12 @@ bool MemoizeSuffixedSearches(
 }
 
 std::uint64_t ReportLoadCount() { return g_loads; }
+
+ReportModel TakeReportModel() { return std::exchange(g_model, ReportModel{}); }
+
+void UseReportModel(ReportModel model) { g_model = std::move(model); }
+
+const ReportModel& CurrentReportModel() { return g_model; }
 
 void ResetReportModel() { g_model = {}; }
 

@@ -93,6 +93,17 @@ bool MemoizeSuffixedSearches(
 // later load.
 std::uint64_t ReportLoadCount();
 
+// Hands over the current report as a value, and starts the model afresh, as before the first
+// load (the load count does not fall). The value keeps the lines its records view.
+ReportModel TakeReportModel();
+
+// Makes a held report the current one: ReportLines(), FindLine, GetWord and the names above
+// read it from then on. The report that was current is dropped.
+void UseReportModel(ReportModel model);
+
+// The current report as a whole, read only.
+const ReportModel& CurrentReportModel();
+
 // Puts the whole model back in its state before the first load (for tests and tools that
 // start afresh).
 void ResetReportModel();

@@ -179,14 +179,19 @@ void TMainDlg::Open1Click()
         starfold::LineStore lines
             = starfold::LineStore::FromFile(QFile::encodeName(chosen).toStdString());
         // The model takes the new lines (and counts the load, so the browse dialogs refill
-        // their selectors at their next activation); the view shows them.
-        starfold::AdoptReportLines(std::move(lines));
-        CurRpt->SetLines(&starfold::ReportLines());
-        CurRpt->setFocus();
-        starfold::PrepareReport();
-        for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
-            command->setEnabled(true);
-        starfold::ParseReport();
+        // their selectors at their next activation) and the view shows them; the report
+        // commands are enabled once the header is read, before the tables are.
+        starfold::LoadReportLines(std::move(lines),
+            {.LinesAdopted =
+                    [this] {
+                        CurRpt->SetLines(&starfold::ReportLines());
+                        CurRpt->setFocus();
+                    },
+                .Prepared =
+                    [this] {
+                        for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
+                            command->setEnabled(true);
+                    }});
         setWindowTitle(QStringLiteral("Starfold : ") + TitleText(starfold::GameName)
             + QStringLiteral(" - ") + TitleText(starfold::RaceName) + QStringLiteral(" - Turn ")
             + TitleText(starfold::TurnNumber));

@@ -182,3 +182,59 @@ TEST_F(ModelTest, ResetReturnsToTheStateBeforeAnyLoadButKeepsTheLoadCount)
     for (const std::int32_t last : {LastEmpire, LastShipType, LastSystem, LastGroup})
         EXPECT_EQ(last, -1);
 }
+
+TEST_F(ModelTest, ATakenReportIsAValueThatCanBeMadeCurrentAgain)
+{
+    Load(kFirst);
+    const std::uint64_t loads = ReportLoadCount();
+    ReportModel first = TakeReportModel();
+    EXPECT_EQ(ReportLoadCount(), loads);
+    EXPECT_EQ(ReportLines().Count(), 0);
+    EXPECT_EQ(GameName, "");
+    EXPECT_EQ(Empires.Count() + ShipTypes.Count() + Systems.Count() + Groups.Count(), 0);
+    EXPECT_EQ(LastEmpire, -1);
+
+    // The next load starts afresh; the taken report keeps its lines and texts.
+    Load(SecondWith(""));
+    EXPECT_EQ(RaceName, "Oru");
+    EXPECT_EQ(first.RaceName, "Ixion");
+    EXPECT_EQ(first.Systems[0].Name, "Ixhome");
+    EXPECT_EQ(first.Groups[1].Location, "Ixhome");
+    EXPECT_EQ(first.LastGroup, 1);
+
+    UseReportModel(std::move(first));
+    EXPECT_EQ(&CurrentReportModel().Empires, &Empires);
+    EXPECT_EQ(RaceName, "Ixion");
+    EXPECT_EQ(LastSystem, 0);
+    EXPECT_EQ(Systems[0].Owner, "Ixion");
+    EXPECT_EQ(GetWord(FindLine("Your Systems") + 3, 1), "Ixhome");
+    EXPECT_EQ(FindLine("Oru"), 0);
+}
+
+TEST_F(ModelTest, LoadStepsRunBetweenTheLinesTheHeaderAndTheTables)
+{
+    std::vector<std::string> seen;
+    LoadReportLines(LineStore(std::string(kFirst)),
+        {.LinesAdopted =
+                [&seen] {
+                    seen.push_back("lines " + std::to_string(ReportLines().Count()) + " race '"
+                        + RaceName + "'");
+                },
+            .Prepared =
+                [&seen] {
+                    seen.push_back(
+                        "header " + RaceName + " empires " + std::to_string(Empires.Count()));
+                }});
+    EXPECT_EQ(seen, (std::vector<std::string>{"lines 24 race ''", "header Ixion empires 0"}));
+    EXPECT_EQ(Empires.Count(), 4);
+
+    // A load that stops in the tables has run both steps.
+    seen.clear();
+    EXPECT_THROW_MSG(LoadReportLines(LineStore(std::string("Blind Nebrix game A Report for B, "
+                                                           "Turn 1\nStatus of Players\n\n\nB x 1 "
+                                                           "1 1\n")),
+                         {.LinesAdopted = [&seen] { seen.push_back("lines"); },
+                             .Prepared = [&seen] { seen.push_back("header"); }}),
+        ConversionError, "'x' is not a valid floating point value");
+    EXPECT_EQ(seen, (std::vector<std::string>{"lines", "header"}));
+}
