@@ -5,7 +5,7 @@
 #include "RecordFields.h"
 #include "Records.h"
 #include "ReportHeader.h"
-#include "ReportLines.h"
+#include "ReportWords.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "Latin1.h"
 #include "Records.h"
 #include "ReportHeader.h"
-#include "ReportLines.h"
+#include "ReportWords.h"
 #include "TextGrid.h"
 
 #include <QComboBox>
