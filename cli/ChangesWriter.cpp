@@ -1,5 +1,6 @@
 #include "ChangesWriter.h"
 
+#include "BufferedWriter.h"
 #include "JsonWriter.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"

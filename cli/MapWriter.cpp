@@ -1,8 +1,8 @@
 #include "MapWriter.h"
 
+#include "BufferedWriter.h"
 #include "JsonWriter.h"
 #include "RealNumbers.h"
-#include "RecordFields.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportWords.h"

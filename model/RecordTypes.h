@@ -220,4 +220,14 @@ private:
     std::shared_ptr<const void> m_texts;
 };
 
+// Readers walk a list from index 0 to its counter through the list's checked access. Indexes
+// below the list's count never fail, so the walk fails exactly when the counter lies beyond
+// the list; a reader that must show nothing of a failed walk calls this first. Throws the
+// walk's ListIndexError.
+template <typename Record> void CheckWalk(const RecordList<Record>& list, std::int64_t last)
+{
+    if (last >= 0)
+        static_cast<void>(list[last]);
+}
+
 } // namespace starfold
