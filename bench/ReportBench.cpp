@@ -3,10 +3,13 @@
 
 #include "GenerateReport.h"
 
+#include "FindLine.h"
+#include "RealNumbers.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
+#include "ReportWords.h"
 
 #include <benchmark/benchmark.h>
 

@@ -59,4 +59,11 @@ bool AppendShortestNumber(std::string& out, double value)
     return true;
 }
 
+std::string ShortestNumber(double value)
+{
+    std::string text;
+    AppendShortestNumber(text, value);
+    return text;
+}
+
 } // namespace starfold::cli

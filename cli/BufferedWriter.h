@@ -53,4 +53,8 @@ void AppendControlEscape(std::string& out, unsigned char byte);
 // gives false for a value that is not finite, which the report model never holds.
 bool AppendShortestNumber(std::string& out, double value);
 
+// The shortest text that reads back as value; empty for a value that is not finite, which the
+// report model never holds.
+std::string ShortestNumber(double value);
+
 } // namespace starfold::cli

@@ -1,6 +1,8 @@
 #include "ChangesWriter.h"
 
+#include "BufferedWriter.h"
 #include "JsonWriter.h"
+#include "RealNumbers.h"
 #include "RecordFields.h"
 
 #include <string>

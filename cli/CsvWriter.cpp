@@ -3,8 +3,6 @@
 #include "RecordFields.h"
 #include "Records.h"
 
-#include <sstream>
-
 namespace starfold::cli {
 
 namespace {
@@ -81,16 +79,6 @@ void WriteListCsv(BufferedWriter& out, ListKind list)
         WriteCsv(out, Groups, LastGroup);
         break;
     }
-}
-
-std::string ListCsv(ListKind list)
-{
-    std::ostringstream sink;
-    {
-        BufferedWriter writer(sink);
-        WriteListCsv(writer, list);
-    }
-    return std::move(sink).str();
 }
 
 } // namespace starfold::cli

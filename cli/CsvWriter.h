@@ -29,7 +29,4 @@ void AppendCsvField(std::string& out, std::string_view field);
 // lies beyond the list (after a stopped load), before anything is written.
 void WriteListCsv(BufferedWriter& out, ListKind list);
 
-// The same CSV as one string (for tests and small models).
-std::string ListCsv(ListKind list);
-
 } // namespace starfold::cli

@@ -5,8 +5,6 @@
 #include "ReportHeader.h"
 #include "ReportLines.h"
 
-#include <sstream>
-
 namespace starfold::cli {
 
 namespace {
@@ -152,18 +150,6 @@ void WriteLoadJson(
     WriteList(writer, "groups", Groups, LastGroup);
     out += "}\n";
     writer.Push();
-}
-
-std::string LoadJson(std::string_view file, std::optional<std::string_view> error)
-{
-    std::ostringstream sink;
-    {
-        BufferedWriter writer(sink);
-        WriteLoadJson(writer, file, error);
-    }
-    std::string text = std::move(sink).str();
-    text.pop_back(); // the line break
-    return text;
 }
 
 } // namespace starfold::cli

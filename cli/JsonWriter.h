@@ -44,7 +44,4 @@ template <typename Record> void AppendJsonRecord(std::string& out, const Record&
 void WriteLoadJson(
     BufferedWriter& out, std::string_view file, std::optional<std::string_view> error);
 
-// The same object as one string, without the line break (for tests and small models).
-std::string LoadJson(std::string_view file, std::optional<std::string_view> error);
-
 } // namespace starfold::cli

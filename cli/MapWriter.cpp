@@ -1,12 +1,14 @@
 #include "MapWriter.h"
 
+#include "BufferedWriter.h"
 #include "HtmlText.h"
 #include "JsonWriter.h"
+#include "RealNumbers.h"
 #include "RecordFields.h"
 #include "RecordIndex.h"
 #include "Records.h"
 #include "ReportHeader.h"
-#include "ReportLines.h"
+#include "ReportWords.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "SummaryWriter.h"
 
 #include "Players.h"
+#include "RealNumbers.h"
 #include "RecordFields.h"
 #include "Records.h"
 #include "ReportHeader.h"

@@ -95,7 +95,7 @@ struct Options {
 // A file name or message for standard error: a report's bytes as Latin-1 characters in UTF-8,
 // the control characters written visibly as \u00XX: C0 (a NUL of a report word among them),
 // DEL and C1 (0x80-0x9F, CSI among them), on which terminals act.
-std::string Shown(std::string_view bytes)
+std::string ForStandardError(std::string_view bytes)
 {
     std::string text;
     for (const char c : bytes) {
@@ -114,10 +114,10 @@ void ReportFailure(
     starfold::cli::BufferedWriter& out, std::string_view file, const starfold::ReportError& error)
 {
     out.Flush();
-    std::cerr << "starfold-report: " << Shown(file);
+    std::cerr << "starfold-report: " << ForStandardError(file);
     if (const std::optional<std::int64_t> index = error.LineIndex())
         std::cerr << ':' << *index + 1;
-    std::cerr << ": " << Shown(error.Message()) << ".\n";
+    std::cerr << ": " << ForStandardError(error.Message()) << ".\n";
 }
 
 // Loads one file, as the viewer opens it, or standard input to its end for "-"; a stopped load
@@ -146,6 +146,8 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const std::string& file = options.files[i];
         const std::optional<std::string> error = Load(out, file);
+        // A walk stops only at a counter that a stopped load left beyond its list, so the loads
+        // alone decide the status.
         stopped = stopped || error.has_value();
         if (options.json) {
             starfold::cli::WriteLoadJson(out, file, error);
@@ -156,7 +158,6 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
                 starfold::cli::WriteSummary(out, file);
             } catch (const starfold::ReportError& walkError) {
                 ReportFailure(out, file, walkError);
-                stopped = true;
             }
         }
     }
@@ -168,7 +169,6 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
                 starfold::cli::WriteMap(out);
         } catch (const starfold::ReportError& walkError) {
             ReportFailure(out, options.files.back(), walkError);
-            stopped = true;
         }
     }
     return stopped ? 1 : 0;

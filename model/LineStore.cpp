@@ -80,12 +80,6 @@ namespace {
 
 } // namespace
 
-std::int64_t LineStore::LineCountOf(std::string_view text)
-{
-    const BreakCount breaks = CountBreaks(text);
-    return LineCountFrom(text, breaks.lineFeeds, breaks.carriageReturn);
-}
-
 LineStore::LineStore(std::string text)
     : m_text(std::move(text))
 {

@@ -44,9 +44,6 @@ public:
     // The most lines a file may hold: line numbers are 32-bit.
     static constexpr std::int64_t kMaxLines = INT32_MAX;
 
-    // The count of lines of text, as a store of it would have them.
-    static std::int64_t LineCountOf(std::string_view text);
-
     // The count of lines.
     std::int64_t Count() const { return static_cast<std::int64_t>(m_starts.Size()) - 1; }
 

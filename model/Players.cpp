@@ -1,5 +1,6 @@
 #include "Players.h"
 
+#include "FindLine.h"
 #include "TableRows.h"
 
 namespace starfold {

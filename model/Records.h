@@ -3,8 +3,10 @@
 #include "RecordTypes.h"
 #include "ReportModel.h"
 
-#include <string>
 #include <string_view>
+
+// The game records of the current report: the four kinds, their lists in the model, and the
+// pseudo-empires.
 
 namespace starfold {
 
@@ -12,16 +14,5 @@ namespace starfold {
 // their names wherever the report uses them.
 inline constexpr std::string_view kUninhabited = "Uninhabited";
 inline constexpr std::string_view kUnknown = "Unknown";
-
-// Converts a report word: optional blanks, an optional sign, digits with an optional
-// decimal point, an optional exponent, optional blanks. The point is always the decimal
-// separator. Throws ConversionError for any other word and OverflowError above the real
-// type's largest value; a magnitude below its smallest becomes 0.
-Real ParseReal(std::string_view word);
-
-// Fixed-point text of value: rounded to `decimals` places, halves away from zero, a point
-// when decimals > 0, "-" for a negative value even when it rounds to zero, padded on the
-// left with blanks to `width` and never cut.
-std::string FormatReal(Real value, int width, int decimals);
 
 } // namespace starfold

@@ -1,7 +1,9 @@
 #include "ReportHeader.h"
 
+#include "FindLine.h"
 #include "Players.h"
 #include "ReportLines.h"
+#include "ReportWords.h"
 
 #include <string>
 #include <string_view>
@@ -34,7 +36,7 @@ namespace {
 
 void PrepareReport()
 {
-    MemoizeSearches(FixedSearchTexts());
+    ExpectSearches(FixedSearchTexts());
     ReportOptions = TReportOptions{};
     CountLines(); // with the flags clear: the whole report
     ReadHeader();

@@ -1,27 +1,16 @@
 #pragma once
 
 #include "LineStore.h"
-#include "ReportModel.h"
 
-#include <cstdint>
-#include <string_view>
-#include <vector>
+#include <memory>
 
 namespace starfold {
 
-// Index of the first line among 1 to SearchLimit that contains text; 0 when none does
-// (and always for an empty text).
-std::int32_t FindLine(std::string_view text);
+// The current report's line store: the lines of the report loaded last (empty before the
+// first load).
+const LineStore& ReportLines();
 
-// Removes every character of code 32 or less from both ends.
-std::string_view Trim(std::string_view text);
-
-// The n-th blank-separated word (from 1) of line `line`; empty when the line has fewer
-// words. The view points into the line store.
-std::string_view GetWord(std::int64_t line, std::int64_t n);
-
-// The first `limit` words of line `line`, at most: words[n - 1] is GetWord(line, n), and
-// GetWord gives the empty text for every n beyond words.size(). A row read once.
-void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_view>& words);
+// The same store, shared: a record list whose texts view the lines holds it.
+const std::shared_ptr<const LineStore>& SharedReportLines();
 
 } // namespace starfold

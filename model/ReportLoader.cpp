@@ -13,7 +13,7 @@ namespace starfold {
 void ParseReport()
 {
     ParsePlayers();
-    MemoizeEmpireTableSearches();
+    ExpectEmpireTableSearches();
     LocateSections();
     ParseOwnShipTypes();
     ParseOtherShipTypes();

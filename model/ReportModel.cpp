@@ -41,21 +41,7 @@ void AdoptReportLines(LineStore lines)
     ++g_loads;
 }
 
-const SearchMemo& ReportSearches() { return g_model.Searches; }
-
-void MemoizeSearches(const std::vector<std::string>& texts)
-{
-    // Over a small text the plain searches cost less than building the automaton.
-    constexpr std::size_t kPlainSearchBytes = std::size_t{1} << 20;
-    if (texts.size() * g_model.Lines->Text().size() > kPlainSearchBytes)
-        g_model.Searches.Learn(*g_model.Lines, texts);
-}
-
-bool MemoizeSuffixedSearches(
-    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes)
-{
-    return g_model.Searches.LearnSuffixed(*g_model.Lines, names, suffixes);
-}
+SearchMemo& ReportSearchMemo() { return g_model.Searches; }
 
 std::uint64_t ReportLoadCount() { return g_loads; }
 

@@ -3,6 +3,7 @@
 #include "LineStore.h"
 #include "RecordIndex.h"
 #include "RecordTypes.h"
+#include "ReportLines.h"
 #include "ReportOptions.h"
 #include "SearchMemo.h"
 
@@ -68,29 +69,12 @@ extern std::int32_t& LastShipType;
 extern std::int32_t& LastSystem;
 extern std::int32_t& LastGroup;
 
-// The model's line store: the lines of the report loaded last.
-const LineStore& ReportLines();
-
-// The model's line store, shared: a record list whose texts view the lines holds it.
-const std::shared_ptr<const LineStore>& SharedReportLines();
-
 // The first steps of a load: the model takes `lines` as its line store and drops what it
 // derived from the old ones. Counts the load.
 void AdoptReportLines(LineStore lines);
 
-// The search memo of the model's lines.
-const SearchMemo& ReportSearches();
-
-// Learns where `texts`, a batch of texts the load is about to search for, first stand in the
-// model's lines, so that FindLine answers them without a pass of its own; unless the plain
-// searches of the batch would cost little (a small text).
-void MemoizeSearches(const std::vector<std::string>& texts);
-
-// Learns where each text "<name><suffix>" first stands in the model's lines, for every name
-// of `names` and suffix of `suffixes`, answered by ReportSearches().FindSuffixed; false when
-// the memo declined (the caller then learns the texts as a batch).
-bool MemoizeSuffixedSearches(
-    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes);
+// The search memo of the model's lines, which FindLine (FindLine.h) fills and reads.
+SearchMemo& ReportSearchMemo();
 
 // The count of loads of this run, completed or stopped: it rises at each AdoptReportLines
 // and never falls, not even at ResetReportModel, so that whoever noted a count sees every

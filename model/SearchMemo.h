@@ -12,11 +12,9 @@
 
 namespace starfold {
 
-// The first line, from line 1 on, that holds each text of the batches a load searches for.
-// One pass over the lines answers a whole batch (a multi-pattern automaton over the batch), so
-// that all searches of a load cost a few passes over the text plus the length of the texts,
-// whatever the texts. A search starts at line 1 and stops at its limit: the first line from 1
-// on, compared with the limit, gives its answer under any limit. Belongs to one line store.
+// The first line from line 1 on that holds each announced text, one Aho-Corasick pass over the
+// lines per batch; compared with a search's limit, it answers that search. Belongs to one line
+// store; FindLine (FindLine.h) is its only user.
 class SearchMemo {
 public:
     // No line holds the text.

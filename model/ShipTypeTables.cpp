@@ -6,22 +6,23 @@ namespace starfold {
 
 namespace {
 
-    using T = TShipType;
-
     // The own table adds the design's mass, speed, shields and counts to the other races'
     // words.
-    constexpr RowFields<T, 11> kOwnRow{TextAt(1, &T::Name), NumberAt(2, &T::Drive),
-        NumberAt(3, &T::Attacks), NumberAt(4, &T::Weapons), NumberAt(5, &T::Shields),
-        NumberAt(6, &T::Cargo), NumberAt(7, &T::Mass), NumberAt(8, &T::Speed),
-        NumberAt(9, &T::EffectiveShield), NumberAt(10, &T::BuiltToDate),
-        NumberAt(11, &T::Existing)};
-    constexpr RowFields<T, 6> kOtherRow{TextAt(1, &T::Name), NumberAt(2, &T::Drive),
-        NumberAt(3, &T::Attacks), NumberAt(4, &T::Weapons), NumberAt(5, &T::Shields),
-        NumberAt(6, &T::Cargo)};
+    constexpr RowFields<TShipType, 11> kOwnRow{TextAt(1, &TShipType::Name),
+        NumberAt(2, &TShipType::Drive), NumberAt(3, &TShipType::Attacks),
+        NumberAt(4, &TShipType::Weapons), NumberAt(5, &TShipType::Shields),
+        NumberAt(6, &TShipType::Cargo), NumberAt(7, &TShipType::Mass),
+        NumberAt(8, &TShipType::Speed), NumberAt(9, &TShipType::EffectiveShield),
+        NumberAt(10, &TShipType::BuiltToDate), NumberAt(11, &TShipType::Existing)};
+    constexpr RowFields<TShipType, 6> kOtherRow{TextAt(1, &TShipType::Name),
+        NumberAt(2, &TShipType::Drive), NumberAt(3, &TShipType::Attacks),
+        NumberAt(4, &TShipType::Weapons), NumberAt(5, &TShipType::Shields),
+        NumberAt(6, &TShipType::Cargo)};
 
     void ReadShipTypeTable(std::int64_t first, ReportText owner, const auto& fields)
     {
-        ReadTable(ShipTypes, LastShipType, first, fields, [owner](T& type) { type.Owner = owner; });
+        ReadTable(ShipTypes, LastShipType, first, fields,
+            [owner](TShipType& type) { type.Owner = owner; });
     }
 
 } // namespace

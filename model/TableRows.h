@@ -1,9 +1,12 @@
 #pragma once
 
+#include "FindLine.h"
+#include "RealNumbers.h"
 #include "Records.h"
 #include "ReportErrors.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
+#include "ReportWords.h"
 
 #include <algorithm>
 #include <array>
@@ -122,34 +125,23 @@ enum class EmpireTable : std::size_t { ShipTypeTable, SystemTable, GroupTable };
 inline constexpr std::array<std::string_view, 3> kEmpireHeadings{
     " Ship Types", " Systems", " Groups"};
 
-// Learns, in one batch, where the tables of every entry of Empires stand: the searches the
-// parsers after the players table make.
-inline void MemoizeEmpireTableSearches()
+// Announces the searches for the tables of every entry of Empires: those the parsers after the
+// players table make.
+inline void ExpectEmpireTableSearches()
 {
     std::vector<std::string_view> names;
     names.reserve(static_cast<std::size_t>(Empires.Count()));
     for (const TEmpire& empire : Empires.Items())
         names.push_back(empire.Name);
-    if (MemoizeSuffixedSearches(names, {kEmpireHeadings.begin(), kEmpireHeadings.end()}))
-        return;
-    std::vector<std::string> texts;
-    texts.reserve(names.size() * kEmpireHeadings.size());
-    for (const std::string_view name : names) {
-        for (const std::string_view heading : kEmpireHeadings)
-            texts.push_back(std::string(name).append(heading));
-    }
-    MemoizeSearches(texts);
+    ExpectSuffixedSearches(names, {kEmpireHeadings.begin(), kEmpireHeadings.end()});
 }
 
-// FindLine(Empires[e].Name + the table's heading), from the memo when it learned that.
+// FindLine(Empires[e].Name + the table's heading).
 inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
 {
-    const ReportText name = Empires[e].Name;
     const auto heading = static_cast<std::size_t>(table);
-    if (const std::optional<std::int32_t> found
-        = ReportSearches().FindSuffixed(static_cast<std::size_t>(e), name, heading, SearchLimit))
-        return *found;
-    return FindLine(std::string(name).append(kEmpireHeadings[heading]));
+    return FindSuffixedLine(
+        static_cast<std::size_t>(e), Empires[e].Name, heading, kEmpireHeadings[heading]);
 }
 
 // Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose

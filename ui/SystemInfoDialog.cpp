@@ -7,7 +7,7 @@
 #include "RecordIndex.h"
 #include "Records.h"
 #include "ReportHeader.h"
-#include "ReportLines.h"
+#include "ReportWords.h"
 #include "TextGrid.h"
 
 #include <QComboBox>

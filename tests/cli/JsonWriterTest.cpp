@@ -2,6 +2,7 @@
 
 #include "ModelFixture.h"
 #include "ReportErrors.h"
+#include "WriterOutput.h"
 
 #include <gmock/gmock.h>
 

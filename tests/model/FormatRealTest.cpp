@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "RealNumbers.h"
 
 struct FormatCase {
     const char* name;

@@ -1,4 +1,5 @@
 #include "JoinedText.h"
+#include "LineCount.h"
 #include "ModelFixture.h"
 #include "ReportErrors.h"
 
@@ -43,7 +44,7 @@ TEST_P(LineStoreLines, SplitsAtEveryKindOfLineBreak)
         EXPECT_EQ(store.Line(static_cast<std::int64_t>(i)), GetParam().lines[i]) << "line " << i;
     EXPECT_EQ(store.Line(store.Count()), "");
     EXPECT_EQ(store.Line(-1), "");
-    EXPECT_EQ(LineStore::LineCountOf(GetParam().text), store.Count());
+    EXPECT_EQ(LineCountOf(GetParam().text), store.Count());
     EXPECT_EQ(store.HasCarriageReturn(), GetParam().text.find('\r') != std::string::npos);
 }
 
@@ -148,7 +149,7 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         for (const LineStore& store : {LineStore(text), LineStore::FromFile(path)}) {
             ASSERT_EQ(store.Count(), static_cast<std::int64_t>(plain.size()));
-            ASSERT_EQ(LineStore::LineCountOf(text), store.Count());
+            ASSERT_EQ(LineCountOf(text), store.Count());
             ASSERT_EQ(store.HasCarriageReturn(), text.find('\r') != std::string::npos);
             std::string joined; // the lines joined by "\n", as a text box gives them out
             for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -310,7 +311,7 @@ TEST(LineStoreStream, CountsLinesExactlyAcrossItsReads)
     std::string text(65535, 'a');
     text += "\r\nb\r";
     text += std::string(65532, 'c') + "\rd\n";
-    const std::int64_t count = LineStore::LineCountOf(text);
+    const std::int64_t count = LineCountOf(text);
     ASSERT_EQ(count, 4);
     const std::string path
         = ::testing::TempDir() + "starfold-linestore-pieces-" + std::to_string(::getpid());

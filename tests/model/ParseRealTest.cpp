@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "RealNumbers.h"
 #include "ReportErrors.h"
 
 #include <charconv>

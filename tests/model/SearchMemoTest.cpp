@@ -208,15 +208,15 @@ TEST_F(ModelTest, SearchMemoLearnsNamesOnlyWhenTheirPassIsCheap)
 TEST_F(ModelTest, SearchMemoHoldsUntilTheLinesChange)
 {
     Use(LargeReport({"one Groups"}));
-    MemoizeSearches({"one Groups", "two Groups", "", "a\nb"});
-    EXPECT_EQ(ReportSearches().FindLine("one Groups", SearchLimit), 40000);
+    ExpectSearches({"one Groups", "two Groups", "", "a\nb"});
+    EXPECT_EQ(CurrentReportModel().Searches.FindLine("one Groups", SearchLimit), 40000);
     EXPECT_EQ(FindLine("one Groups"), 40000);
     EXPECT_EQ(FindLine(""), 0);
     EXPECT_EQ(FindLine("a\nb"), 0);
     EXPECT_EQ(FindLine("one"), 40000); // in no batch: the plain search
 
     Use(LargeReport({"two Groups", "one Groups"}));
-    EXPECT_FALSE(ReportSearches().FindLine("one Groups", SearchLimit));
+    EXPECT_FALSE(CurrentReportModel().Searches.FindLine("one Groups", SearchLimit));
     EXPECT_EQ(FindLine("one Groups"), 40001);
     EXPECT_EQ(FindLine("two Groups"), 40000);
 }

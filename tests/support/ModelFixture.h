@@ -1,11 +1,13 @@
 #pragma once
 
+#include "FindLine.h"
 #include "Players.h"
 #include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
 #include "ReportText.h"
+#include "ReportWords.h"
 #include "TestCases.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "Records.h"
+#include "RealNumbers.h"
+
+#include "ReportErrors.h"
 
 #include <algorithm>
 #include <array>

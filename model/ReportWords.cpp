@@ -1,11 +1,11 @@
-#include "ReportLines.h"
+#include "ReportWords.h"
 
 #include "ByteWords.h"
+#include "ReportLines.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <optional>
 
 namespace starfold {
 
@@ -117,15 +117,6 @@ namespace {
     };
 
 } // namespace
-
-std::int32_t FindLine(std::string_view text)
-{
-    // Lines 1 to SearchLimit, both included; line 0 is never examined.
-    if (const std::optional<std::int32_t> found = ReportSearches().FindLine(text, SearchLimit))
-        return *found;
-    const std::int64_t found = ReportLines().Find(text, 1, SearchLimit);
-    return found < 1 ? 0 : static_cast<std::int32_t>(found);
-}
 
 std::string_view Trim(std::string_view text) { return TrimText(text); }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Records.h"
+#include "RecordTypes.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
-namespace starfold::cli {
+// The fields of each record kind: one table per kind, which every writer and the changes read.
+
+namespace starfold {
 
 // One field of a record kind: its name as the writers print it, and where it lives. Exactly
 // one of Text and Number is set.
@@ -16,8 +17,8 @@ template <typename Record> struct Field {
     Real Record::*Number = nullptr;
 };
 
-// The fields of each record kind in declaration order; every writer takes its columns and
-// keys from these tables, so the three outputs cannot drift apart.
+// The fields of each record kind in declaration order; every output takes its columns and
+// keys from these tables, so the outputs cannot drift apart.
 inline constexpr std::array<Field<TEmpire>, 5> kEmpireFields{{
     {"Name", &TEmpire::Name, nullptr},
     {"DriveTech", nullptr, &TEmpire::DriveTech},
@@ -83,18 +84,4 @@ template <> struct FieldTable<TGroup> {
     static constexpr const auto& kFields = kGroupFields;
 };
 
-// The shortest text that reads back as value (std::to_chars); empty for a value that is not
-// finite, which the report model never holds.
-std::string ShortestNumber(Real value);
-
-// Readers walk a list from index 0 to its counter through the list's checked access. Indexes
-// below the list's count never fail, so the walk fails exactly when the counter lies beyond
-// the list; writers that must write nothing of a failed walk call this first. Throws the
-// walk's ListIndexError.
-template <typename Record> void CheckWalk(const RecordList<Record>& list, std::int64_t last)
-{
-    if (last >= 0)
-        static_cast<void>(list[last]);
-}
-
-} // namespace starfold::cli
+} // namespace starfold

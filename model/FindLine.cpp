@@ -1,0 +1,61 @@
+#include "FindLine.h"
+
+#include "ReportModel.h"
+
+#include <optional>
+
+namespace starfold {
+
+namespace {
+
+    // Over a report where announced searches would read fewer bytes than this, the plain scans
+    // cost less than building the memo's automaton.
+    constexpr std::size_t kPlainSearchBytes = std::size_t{1} << 20;
+
+    // The plain scan: lines 1 to SearchLimit, both included; line 0 is never examined.
+    std::int32_t ScanLines(std::string_view text)
+    {
+        const std::int64_t found = ReportLines().Find(text, 1, SearchLimit);
+        return found < 1 ? 0 : static_cast<std::int32_t>(found);
+    }
+
+} // namespace
+
+std::int32_t FindLine(std::string_view text)
+{
+    if (const std::optional<std::int32_t> found = ReportSearchMemo().FindLine(text, SearchLimit))
+        return *found;
+    return ScanLines(text);
+}
+
+void ExpectSearches(const std::vector<std::string>& texts)
+{
+    if (texts.size() * ReportLines().Text().size() > kPlainSearchBytes)
+        ReportSearchMemo().Learn(ReportLines(), texts);
+}
+
+void ExpectSuffixedSearches(
+    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes)
+{
+    if (ReportSearchMemo().LearnSuffixed(ReportLines(), names, suffixes))
+        return;
+    // The memo declined the names' pass: it learns the texts themselves.
+    std::vector<std::string> texts;
+    texts.reserve(names.size() * suffixes.size());
+    for (const std::string_view name : names) {
+        for (const std::string_view suffix : suffixes)
+            texts.push_back(std::string(name).append(suffix));
+    }
+    ExpectSearches(texts);
+}
+
+std::int32_t FindSuffixedLine(
+    std::size_t index, std::string_view name, std::size_t suffixIndex, std::string_view suffix)
+{
+    if (const std::optional<std::int32_t> found
+        = ReportSearchMemo().FindSuffixed(index, name, suffixIndex, SearchLimit))
+        return *found;
+    return FindLine(std::string(name).append(suffix));
+}
+
+} // namespace starfold

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "BufferedWriter.h"
+#include "CsvWriter.h"
+#include "JsonWriter.h"
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace starfold::cli {
+
+// The CSV of one list as one string: what WriteListCsv writes.
+inline std::string ListCsv(ListKind list)
+{
+    std::ostringstream sink;
+    {
+        BufferedWriter writer(sink);
+        WriteListCsv(writer, list);
+    }
+    return std::move(sink).str();
+}
+
+// The JSON object of the model as one string, without its line break: what WriteLoadJson
+// writes.
+inline std::string LoadJson(std::string_view file, std::optional<std::string_view> error)
+{
+    std::ostringstream sink;
+    {
+        BufferedWriter writer(sink);
+        WriteLoadJson(writer, file, error);
+    }
+    std::string text = std::move(sink).str();
+    text.pop_back(); // the line break
+    return text;
+}
+
+} // namespace starfold::cli
