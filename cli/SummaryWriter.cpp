@@ -66,16 +66,18 @@ namespace {
     constexpr std::array<std::string_view, 4> kWholeFields{
         "Number", "Ships", "BuiltToDate", "Existing"};
 
-    // A number as the viewer's dialogs show it (width 7, two decimals), a whole number of a
-    // whole-number field without decimals.
-    template <typename Record>
-    std::string NumberCell(const Record& record, const Field<Record>& field)
+    // Whether a field's whole numbers are shown without decimals.
+    bool IsWholeField(std::string_view name)
     {
-        const Real value = record.*field.Number;
-        const bool whole
-            = std::find(kWholeFields.begin(), kWholeFields.end(), field.Name) != kWholeFields.end()
-            && std::isfinite(value) && value == std::trunc(value);
-        return FormatReal(value, 7, whole ? 0 : 2);
+        return std::find(kWholeFields.begin(), kWholeFields.end(), name) != kWholeFields.end();
+    }
+
+    // A number as the viewer's dialogs show it (two decimals), a whole number of a
+    // whole-number field without decimals; not padded (the dialogs pad to 7 characters).
+    void AppendNumberCell(std::string& out, Real value, bool wholeField)
+    {
+        const bool whole = wholeField && std::isfinite(value) && value == std::trunc(value);
+        AppendReal(out, value, 0, whole ? 0 : 2);
     }
 
     // The heading of a list: its count of records ("8 empires"), or, when a stopped load left
@@ -89,18 +91,25 @@ namespace {
             + " in the list)";
     }
 
-    // One list as a table: texts left-aligned, numbers right-aligned, columns two blanks apart,
-    // widths in characters (a report byte is one character). A first pass over the walk finds
-    // the widths, a second writes the rows, so no table is held in memory.
+    // One list as a table: texts left-aligned, numbers right-aligned (at least 7 characters
+    // wide), columns two blanks apart, widths in characters (a report byte is one character).
+    // A first pass over the walk formats the numbers once, one after another, and finds the
+    // widths; a second writes the rows.
     template <typename Record>
     void WriteList(BufferedWriter& writer, std::string_view title, std::string_view one,
         std::string_view many, const RecordList<Record>& list, std::int32_t last)
     {
+        constexpr std::size_t kNumberWidth = 7;
         const auto& fields = FieldTable<Record>::kFields;
         constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
         std::array<std::size_t, n> widths{};
-        for (std::size_t f = 0; f < n; ++f)
+        std::array<bool, n> wholeFields{};
+        for (std::size_t f = 0; f < n; ++f) {
             widths[f] = fields[f].Name.size();
+            wholeFields[f] = IsWholeField(fields[f].Name);
+        }
+        std::string numbers; // the walk's number cells, row by row
+        std::vector<std::size_t> numberEnds; // where each number cell ends in `numbers`
         std::int64_t end = 0; // rows walked without error
         std::optional<ListIndexError> stop;
         for (; end <= last; ++end) {
@@ -112,8 +121,15 @@ namespace {
                 break;
             }
             for (std::size_t f = 0; f < n; ++f) {
-                const std::size_t width = fields[f].Text ? (record->*fields[f].Text).size()
-                                                         : NumberCell(*record, fields[f]).size();
+                std::size_t width = 0;
+                if (fields[f].Text) {
+                    width = (record->*fields[f].Text).size();
+                } else {
+                    const std::size_t start = numbers.size();
+                    AppendNumberCell(numbers, record->*fields[f].Number, wholeFields[f]);
+                    numberEnds.push_back(numbers.size());
+                    width = std::max(kNumberWidth, numbers.size() - start);
+                }
                 widths[f] = std::max(widths[f], width);
             }
         }
@@ -139,13 +155,15 @@ namespace {
                 writer.Push();
             };
             writeRow([&](std::size_t f) { return fields[f].Name; });
-            std::string number;
+            std::size_t cell = 0; // the next number cell
+            std::size_t start = 0; // where it begins in `numbers`
             for (std::int64_t i = 0; i < end; ++i) {
                 const Record& record = list[i];
                 writeRow([&](std::size_t f) -> std::string_view {
                     if (fields[f].Text)
                         return record.*fields[f].Text;
-                    number = NumberCell(record, fields[f]);
+                    const std::string_view number(numbers.data() + start, numberEnds[cell] - start);
+                    start = numberEnds[cell++];
                     return number;
                 });
             }
