@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,8 +94,8 @@ namespace {
 
     // One list as a table: texts left-aligned, numbers right-aligned (at least 7 characters
     // wide), columns two blanks apart, widths in characters (a report byte is one character).
-    // A first pass over the walk formats the numbers once, one after another, and finds the
-    // widths; a second writes the rows.
+    // A first pass over the walk finds the widths, a second writes the rows in place, so no
+    // table is held in memory (formatting a number again costs less than keeping it).
     template <typename Record>
     void WriteList(BufferedWriter& writer, std::string_view title, std::string_view one,
         std::string_view many, const RecordList<Record>& list, std::int32_t last)
@@ -108,8 +109,7 @@ namespace {
             widths[f] = fields[f].Name.size();
             wholeFields[f] = IsWholeField(fields[f].Name);
         }
-        std::string numbers; // the walk's number cells, row by row
-        std::vector<std::size_t> numberEnds; // where each number cell ends in `numbers`
+        std::string number; // one number cell's text
         std::int64_t end = 0; // rows walked without error
         std::optional<ListIndexError> stop;
         for (; end <= last; ++end) {
@@ -125,10 +125,9 @@ namespace {
                 if (fields[f].Text) {
                     width = (record->*fields[f].Text).size();
                 } else {
-                    const std::size_t start = numbers.size();
-                    AppendNumberCell(numbers, record->*fields[f].Number, wholeFields[f]);
-                    numberEnds.push_back(numbers.size());
-                    width = std::max(kNumberWidth, numbers.size() - start);
+                    number.clear();
+                    AppendNumberCell(number, record->*fields[f].Number, wholeFields[f]);
+                    width = std::max(kNumberWidth, number.size());
                 }
                 widths[f] = std::max(widths[f], width);
             }
@@ -139,32 +138,65 @@ namespace {
         out += ListHeading(title, one, many, list.Count(), last);
         out += '\n';
         if (end > 0) {
+            std::size_t rowWidth = 1; // the newline
+            for (std::size_t f = 0; f < n; ++f)
+                rowWidth += widths[f] + (f > 0 ? 2 : 0);
+            // A row is written in place: the pending text grows by the row's most bytes (a
+            // byte from 0x80 up takes two), then shrinks to what was written.
             const auto writeRow = [&](auto&& cellOf) {
+                std::array<std::string_view, n> cells;
+                std::size_t most = rowWidth;
                 for (std::size_t f = 0; f < n; ++f) {
-                    const std::string_view cell = cellOf(f);
-                    const std::size_t pad = widths[f] - cell.size();
-                    if (f > 0)
-                        out += "  ";
-                    if (fields[f].Number)
-                        out.append(pad, ' ');
-                    AppendLatin1(out, cell);
-                    if (fields[f].Text && f + 1 < n)
-                        out.append(pad, ' ');
+                    cells[f] = cellOf(f);
+                    if (fields[f].Text)
+                        most += cells[f].size();
                 }
-                out += '\n';
+                const std::size_t start = out.size();
+                out.resize(start + most);
+                char* const begin = out.data() + start;
+                char* at = begin;
+                for (std::size_t f = 0; f < n; ++f) {
+                    const std::string_view cell = cells[f];
+                    const std::size_t pad = widths[f] - cell.size();
+                    if (f > 0) {
+                        at[0] = ' ';
+                        at[1] = ' ';
+                        at += 2;
+                    }
+                    if (fields[f].Number) {
+                        std::memset(at, ' ', pad);
+                        at += pad;
+                    }
+                    for (const char c : cell) {
+                        const auto byte = static_cast<unsigned char>(c);
+                        if (byte < 0x80) {
+                            *at++ = c;
+                        } else {
+                            // U+0080 to U+00FF take two bytes in UTF-8.
+                            *at++ = static_cast<char>(0xC0 | (byte >> 6));
+                            *at++ = static_cast<char>(0x80 | (byte & 0x3F));
+                        }
+                    }
+                    if (fields[f].Text && f + 1 < n) {
+                        std::memset(at, ' ', pad);
+                        at += pad;
+                    }
+                }
+                *at++ = '\n';
+                out.resize(start + static_cast<std::size_t>(at - begin));
                 writer.Push();
             };
             writeRow([&](std::size_t f) { return fields[f].Name; });
-            std::size_t cell = 0; // the next number cell
-            std::size_t start = 0; // where it begins in `numbers`
+            std::array<std::string, n> numberCells; // a row's number cells' texts
             for (std::int64_t i = 0; i < end; ++i) {
                 const Record& record = list[i];
                 writeRow([&](std::size_t f) -> std::string_view {
                     if (fields[f].Text)
                         return record.*fields[f].Text;
-                    const std::string_view number(numbers.data() + start, numberEnds[cell] - start);
-                    start = numberEnds[cell++];
-                    return number;
+                    std::string& text = numberCells[f];
+                    text.clear();
+                    AppendNumberCell(text, record.*fields[f].Number, wholeFields[f]);
+                    return text;
                 });
             }
         }

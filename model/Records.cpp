@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -194,6 +195,42 @@ void AppendReal(std::string& out, Real value, int width, int decimals)
     if (!std::isfinite(magnitude)) {
         out += negative ? "-inf" : "inf"; // never padded
         return;
+    }
+
+    // Up to 6 decimals of a value whose three more places fit a double's 53-bit integers: the
+    // scaled value is the exact one rounded once, and rounding never crosses a whole number,
+    // so its last three digits decide on which side of the halfway point (500) the value
+    // lies, unless they are 500 itself.
+    if (decimals <= 6) {
+        constexpr std::array<double, 7> kScales{1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+        const double scaled = magnitude * kScales[static_cast<std::size_t>(decimals)];
+        if (scaled < 0x1p53) {
+            const auto whole = static_cast<std::uint64_t>(scaled);
+            const std::uint64_t tail = whole % 1000;
+            if (tail != 500) {
+                std::uint64_t rounded = whole / 1000 + (tail > 500 ? 1 : 0);
+                char text[32]; // digits written from the end
+                char* at = text + sizeof text;
+                for (int place = 0; place < decimals; ++place) {
+                    *--at = static_cast<char>('0' + rounded % 10);
+                    rounded /= 10;
+                }
+                if (decimals > 0)
+                    *--at = '.';
+                do {
+                    *--at = static_cast<char>('0' + rounded % 10);
+                    rounded /= 10;
+                } while (rounded != 0);
+                const std::size_t size
+                    = static_cast<std::size_t>(text + sizeof text - at) + (negative ? 1 : 0);
+                if (static_cast<int>(size) < width)
+                    out.append(static_cast<std::size_t>(width) - size, ' ');
+                if (negative)
+                    out += '-';
+                out.append(at, static_cast<std::size_t>(text + sizeof text - at));
+                return;
+            }
+        }
     }
 
     // The kept digits "III.FF" (or "III" without decimals) go one place after the start of
