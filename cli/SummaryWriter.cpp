@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,16 +68,18 @@ namespace {
     constexpr std::array<std::string_view, 4> kWholeFields{
         "Number", "Ships", "BuiltToDate", "Existing"};
 
-    // A number as the viewer's dialogs show it (width 7, two decimals), a whole number of a
-    // whole-number field without decimals.
-    template <typename Record>
-    std::string NumberCell(const Record& record, const Field<Record>& field)
+    // Whether a field's whole numbers are shown without decimals.
+    bool IsWholeField(std::string_view name)
     {
-        const Real value = record.*field.Number;
-        const bool whole
-            = std::find(kWholeFields.begin(), kWholeFields.end(), field.Name) != kWholeFields.end()
-            && std::isfinite(value) && value == std::trunc(value);
-        return FormatReal(value, 7, whole ? 0 : 2);
+        return std::find(kWholeFields.begin(), kWholeFields.end(), name) != kWholeFields.end();
+    }
+
+    // A number as the viewer's dialogs show it (two decimals), a whole number of a
+    // whole-number field without decimals; not padded (the dialogs pad to 7 characters).
+    void AppendNumberCell(std::string& out, Real value, bool wholeField)
+    {
+        const bool whole = wholeField && std::isfinite(value) && value == std::trunc(value);
+        AppendReal(out, value, 0, whole ? 0 : 2);
     }
 
     // The heading of a list: its count of records ("8 empires"), or, when a stopped load left
@@ -90,18 +93,24 @@ namespace {
             + " in the list)";
     }
 
-    // One list as a table: texts left-aligned, numbers right-aligned, columns two blanks apart,
-    // widths in characters (a report byte is one character). A first pass over the walk finds
-    // the widths, a second writes the rows, so no table is held in memory.
+    // One list as a table: texts left-aligned, numbers right-aligned (at least 7 characters
+    // wide), columns two blanks apart, widths in characters (a report byte is one character).
+    // A first pass over the walk finds the widths, a second writes the rows in place, so no
+    // table is held in memory (formatting a number again costs less than keeping it).
     template <typename Record>
     void WriteList(BufferedWriter& writer, std::string_view title, std::string_view one,
         std::string_view many, const RecordList<Record>& list, std::int32_t last)
     {
+        constexpr std::size_t kNumberWidth = 7;
         const auto& fields = FieldTable<Record>::kFields;
         constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
         std::array<std::size_t, n> widths{};
-        for (std::size_t f = 0; f < n; ++f)
+        std::array<bool, n> wholeFields{};
+        for (std::size_t f = 0; f < n; ++f) {
             widths[f] = fields[f].Name.size();
+            wholeFields[f] = IsWholeField(fields[f].Name);
+        }
+        std::string number; // one number cell's text
         std::int64_t end = 0; // rows walked without error
         std::optional<ListIndexError> stop;
         for (; end <= last; ++end) {
@@ -113,8 +122,14 @@ namespace {
                 break;
             }
             for (std::size_t f = 0; f < n; ++f) {
-                const std::size_t width = fields[f].Text ? (record->*fields[f].Text).size()
-                                                         : NumberCell(*record, fields[f]).size();
+                std::size_t width = 0;
+                if (fields[f].Text) {
+                    width = (record->*fields[f].Text).size();
+                } else {
+                    number.clear();
+                    AppendNumberCell(number, record->*fields[f].Number, wholeFields[f]);
+                    width = std::max(kNumberWidth, number.size());
+                }
                 widths[f] = std::max(widths[f], width);
             }
         }
@@ -124,30 +139,65 @@ namespace {
         out += ListHeading(title, one, many, list.Count(), last);
         out += '\n';
         if (end > 0) {
+            std::size_t rowWidth = 1; // the newline
+            for (std::size_t f = 0; f < n; ++f)
+                rowWidth += widths[f] + (f > 0 ? 2 : 0);
+            // A row is written in place: the pending text grows by the row's most bytes (a
+            // byte from 0x80 up takes two), then shrinks to what was written.
             const auto writeRow = [&](auto&& cellOf) {
+                std::array<std::string_view, n> cells;
+                std::size_t most = rowWidth;
                 for (std::size_t f = 0; f < n; ++f) {
-                    const std::string_view cell = cellOf(f);
-                    const std::size_t pad = widths[f] - cell.size();
-                    if (f > 0)
-                        out += "  ";
-                    if (fields[f].Number)
-                        out.append(pad, ' ');
-                    AppendLatin1(out, cell);
-                    if (fields[f].Text && f + 1 < n)
-                        out.append(pad, ' ');
+                    cells[f] = cellOf(f);
+                    if (fields[f].Text)
+                        most += cells[f].size();
                 }
-                out += '\n';
+                const std::size_t start = out.size();
+                out.resize(start + most);
+                char* const begin = out.data() + start;
+                char* at = begin;
+                for (std::size_t f = 0; f < n; ++f) {
+                    const std::string_view cell = cells[f];
+                    const std::size_t pad = widths[f] - cell.size();
+                    if (f > 0) {
+                        at[0] = ' ';
+                        at[1] = ' ';
+                        at += 2;
+                    }
+                    if (fields[f].Number) {
+                        std::memset(at, ' ', pad);
+                        at += pad;
+                    }
+                    for (const char c : cell) {
+                        const auto byte = static_cast<unsigned char>(c);
+                        if (byte < 0x80) {
+                            *at++ = c;
+                        } else {
+                            // U+0080 to U+00FF take two bytes in UTF-8.
+                            *at++ = static_cast<char>(0xC0 | (byte >> 6));
+                            *at++ = static_cast<char>(0x80 | (byte & 0x3F));
+                        }
+                    }
+                    if (fields[f].Text && f + 1 < n) {
+                        std::memset(at, ' ', pad);
+                        at += pad;
+                    }
+                }
+                *at++ = '\n';
+                out.resize(start + static_cast<std::size_t>(at - begin));
                 writer.Push();
             };
             writeRow([&](std::size_t f) { return fields[f].Name; });
-            std::string number;
+            std::array<std::string, n> numberCells; // a row's number cells' texts
             for (std::int64_t i = 0; i < end; ++i) {
                 const Record& record = list[i];
                 writeRow([&](std::size_t f) -> std::string_view {
                     if (fields[f].Text)
                         return record.*fields[f].Text;
-                    number = NumberCell(record, fields[f]);
-                    return number;
+                    std::string& text = numberCells[f];
+                    text.clear();
+                    AppendNumberCell(text, record.*fields[f].Number, wholeFields[f]);
+                    return text;
                 });
             }
         }

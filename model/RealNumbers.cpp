@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace starfold {
@@ -187,19 +189,61 @@ Real ParseReal(std::string_view word)
     return ParseAnyReal(word);
 }
 
-std::string FormatReal(Real value, int width, int decimals)
+void AppendReal(std::string& out, Real value, int width, int decimals)
 {
     decimals = std::clamp(decimals, 0, 60);
     const bool negative = std::signbit(value) && value != 0;
     const double magnitude = std::fabs(value);
-    if (!std::isfinite(magnitude))
-        return std::string(negative ? "-" : "") + "inf";
+    if (!std::isfinite(magnitude)) {
+        out += negative ? "-inf" : "inf"; // never padded
+        return;
+    }
 
-    std::string kept; // "III.FF", or "III" without decimals
+    // Up to 6 decimals of a value whose three more places fit a double's 53-bit integers: the
+    // scaled value is the exact one rounded once, and rounding never crosses a whole number,
+    // so its last three digits decide on which side of the halfway point (500) the value
+    // lies, unless they are 500 itself.
+    if (decimals <= 6) {
+        constexpr std::array<double, 7> kScales{1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+        const double scaled = magnitude * kScales[static_cast<std::size_t>(decimals)];
+        if (scaled < 0x1p53) {
+            const auto whole = static_cast<std::uint64_t>(scaled);
+            const std::uint64_t tail = whole % 1000;
+            if (tail != 500) {
+                std::uint64_t rounded = whole / 1000 + (tail > 500 ? 1 : 0);
+                char text[32]; // digits written from the end
+                char* at = text + sizeof text;
+                for (int place = 0; place < decimals; ++place) {
+                    *--at = static_cast<char>('0' + rounded % 10);
+                    rounded /= 10;
+                }
+                if (decimals > 0)
+                    *--at = '.';
+                do {
+                    *--at = static_cast<char>('0' + rounded % 10);
+                    rounded /= 10;
+                } while (rounded != 0);
+                const std::size_t size
+                    = static_cast<std::size_t>(text + sizeof text - at) + (negative ? 1 : 0);
+                if (static_cast<int>(size) < width)
+                    out.append(static_cast<std::size_t>(width) - size, ' ');
+                if (negative)
+                    out += '-';
+                out.append(at, static_cast<std::size_t>(text + sizeof text - at));
+                return;
+            }
+        }
+    }
+
+    // The kept digits "III.FF" (or "III" without decimals) go one place after the start of
+    // `digits`, so that a carry out of the first digit has room for a new "1" before them.
+    // A double's integer part has at most 309 digits and at most 60 decimals are kept.
+    char digits[400];
+    std::size_t keptSize = 0;
     bool roundUp = false;
-    // The value correctly rounded to three more places tells on which side of the halfway
-    // point between two results it lies, unless those three digits lie within one step of
-    // that point or of a result.
+    // The value correctly rounded to three more places lies within half a step of those
+    // places from the stored value, so it tells on which side of the halfway point between
+    // two results the value lies, unless its three digits are that point itself (500).
     char near[400];
     const auto nearEnd = std::to_chars(
         near, near + sizeof near, magnitude, std::chars_format::fixed, decimals + 3);
@@ -208,8 +252,9 @@ std::string FormatReal(Real value, int width, int decimals)
     int tail = 0;
     for (const char digit : nearText.substr(nearText.size() < 3 ? 0 : nearText.size() - 3))
         tail = tail * 10 + (digit - '0');
-    if (nearText.size() >= 3 && tail != 0 && tail != 499 && tail != 500 && tail != 999) {
-        kept.assign(nearText.substr(0, nearText.size() - 3 - (decimals == 0 ? 1 : 0)));
+    if (nearText.size() >= 3 && tail != 500) {
+        keptSize = nearText.size() - 3 - (decimals == 0 ? 1 : 0);
+        std::memcpy(digits + 1, nearText.data(), keptSize);
         roundUp = tail > 500;
     } else {
         // The exact decimal expansion of the stored value (a double has at most 1074
@@ -225,13 +270,13 @@ std::string FormatReal(Real value, int width, int decimals)
         const std::string_view exact(buffer.data(), result.ptr - buffer.data());
 
         const std::size_t pointAt = exact.find('.');
-        kept.assign(exact.substr(0, pointAt + 1 + decimals));
-        roundUp = exact[pointAt + 1 + decimals] >= '5';
-        if (decimals == 0)
-            kept.pop_back(); // no point
+        keptSize = pointAt + (decimals == 0 ? 0 : 1 + static_cast<std::size_t>(decimals));
+        std::memcpy(digits + 1, exact.data(), keptSize);
+        roundUp = exact[pointAt + 1 + static_cast<std::size_t>(decimals)] >= '5';
     }
+    char* kept = digits + 1;
     if (roundUp) {
-        std::size_t pos = kept.size();
+        std::size_t pos = keptSize;
         bool carry = true;
         while (carry && pos > 0) {
             --pos;
@@ -244,14 +289,25 @@ std::string FormatReal(Real value, int width, int decimals)
                 carry = false;
             }
         }
-        if (carry)
-            kept.insert(kept.begin(), '1');
+        if (carry) {
+            --kept;
+            *kept = '1';
+            ++keptSize;
+        }
     }
+    const std::size_t size = keptSize + (negative ? 1 : 0);
+    if (static_cast<int>(size) < width)
+        out.append(static_cast<std::size_t>(width) - size, ' ');
     if (negative)
-        kept.insert(kept.begin(), '-');
-    if (static_cast<int>(kept.size()) < width)
-        kept.insert(0, static_cast<std::size_t>(width) - kept.size(), ' ');
-    return kept;
+        out += '-';
+    out.append(kept, keptSize);
+}
+
+std::string FormatReal(Real value, int width, int decimals)
+{
+    std::string text;
+    AppendReal(text, value, width, decimals);
+    return text;
 }
 
 } // namespace starfold

@@ -19,5 +19,7 @@ Real ParseReal(std::string_view word);
 // when decimals > 0, "-" for a negative value even when it rounds to zero, padded on the
 // left with blanks to `width` and never cut.
 std::string FormatReal(Real value, int width, int decimals);
+// FormatReal's text appended to out.
+void AppendReal(std::string& out, Real value, int width, int decimals);
 
 } // namespace starfold
