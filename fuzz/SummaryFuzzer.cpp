@@ -7,6 +7,8 @@
 #include "ReportErrors.h"
 #include "SummaryWriter.h"
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,9 +34,21 @@ template <typename Record>
 std::optional<std::size_t> CheckTable(const std::vector<std::string_view>& lines, std::size_t at,
     std::string_view title, const RecordList<Record>& records, std::int32_t last)
 {
-    // The title's wording after the list's name is the summary's own.
-    const std::string heading = std::string(title) + " ";
-    fuzz::Check(at < lines.size() && lines[at].starts_with(heading), "a list's title", heading);
+    // "8 empires", "1 ship type"; the counter and the count both when a stopped load left
+    // them apart.
+    std::string heading;
+    if (last + std::int64_t{1} == records.Count()) {
+        std::string name(title);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (records.Count() == 1)
+            name.pop_back();
+        heading = std::to_string(records.Count()) + ' ' + name;
+    } else {
+        heading = std::string(title) + " (last " + std::to_string(last) + ", "
+            + std::to_string(records.Count()) + " in the list)";
+    }
+    fuzz::Check(at < lines.size() && lines[at] == heading, "a list's title", heading);
     ++at;
     const std::int64_t walked = std::min<std::int64_t>(std::int64_t{last} + 1, records.Count());
     const auto& fields = cli::FieldTable<Record>::kFields;

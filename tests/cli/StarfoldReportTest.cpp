@@ -730,8 +730,8 @@ TEST(StarfoldReportHistory, NoFileLeftWritesNothing)
         EXPECT_EQ(run.err,
             "starfold-report: tests/data/cli-missing.txt: Cannot open file "
             "tests/data/cli-missing.txt.\n"
-            "starfold-report: tests/data/cli-stopped-systems.txt: '?' is not a valid floating "
-            "point value.\n")
+            "starfold-report: tests/data/cli-stopped-systems.txt:18: '?' is not a valid "
+            "floating point value.\n")
             << mode;
     }
 }
