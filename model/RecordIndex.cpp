@@ -1,7 +1,7 @@
 #include "RecordIndex.h"
 
 #include "Records.h"
-#include "ReportLines.h"
+#include "ReportWords.h"
 #include "ReportModel.h"
 
 #include <algorithm>
