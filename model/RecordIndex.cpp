@@ -1,8 +1,8 @@
 #include "RecordIndex.h"
 
 #include "Records.h"
-#include "ReportWords.h"
 #include "ReportModel.h"
+#include "ReportWords.h"
 
 #include <algorithm>
 #include <bit>
