@@ -3,6 +3,7 @@
 #include "Records.h"
 #include "ReportLines.h"
 #include "ReportModel.h"
+#include "ReportWords.h"
 
 #include <algorithm>
 #include <bit>
