@@ -152,6 +152,13 @@ class DigestInChromium(unittest.TestCase):
         self.assertEqual(self.column("systems", 0)[:9], ["S%03d" % i for i in range(7)]
                          + ["A&B<c>", "S008"])
         self.assertTrue(pager["previous"].get_attribute("disabled"))
+        # Print shows every row.
+        rows = "return document.querySelector('#systems tbody').rows.length"
+        self.js("window.dispatchEvent(new Event('beforeprint'))")
+        self.assertEqual(self.js(rows), 250)
+        self.assertEqual(self.column("systems", 0)[249], "S249")
+        self.js("window.dispatchEvent(new Event('afterprint'))")
+        self.assertEqual(self.js(rows), 100)
         pager["next"].click()
         self.assertEqual(self.column("systems", 0), ["S%03d" % i for i in range(100, 200)])
         pager["last"].click()
