@@ -72,7 +72,7 @@ void CheckCsv(cli::ListKind kind, const RecordList<Record>& records, std::int32_
     fuzz::Check(!fuzz::WalkStops(records.Count(), last), "a walk beyond the list went through");
     fuzz::Check(fuzz::IsUtf8(csv), "CSV that is no UTF-8", csv);
     const std::vector<Row> rows = ReadCsv(csv);
-    const auto& fields = cli::FieldTable<Record>::kFields;
+    const auto& fields = FieldTable<Record>::kFields;
     fuzz::Check(static_cast<std::int64_t>(rows.size()) == std::int64_t{last} + 2,
         "one row per record up to the counter, after the header", csv);
     for (std::size_t f = 0; f < fields.size(); ++f)

@@ -43,13 +43,13 @@ void CheckList(const Json& list, const RecordList<Record>& records, std::int32_t
     const Json& items = list["items"];
     fuzz::Check(items.is_array() && static_cast<std::int64_t>(items.size()) == records.Count(),
         "a list's items");
-    const auto& fields = cli::FieldTable<Record>::kFields;
+    const auto& fields = FieldTable<Record>::kFields;
     std::size_t i = 0;
     for (const Record& record : records.Items()) {
         const Json& item = items[i++];
         fuzz::Check(item.is_object() && item.size() == fields.size(), "a record's keys");
         auto key = item.begin();
-        for (const cli::Field<Record>& field : fields) {
+        for (const Field<Record>& field : fields) {
             fuzz::Check(key.key() == field.Name, "a record's key order", key.key());
             if (field.Text)
                 CheckText(key.value(), record.*field.Text, "a record's text");

@@ -51,7 +51,7 @@ std::optional<std::size_t> CheckTable(const std::vector<std::string_view>& lines
     fuzz::Check(at < lines.size() && lines[at] == heading, "a list's title", heading);
     ++at;
     const std::int64_t walked = std::min<std::int64_t>(std::int64_t{last} + 1, records.Count());
-    const auto& fields = cli::FieldTable<Record>::kFields;
+    const auto& fields = FieldTable<Record>::kFields;
     // A last text column is not padded: the rows are as wide as each other without it.
     const bool lastText = fields.back().Text != nullptr;
     std::optional<std::size_t> width;
