@@ -25,8 +25,9 @@
 
   // A list's table. Its rows are read once, when the page loads, from the body's markup into
   // the offsets of each cell's text in that markup, and then taken out of the document: only
-  // the rows of the current page are elements. A table of 80,000 rows keeps no object per row
-  // or cell, so sorting, filtering and paging stay quick. The cells hold text only, so their
+  // the rows of the current page are elements. A table of 80,000 rows keeps no element and
+  // no object per row, only arrays per column (the numbers of a number column in one typed
+  // array), so sorting, filtering and paging stay quick. The cells hold text only, so their
   // markup is that text with &, <, > and no-break spaces as references.
   var references = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&nbsp;': '\u00a0' };
   function decode(html) {
