@@ -1,6 +1,7 @@
 """The digest page of a large turn in headless Chromium: the time to its first paint, and a
-sort of the systems table by a header click (the click's work and the layout after it); the
-best of three page loads. Usage: digest_browser_bench.py PAGE"""
+sort of the systems table by a header click (the click's work and the layout after it), the
+first after the load and the one after it; the best of three page loads.
+Usage: digest_browser_bench.py PAGE"""
 
 import os
 import sys
@@ -21,7 +22,7 @@ return performance.now() - start;
 
 def main():
     page = sys.argv[1]
-    paints, sorts = [], []
+    paints, firsts, sorts = [], [], []
     with digest_browser.Browser() as browser:
         driver = browser.driver
         driver.set_page_load_timeout(120)
@@ -31,12 +32,13 @@ def main():
                 "var p = performance.getEntriesByType('paint');"
                 "return p.length ? p[0].startTime : null")
             paints.append(paint)
-            sorts.append(driver.execute_script(SORT))
+            firsts.append(driver.execute_script(SORT))
             sorts.append(driver.execute_script(SORT))  # and back
     print("digest first paint:           %.0f ms (target <= 2000)" % min(paints))
-    print("digest sort of 80,000 systems: %.0f ms (target <= 300)" % min(sorts))
-    print("  (all first paints: %s ms; all sorts: %s ms)"
-          % (", ".join("%.0f" % p for p in paints), ", ".join("%.0f" % s for s in sorts)))
+    print("digest first sort of 80,000 systems: %.0f ms (target <= 300)" % min(firsts))
+    print("digest later sort of 80,000 systems: %.0f ms (target <= 300)" % min(sorts))
+    print("  (all first paints: %s ms; all first sorts: %s ms; all later sorts: %s ms)"
+          % tuple(", ".join("%.0f" % v for v in values) for values in (paints, firsts, sorts)))
 
 
 if __name__ == "__main__":

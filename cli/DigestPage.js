@@ -23,16 +23,50 @@
     return node;
   }
 
+  // A list's table. Its rows are read once, when the page loads, from the body's markup into
+  // the offsets of each cell's text in that markup, and then taken out of the document: only
+  // the rows of the current page are elements. A table of 80,000 rows keeps no element and
+  // no object per row, only arrays per column (the numbers of a number column in one typed
+  // array), so sorting, filtering and paging stay quick. The cells hold text only, so their
+  // markup is that text with &, <, > and no-break spaces as references.
+  var references = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&nbsp;': '\u00a0' };
+  function decode(html) {
+    return html.indexOf('&') === -1
+      ? html : html.replace(/&(amp|lt|gt|nbsp);/g, function (r) { return references[r]; });
+  }
+
   function Table(section) {
     var table = section.querySelector('table');
     var body = table.tBodies[0];
     var heads = table.tHead.rows[0].cells;
-    var rows = Array.prototype.slice.call(body.rows);
-    var all = rows.map(function (row, i) { return i; });
+    var columns = heads.length;
+    var html = body.innerHTML;
+    var count = body.rows.length;
+    // Cell c of row r is html from starts[r * columns + c] to ends[...]; -1 for a cell the row
+    // lacks.
+    var starts = new Int32Array(count * columns).fill(-1);
+    var ends = new Int32Array(count * columns);
+    (function () {
+      var at = 0;
+      for (var r = 0; r < count; r++) {
+        at = html.indexOf('<tr>', at) + 4;
+        for (var c = 0; c < columns && html.startsWith('<td>', at); c++) {
+          var end = html.indexOf('</td>', at + 4);
+          starts[r * columns + c] = at + 4;
+          ends[r * columns + c] = end;
+          at = end + 5;
+        }
+        at = html.indexOf('</tr>', at) + 5;
+      }
+    }());
+    body.replaceChildren();
+    var all = new Array(count);
+    for (var i = 0; i < count; i++) all[i] = i;
     var order = all;
     var shown = all;
     var keys = [];
-    var texts = null;
+    var haystack = null;
+    var rowStarts = null;
     var page = 0;
     var sortColumn = -1;
     var descending = false;
@@ -46,70 +80,86 @@
       return heads[c].classList.contains('num');
     }
 
-    function cellText(row, c) {
-      var cell = row.cells[c];
-      return cell ? cell.textContent : '';
+    function has(r, c) {
+      return starts[r * columns + c] !== -1;
     }
 
-    // The texts of every row's cells, read once from each row's markup: one string per row
-    // instead of an element per cell keeps a table of 80,000 rows quick. The cells hold text
-    // only, so their markup is that text with &, <, > and no-break spaces as references.
-    var cellTexts = null;
-    var references = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&nbsp;': '\u00a0' };
-    function decode(html) {
-      return html.indexOf('&') === -1
-        ? html : html.replace(/&(amp|lt|gt|nbsp);/g, function (r) { return references[r]; });
-    }
-    function allCells() {
-      if (!cellTexts) {
-        var cell = /<td>([^<]*)<\/td>/g;
-        cellTexts = rows.map(function (row) {
-          var cells = [];
-          var html = row.innerHTML;
-          var match;
-          cell.lastIndex = 0;
-          while ((match = cell.exec(html)) !== null) cells.push(decode(match[1]));
-          return cells;
-        });
-      }
-      return cellTexts;
+    function text(r, c) {
+      var k = r * columns + c;
+      return starts[k] === -1 ? '' : decode(html.substring(starts[k], ends[k]));
     }
 
     function columnKeys(c) {
       if (!keys[c]) {
-        var cells = allCells();
-        var list = new Array(rows.length);
-        for (var i = 0; i < rows.length; i++) {
-          var text = cells[i][c] === undefined ? '' : cells[i][c];
-          list[i] = numeric(c) ? parseFloat(text) : text;
+        var list;
+        var r;
+        if (numeric(c)) {
+          list = new Float64Array(count);
+          for (r = 0; r < count; r++) list[r] = parseFloat(text(r, c));
+        } else {
+          list = new Array(count);
+          for (r = 0; r < count; r++) list[r] = text(r, c);
         }
         keys[c] = list;
       }
       return keys[c];
     }
 
+    // Every row's cell texts, a line break between cells, in lower case, one string for the
+    // whole table with a NUL (which no cell holds) before each row; rowStarts holds where
+    // each row's NUL is.
     function rowTexts() {
-      if (!texts) {
-        texts = allCells().map(function (cells) { return cells.join('\n').toLowerCase(); });
+      if (!haystack) {
+        haystack = decode(html
+          .replace(/[^<]*<tr>/g, '\0')
+          .replace(/<\/td><td>/g, '\n')
+          .replace(/<td>|<\/td>|<\/tr>[^<\0]*/g, '')).toLowerCase();
+        rowStarts = new Int32Array(count + 1);
+        var at = -1;
+        for (var r = 0; r < count; r++) {
+          at = haystack.indexOf('\0', at + 1);
+          rowStarts[r] = at;
+        }
+        rowStarts[count] = haystack.length;
       }
-      return texts;
+      return haystack;
+    }
+
+    // The row whose text holds the haystack's character at `at`.
+    function rowAt(at) {
+      var low = 0;
+      var high = count - 1;
+      while (low < high) {
+        var middle = (low + high + 1) >> 1;
+        if (rowStarts[middle] <= at) low = middle;
+        else high = middle - 1;
+      }
+      return low;
+    }
+
+    function row(r) {
+      var node = document.createElement('tr');
+      for (var c = 0; c < columns; c++) {
+        if (has(r, c)) node.appendChild(element('td', text(r, c)));
+      }
+      return node;
     }
 
     function render(whole) {
-      var count = shown.length;
-      var pages = Math.max(1, Math.ceil(count / PAGE));
+      var matched = shown.length;
+      var pages = Math.max(1, Math.ceil(matched / PAGE));
       if (page >= pages) page = pages - 1;
       var first = whole ? 0 : page * PAGE;
-      var last = whole ? count : Math.min(count, first + PAGE);
+      var last = whole ? matched : Math.min(matched, first + PAGE);
       var fragment = document.createDocumentFragment();
-      for (var i = first; i < last; i++) fragment.appendChild(rows[shown[i]]);
+      for (var i = first; i < last; i++) fragment.appendChild(row(shown[i]));
       body.replaceChildren(fragment);
-      status.textContent = count === rows.length
-        ? rows.length + (rows.length === 1 ? ' row' : ' rows')
-        : count + ' of ' + rows.length + ' rows match';
-      if (rows.length > PAGE) {
+      status.textContent = matched === count
+        ? count + (count === 1 ? ' row' : ' rows')
+        : matched + ' of ' + count + ' rows match';
+      if (count > PAGE) {
         pager.hidden = false;
-        where.textContent = count === 0 ? 'No rows' : 'Rows ' + (first + 1) + '\u2013' + last + ' of ' + count;
+        where.textContent = matched === 0 ? 'No rows' : 'Rows ' + (first + 1) + '\u2013' + last + ' of ' + matched;
         pager.querySelectorAll('button').forEach(function (node) {
           var back = node.dataset.page === 'first' || node.dataset.page === 'previous';
           node.disabled = back ? page === 0 : page >= pages - 1;
@@ -119,11 +169,20 @@
 
     function applyFilter() {
       var query = filter.value.toLowerCase();
-      if (query) {
-        var haystack = rowTexts();
-        shown = order.filter(function (i) { return haystack[i].indexOf(query) !== -1; });
-      } else {
+      if (!query) {
         shown = order;
+      } else if (query.indexOf('\0') !== -1 || count === 0) {
+        shown = [];
+      } else {
+        var hay = rowTexts();
+        var matches = new Uint8Array(count);
+        var at = hay.indexOf(query);
+        while (at !== -1) {
+          var r = rowAt(at);
+          matches[r] = 1;
+          at = hay.indexOf(query, rowStarts[r + 1]);
+        }
+        shown = order.filter(function (i) { return matches[i] === 1; });
       }
       page = 0;
       render(false);
@@ -173,31 +232,36 @@
     render(false);
 
     return {
-      rows: rows,
       heads: heads,
       column: function (name) {
         for (var c = 0; c < heads.length; c++) if (heads[c].textContent === name) return c;
         return -1;
       },
-      cellText: cellText,
+      // The rows, by index, for which test(row) holds.
+      rowsWhere: function (test) {
+        var found = [];
+        for (var r = 0; r < count; r++) if (test(r)) found.push(r);
+        return found;
+      },
+      keys: columnKeys,
+      text: text,
+      row: row,
       render: render
     };
   }
 
-  function figures(caption, heads, rows) {
+  // Some rows of a list's table, by index, as a table of their own.
+  function figures(caption, list, rows) {
     var table = element('table');
     table.appendChild(element('caption', caption));
     var head = table.createTHead().insertRow();
-    each(heads, function (th) {
+    each(list.heads, function (th) {
       var cell = element('th', th.textContent);
       cell.scope = 'col';
       head.appendChild(cell);
     });
     var body = table.createTBody();
-    rows.forEach(function (row) {
-      var copy = body.insertRow();
-      each(row.cells, function (cell) { copy.insertCell().textContent = cell.textContent; });
-    });
+    rows.forEach(function (r) { body.appendChild(list.row(r)); });
     return table;
   }
 
@@ -237,23 +301,21 @@
       var groups = tables.groups;
       var name = '';
       if (systems) {
-        var at = systems.column('Number');
+        var numbers = systems.keys(systems.column('Number'));
         var named = systems.column('Name');
-        var found = systems.rows.filter(function (row) {
-          return parseFloat(systems.cellText(row, at)) === number;
-        });
-        if (found.length) name = systems.cellText(found[0], named);
+        var found = systems.rowsWhere(function (r) { return numbers[r] === number; });
+        if (found.length) name = systems.text(found[0], named);
         details.appendChild(element('h3', (name ? name + ' ' : '') + '#' + number));
-        details.appendChild(figures('System', systems.heads, found));
+        details.appendChild(figures('System', systems, found));
       }
       if (groups) {
         var location = groups.column('Location');
-        var here = groups.rows.filter(function (row) {
-          var text = groups.cellText(row, location);
+        var here = groups.rowsWhere(function (r) {
+          var text = groups.text(r, location);
           return (name !== '' && text === name) || text.trim() === String(Math.round(number));
         });
         details.appendChild(here.length
-          ? figures('Groups at this system', groups.heads, here)
+          ? figures('Groups at this system', groups, here)
           : element('p', 'No groups at this system.'));
       }
     }

@@ -3,10 +3,12 @@ filtering, paging, the changes, the charts; no network request, no console error
 names that run nothing."""
 
 import json
+import os
 import unittest
 
 from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 import digest_browser
 import digest_pages
@@ -20,8 +22,27 @@ class DigestInChromium(unittest.TestCase):
         cls.folder = digest_pages.temporary_folder()
         cls.series = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.SERIES, cls.folder.name)
         cls.hostile = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.HOSTILE, cls.folder.name)
+        cls.long = digest_pages.make_digest(PROGRAM, SOURCE, [cls.long_report(cls.folder.name)],
+                                            cls.folder.name)
         cls.browser = digest_browser.Browser()
         cls.driver = cls.browser.driver
+
+    @staticmethod
+    def long_report(folder):
+        """A turn of 250 systems, S000 to S249 but for #7 "A&B<c>", a table of three pages."""
+        lines = ['                 Blind Nebrix game "Long" Report for Quor, Turn 3', "",
+                 "                 Status of Players", "", "N          D      W      S      C",
+                 "Quor    1.50   1.00   1.25   1.00", "", "                 Your Systems", "",
+                 "N         #      X      Y       S       P       I     R Prod      COL   CAP   MAT"]
+        for i in range(250):
+            name = "A&B<c>" if i == 7 else "S%03d" % i
+            lines.append("%s %d %.2f %.2f 500.00 %.2f 10.00 1.00 Drive 0.00 0.00 0.00"
+                         % (name, i, i % 50 * 2.0, i // 50 * 2.0, (i * 37) % 251))
+        lines += ["", "End of report.", ""]
+        path = os.path.join(folder, "long.txt")
+        with open(path, "w", encoding="utf-8") as report:
+            report.write("\n".join(lines))
+        return path
 
     @classmethod
     def tearDownClass(cls):
@@ -117,6 +138,70 @@ class DigestInChromium(unittest.TestCase):
                 "{deltaY: -100, clientX: 300, clientY: 300, bubbles: true, cancelable: true}))")
         after = self.js("return document.querySelector('#map svg').viewBox.baseVal.width")
         self.assertAlmostEqual(after, before * 0.8, places=3)
+        self.assert_quiet()
+
+    def test_long_table_pages_sorts_and_filters(self):
+        self.open(self.long)
+        status = self.driver.find_element(By.CSS_SELECTOR, "#systems .status")
+        where = self.driver.find_element(By.CSS_SELECTOR, "#systems .pager span")
+        pager = {name: self.driver.find_element(By.XPATH, "//section[@id='systems']//div[@class="
+                                                "'pager']/button[%d]" % (i + 1))
+                 for i, name in enumerate(("first", "previous", "next", "last"))}
+        self.assertEqual(status.text, "250 rows")
+        self.assertEqual(where.text, "Rows 1\u2013100 of 250")
+        self.assertEqual(self.column("systems", 0)[:9], ["S%03d" % i for i in range(7)]
+                         + ["A&B<c>", "S008"])
+        self.assertTrue(pager["previous"].get_attribute("disabled"))
+        # Print shows every row.
+        rows = "return document.querySelector('#systems tbody').rows.length"
+        self.js("window.dispatchEvent(new Event('beforeprint'))")
+        self.assertEqual(self.js(rows), 250)
+        self.assertEqual(self.column("systems", 0)[249], "S249")
+        self.js("window.dispatchEvent(new Event('afterprint'))")
+        self.assertEqual(self.js(rows), 100)
+        pager["next"].click()
+        self.assertEqual(self.column("systems", 0), ["S%03d" % i for i in range(100, 200)])
+        pager["last"].click()
+        self.assertEqual(where.text, "Rows 201\u2013250 of 250")
+        self.assertEqual(self.column("systems", 1), ["%d.00" % i for i in range(200, 250)])
+        self.assertTrue(pager["next"].get_attribute("disabled"))
+        self.assertFalse(pager["first"].get_attribute("disabled"))
+
+        # A sort goes back to the first page; a second click reverses.
+        number = self.driver.find_element(By.XPATH, "//section[@id='systems']//th[2]/button")
+        number.click()
+        number.click()
+        self.assertEqual(where.text, "Rows 1\u2013100 of 250")
+        self.assertEqual(self.column("systems", 1), ["%d.00" % i for i in range(249, 149, -1)])
+        population = self.driver.find_element(By.XPATH, "//section[@id='systems']//th[7]/button")
+        population.click()
+        pager["last"].click()
+        self.assertEqual([float(v) for v in self.column("systems", 6)],
+                         sorted((i * 37) % 251 for i in range(250))[200:])
+
+        # The filter looks through every page, ignoring case, and keeps the order.
+        box = self.driver.find_element(By.CSS_SELECTOR, "#systems .filter")
+        box.send_keys("s1")
+        self.assertEqual(status.text, "100 of 250 rows match")
+        self.assertEqual(where.text, "Rows 1\u2013100 of 100")
+        self.assertEqual(self.column("systems", 0),
+                         ["S%03d" % i for i in sorted(range(100, 200), key=lambda i: (i * 37) % 251)])
+        self.assertTrue(pager["next"].get_attribute("disabled"))
+        box.send_keys(Keys.BACKSPACE, Keys.BACKSPACE, "a&b<C")
+        self.assertEqual(status.text, "1 of 250 rows match")
+        self.assertEqual(self.column("systems", 0), ["A&B<c>"])
+        box.send_keys("x")
+        self.assertEqual(status.text, "0 of 250 rows match")
+        self.assertEqual(where.text, "No rows")
+
+        # The system's figures on the map come from the same rows.
+        self.js("document.querySelector('#map g.system[data-number=\"7\"] circle')"
+                ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "A&B<c> #7")
+        self.assertEqual(self.js("return Array.from(document.querySelectorAll('#map-details "
+                                 "table')[0].tBodies[0].rows[0].cells).map(c => c.textContent)"
+                                 ".slice(0, 3)"), ["A&B<c>", "7.00", "Quor"])
         self.assert_quiet()
 
     def test_hostile_names_run_nothing(self):
