@@ -200,9 +200,11 @@ int Run(const QString& path)
         {"Ship Types", MainDlg->ShipTypes1, ShipTypeInfoDlg, ShipTypeInfoDlg->ShipTypeSelection},
     };
     const double firstTarget = std::min(100.0, open);
+    std::vector<std::pair<std::string, double>> grown;
     for (const Browse& b : browse) {
         const double ms = ShowModeless(b.command, b.dialog);
         Report((std::string("first ") + b.name).c_str(), ms, firstTarget);
+        grown.emplace_back(b.name, ResidentBytes());
     }
     Report("first Game Info", ShowModal(MainDlg->GameInfo1, GameInfoDlg), firstTarget);
     if (ErrorReportShown()) {
@@ -213,6 +215,11 @@ int Run(const QString& path)
     std::printf("%-28s %9.1f MB  (%.2f x the file; target <= 0.50)%s\n", "memory the dialogs add",
         added / 1e6, added / fileBytes, added > 0.5 * fileBytes ? "  OVER" : "");
     g_overTarget = g_overTarget || added > 0.5 * fileBytes;
+    double last = before;
+    for (const auto& [name, bytes] : grown) {
+        std::printf("  of which %-19s %9.1f MB\n", name.c_str(), (bytes - last) / 1e6);
+        last = bytes;
+    }
 
     for (const Browse& b : browse) {
         b.command->trigger();

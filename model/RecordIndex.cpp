@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 #include <functional>
 #include <iterator>
 
@@ -13,37 +14,48 @@ namespace starfold {
 
 namespace {
 
-    template <typename Record, typename TextOf>
-    const TextIndex& Ensure(auto& built, const RecordList<Record>& list, TextOf textOf)
+    template <typename Index, typename Record, typename TextOf>
+    const Index& Ensure(auto& built, const RecordList<Record>& list, TextOf textOf)
     {
         if (built.count != list.Count()) {
-            built.index = TextIndex(list.Count(), [&](std::int64_t i) { return textOf(list[i]); });
+            const std::deque<Record>& items = list.Items();
+            built.index = Index(list.Count(),
+                [&](std::int64_t i) { return textOf(items[static_cast<std::size_t>(i)]); });
             built.count = list.Count();
         }
         return built.index;
     }
 
+    std::size_t HashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
 } // namespace
 
-void TextIndex::Reserve(std::size_t records)
+std::size_t TextIndex::SlotOf(std::string_view text) const
 {
-    // At most half full.
-    m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * records)), 0);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = HashOf(text) & mask;; slot = (slot + 1) & mask) {
+        const std::int32_t entry = m_slots[slot];
+        if (entry == 0 || m_texts[static_cast<std::size_t>(entry - 1)] == text)
+            return slot;
+    }
 }
 
 std::int32_t TextIndex::Intern(std::string_view text)
 {
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(text)&mask;; slot = (slot + 1) & mask) {
-        const std::int32_t entry = m_slots[slot];
-        if (entry == 0) {
-            m_texts.push_back(text);
-            m_slots[slot] = static_cast<std::int32_t>(m_texts.size());
-            return static_cast<std::int32_t>(m_texts.size()) - 1;
-        }
-        if (m_texts[static_cast<std::size_t>(entry - 1)] == text)
+    if (!m_slots.empty()) {
+        const std::int32_t entry = m_slots[SlotOf(text)];
+        if (entry != 0)
             return entry - 1;
     }
+    // At most half full: the table doubles and takes every text afresh.
+    if (2 * (m_texts.size() + 1) > m_slots.size()) {
+        m_slots.assign(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
+        for (std::size_t k = 0; k < m_texts.size(); ++k)
+            m_slots[SlotOf(m_texts[k])] = static_cast<std::int32_t>(k) + 1;
+    }
+    m_texts.push_back(text);
+    m_slots[SlotOf(text)] = static_cast<std::int32_t>(m_texts.size());
+    return static_cast<std::int32_t>(m_texts.size()) - 1;
 }
 
 void TextIndex::Group(const std::vector<std::int32_t>& keyOf)
@@ -64,14 +76,8 @@ RecordIndices TextIndex::Find(std::string_view text) const
 {
     if (m_slots.empty())
         return {};
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(text)&mask;; slot = (slot + 1) & mask) {
-        const std::int32_t entry = m_slots[slot];
-        if (entry == 0)
-            return {};
-        if (m_texts[static_cast<std::size_t>(entry - 1)] == text)
-            return RecordsOf(static_cast<std::size_t>(entry - 1));
-    }
+    const std::int32_t entry = m_slots[SlotOf(text)];
+    return entry == 0 ? RecordIndices() : RecordsOf(static_cast<std::size_t>(entry - 1));
 }
 
 RecordIndices TextIndex::RecordsOf(std::size_t k) const
@@ -80,29 +86,34 @@ RecordIndices TextIndex::RecordsOf(std::size_t k) const
         static_cast<std::size_t>(m_starts[k + 1] - m_starts[k]));
 }
 
+std::size_t ChainIndex::SlotOf(std::string_view key) const
+{
+    return HashOf(key) & (m_heads.size() - 1);
+}
+
 void RecordIndex::Clear() { *this = {}; }
 
 const TextIndex& RecordIndex::SystemsByOwner(const ReportModel& model) const
 {
-    return Ensure(
+    return Ensure<TextIndex>(
         m_systemsByOwner, model.Systems, [](const TSystem& system) { return system.Owner; });
 }
 
 const TextIndex& RecordIndex::ShipTypesByOwner(const ReportModel& model) const
 {
-    return Ensure(
+    return Ensure<TextIndex>(
         m_shipTypesByOwner, model.ShipTypes, [](const TShipType& type) { return type.Owner; });
 }
 
-const TextIndex& RecordIndex::GroupsByLocation(const ReportModel& model) const
+const ChainIndex& RecordIndex::SystemsByName(const ReportModel& model) const
 {
-    return Ensure(
-        m_groupsByLocation, model.Groups, [](const TGroup& group) { return group.Location; });
+    return Ensure<ChainIndex>(
+        m_systemsByName, model.Systems, [](const TSystem& system) { return system.Name; });
 }
 
-const TextIndex& RecordIndex::GroupsByTrimmedLocation(const ReportModel& model) const
+const ChainIndex& RecordIndex::GroupsByTrimmedLocation(const ReportModel& model) const
 {
-    return Ensure(m_groupsByTrimmedLocation, model.Groups,
+    return Ensure<ChainIndex>(m_groupsByTrimmedLocation, model.Groups,
         [](const TGroup& group) { return Trim(group.Location); });
 }
 
@@ -124,11 +135,27 @@ const TextIndex& SystemOwners()
     return model.Index.SystemsByOwner(model);
 }
 
+std::vector<std::int32_t> SystemsNamed(std::string_view name)
+{
+    const ReportModel& model = CurrentReportModel();
+    const std::deque<TSystem>& systems = model.Systems.Items();
+    return model.Index.SystemsByName(model).Find(
+        name, [&](std::int32_t i) { return systems[static_cast<std::size_t>(i)].Name == name; });
+}
+
 std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view number)
 {
     const ReportModel& model = CurrentReportModel();
-    const RecordIndices named = model.Index.GroupsByLocation(model).Find(name);
-    const RecordIndices numbered = model.Index.GroupsByTrimmedLocation(model).Find(Trim(number));
+    const ChainIndex& byLocation = model.Index.GroupsByTrimmedLocation(model);
+    const std::deque<TGroup>& groups = model.Groups.Items();
+    const auto locationOf
+        = [&](std::int32_t i) { return groups[static_cast<std::size_t>(i)].Location; };
+    // A location equal to the name is equal to it trimmed too: both are in one chain.
+    const std::vector<std::int32_t> named
+        = byLocation.Find(Trim(name), [&](std::int32_t i) { return locationOf(i) == name; });
+    const std::string_view trimmedNumber = Trim(number);
+    const std::vector<std::int32_t> numbered = byLocation.Find(
+        trimmedNumber, [&](std::int32_t i) { return Trim(locationOf(i)) == trimmedNumber; });
     std::vector<std::int32_t> at;
     at.reserve(named.size() + numbered.size());
     std::set_union(

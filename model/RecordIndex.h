@@ -3,6 +3,8 @@
 #include "RecordTypes.h"
 #include "ReportErrors.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,7 +19,8 @@ struct ReportModel;
 using RecordIndices = std::span<const std::int32_t>;
 
 // The records of a list grouped by a text of theirs (a hash table of the texts): the texts in
-// the order of their first record, each with the indices of its records in list order.
+// the order of their first record, each with the indices of its records in list order. Made
+// for lists of few distinct texts: it holds a view of each text and an entry per record.
 class TextIndex {
 public:
     TextIndex() = default;
@@ -26,9 +29,14 @@ public:
     template <typename TextOf> TextIndex(std::int64_t count, TextOf textOf)
     {
         std::vector<std::int32_t> keyOf(static_cast<std::size_t>(count));
-        Reserve(static_cast<std::size_t>(count));
-        for (std::int64_t i = 0; i < count; ++i)
-            keyOf[static_cast<std::size_t>(i)] = Intern(textOf(i));
+        std::int32_t key = -1;
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::string_view text = textOf(i);
+            // Records of one text often come together: the one before is compared first.
+            if (key < 0 || text != m_texts[static_cast<std::size_t>(key)])
+                key = Intern(text);
+            keyOf[static_cast<std::size_t>(i)] = key;
+        }
         Group(keyOf);
     }
 
@@ -42,8 +50,9 @@ public:
     RecordIndices RecordsOf(std::size_t k) const;
 
 private:
-    void Reserve(std::size_t records);
     std::int32_t Intern(std::string_view text);
+    // The slot of `text`: its own, or the free one where it belongs.
+    std::size_t SlotOf(std::string_view text) const;
     // Lays the records out text by text, from the text of each record.
     void Group(const std::vector<std::int32_t>& keyOf);
 
@@ -51,6 +60,55 @@ private:
     std::vector<std::int32_t> m_slots; // open addressing: a text's index + 1, 0 when free
     std::vector<std::int32_t> m_starts; // records of text k: m_records[m_starts[k] .. [k + 1])
     std::vector<std::int32_t> m_records;
+};
+
+// The records of a list chained by the hash of a key text of theirs: a head per slot of the
+// hash table and a link per record, two 4-byte entries a record whatever the texts. A query
+// names the key text it hashes and tells which records of that chain it wants.
+class ChainIndex {
+public:
+    ChainIndex() = default;
+
+    // Indexes records 0 to count - 1, the key text of record i being keyOf(i).
+    template <typename KeyOf> ChainIndex(std::int64_t count, KeyOf keyOf)
+    {
+        m_heads.assign(
+            std::bit_ceil(std::max<std::size_t>(16, static_cast<std::size_t>(count))), 0);
+        m_links.resize(static_cast<std::size_t>(count));
+        std::string_view previous;
+        std::size_t slot = 0;
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::string_view key = keyOf(i);
+            // Records of one key often come together: its slot is known then.
+            if (i == 0 || key != previous)
+                slot = SlotOf(key);
+            previous = key;
+            m_links[static_cast<std::size_t>(i)] = m_heads[slot];
+            m_heads[slot] = static_cast<std::int32_t>(i) + 1;
+        }
+    }
+
+    // The records of the chain of `key` for which wanted(i) holds, ascending.
+    template <typename Wanted>
+    std::vector<std::int32_t> Find(std::string_view key, Wanted wanted) const
+    {
+        std::vector<std::int32_t> found;
+        if (m_heads.empty())
+            return found;
+        for (std::int32_t entry = m_heads[SlotOf(key)]; entry != 0;
+             entry = m_links[static_cast<std::size_t>(entry - 1)]) {
+            if (wanted(entry - 1))
+                found.push_back(entry - 1);
+        }
+        std::reverse(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    std::size_t SlotOf(std::string_view key) const;
+
+    std::vector<std::int32_t> m_heads; // per slot: its chain's last record + 1, 0 when empty
+    std::vector<std::int32_t> m_links; // per record: the chain's record before it + 1, or 0
 };
 
 // The indexes behind the model's queries, built from the lists at the first query that needs
@@ -63,22 +121,22 @@ public:
 
     const TextIndex& SystemsByOwner(const ReportModel& model) const;
     const TextIndex& ShipTypesByOwner(const ReportModel& model) const;
-    const TextIndex& GroupsByLocation(const ReportModel& model) const;
+    const ChainIndex& SystemsByName(const ReportModel& model) const;
     // By the location stripped of leading and trailing characters up to 32, as Trim does.
-    const TextIndex& GroupsByTrimmedLocation(const ReportModel& model) const;
+    const ChainIndex& GroupsByTrimmedLocation(const ReportModel& model) const;
 
 private:
     // An index with the count of records it covers: a list that has grown since is indexed
     // afresh.
-    struct Built {
+    template <typename Index> struct Built {
         std::int64_t count = -1;
-        TextIndex index;
+        Index index;
     };
 
-    mutable Built m_systemsByOwner;
-    mutable Built m_shipTypesByOwner;
-    mutable Built m_groupsByLocation;
-    mutable Built m_groupsByTrimmedLocation;
+    mutable Built<TextIndex> m_systemsByOwner;
+    mutable Built<TextIndex> m_shipTypesByOwner;
+    mutable Built<ChainIndex> m_systemsByName;
+    mutable Built<ChainIndex> m_groupsByTrimmedLocation;
 };
 
 // The queries on the current report. Each gives indices into its list over every record the
@@ -93,6 +151,9 @@ RecordIndices ShipTypesOwnedBy(std::string_view owner);
 
 // The owners of the systems, in the order of their first system, with the systems of each.
 const TextIndex& SystemOwners();
+
+// The systems whose Name is `name`.
+std::vector<std::int32_t> SystemsNamed(std::string_view name);
 
 // The groups at a system: those whose Location is `name`, or whose Location stripped as Trim
 // does equals `number` stripped the same way (the system's number as it is displayed).

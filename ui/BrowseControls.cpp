@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,27 +84,100 @@ const std::array<char16_t, 256>& FoldedLatin1()
     return table;
 }
 
+// The order of the folded Latin-1 characters as ranks from 1 up, 0 being below all of them:
+// the first eight ranks of a text, big-endian in a 64-bit key, order texts as ReportTextLess
+// does as far as the keys differ.
+const std::array<std::uint8_t, 256>& FoldedRanks()
+{
+    static const std::array<std::uint8_t, 256> table = [] {
+        const std::array<char16_t, 256>& folded = FoldedLatin1();
+        std::vector<char16_t> distinct(folded.begin(), folded.end());
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        std::array<std::uint8_t, 256> ranks{};
+        for (std::size_t c = 0; c < ranks.size(); ++c) {
+            ranks[c] = static_cast<std::uint8_t>(
+                std::lower_bound(distinct.begin(), distinct.end(), folded[c]) - distinct.begin()
+                + 1);
+        }
+        return ranks;
+    }();
+    return table;
+}
+
+} // namespace
+
+// The names of a selector being refilled, in the order they were added, and sorted.
+class SelectorNames {
+public:
+    void Reserve(std::size_t names) { m_keys.reserve(names); }
+
+    void Add(std::string_view name)
+    {
+        const std::array<std::uint8_t, 256>& ranks = FoldedRanks();
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            prefix <<= 8;
+            if (i < name.size())
+                prefix |= ranks[static_cast<unsigned char>(name[i])];
+        }
+        m_keys.push_back({prefix, m_bytes.size(), name.size()});
+        m_bytes += name;
+    }
+
+    std::size_t Count() const { return m_keys.size(); }
+    std::size_t Bytes() const { return m_bytes.size(); }
+
+    // Sorts the names by ReportTextLess, names equal to each other in the order they were
+    // added, and hands them to `take` in that order.
+    template <typename Take> void Sorted(Take take)
+    {
+        std::stable_sort(m_keys.begin(), m_keys.end(), [this](const Key& a, const Key& b) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            return ReportTextLess(Text(a), Text(b));
+        });
+        for (const Key& key : m_keys)
+            take(Text(key));
+    }
+
+private:
+    struct Key {
+        std::uint64_t prefix;
+        std::size_t begin;
+        std::size_t size;
+    };
+
+    std::string_view Text(const Key& key) const
+    {
+        return std::string_view(m_bytes).substr(key.begin, key.size);
+    }
+
+    std::string m_bytes;
+    std::vector<Key> m_keys;
+};
+
+namespace {
+
 // The entries of a selector, kept in one block of bytes in their sorted order.
 class SelectorEntries : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
     // Sorts `names` and makes them the entries.
-    void Reset(std::vector<std::string_view> names)
+    void Reset(SelectorNames names)
     {
-        std::stable_sort(names.begin(), names.end(), ReportTextLess);
         beginResetModel();
-        std::size_t bytes = 0;
-        for (const std::string_view name : names)
-            bytes += name.size();
         m_bytes.clear();
-        m_bytes.reserve(bytes);
+        m_bytes.shrink_to_fit();
+        m_bytes.reserve(names.Bytes());
         m_ends.clear();
-        m_ends.reserve(names.size());
-        for (const std::string_view name : names) {
+        m_ends.shrink_to_fit();
+        m_ends.reserve(names.Count());
+        names.Sorted([this](std::string_view name) {
             m_bytes += name;
             m_ends.push_back(m_bytes.size());
-        }
+        });
         endResetModel();
     }
 
@@ -261,17 +335,23 @@ SelectorRefill::SelectorRefill(QComboBox& box)
     : m_box(box)
     , m_hadSelection(box.currentIndex() >= 0)
     , m_selected(box.currentText())
+    , m_names(std::make_unique<SelectorNames>())
 {
 }
 
 SelectorRefill::~SelectorRefill()
 {
     if (auto* entries = dynamic_cast<SelectorEntries*>(m_box.model()))
-        entries->Reset(std::move(m_names));
+        entries->Reset(std::move(*m_names));
     const int kept = m_hadSelection
         ? m_box.findText(m_selected, Qt::MatchExactly | Qt::MatchCaseSensitive)
         : -1;
     m_box.setCurrentIndex(kept >= 0 ? kept : (m_box.count() > 0 ? 0 : -1));
 }
 
-void SelectorRefill::Add(std::string_view name) { m_names.push_back(name); }
+void SelectorRefill::Reserve(std::int64_t names)
+{
+    m_names->Reserve(static_cast<std::size_t>(std::max<std::int64_t>(names, 0)));
+}
+
+void SelectorRefill::Add(std::string_view name) { m_names->Add(name); }

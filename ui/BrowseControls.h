@@ -5,11 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 class QComboBox;
+class SelectorNames;
 class QPushButton;
 class QWidget;
 class TextGrid;
@@ -81,6 +84,9 @@ public:
     SelectorRefill(const SelectorRefill&) = delete;
     SelectorRefill& operator=(const SelectorRefill&) = delete;
 
+    // Room for `names` names to come.
+    void Reserve(std::int64_t names);
+
     // A report text, shown as Latin-1 characters; the refill copies it.
     void Add(std::string_view name);
 
@@ -88,5 +94,5 @@ private:
     QComboBox& m_box;
     bool m_hadSelection;
     QString m_selected;
-    std::vector<std::string_view> m_names;
+    std::unique_ptr<SelectorNames> m_names;
 };

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -141,6 +142,7 @@ void TSystemInfoDlg::ClearFigures()
 
 void TSystemInfoDlg::FillSelector(SelectorRefill& refill)
 {
+    refill.Reserve(std::min<std::int64_t>(starfold::LastSystem + 1, Systems.Count()));
     for (std::int32_t i = 0; i <= starfold::LastSystem; ++i)
         refill.Add(Systems[i].Name);
 }
@@ -150,22 +152,20 @@ void TSystemInfoDlg::SystemSelectorChange()
     const std::string selected = ToReportText(SystemSelector->currentText());
 
     // Figures: a later system of the same name wins.
-    for (std::int32_t i = 0; i <= starfold::LastSystem; ++i) {
-        const starfold::TSystem& system = Systems[i];
-        if (system.Name != selected)
-            continue;
-        OwnerName->setText(ToQString(system.Owner));
-        Identify->setText(NumberText(system.Number, 0));
-        SystemX->setText(NumberText(system.X));
-        SystemY->setText(NumberText(system.Y));
-        Size->setText(NumberText(system.Size));
-        Population->setText(NumberText(system.Population));
-        Industry->setText(NumberText(system.Industry));
-        Resources->setText(NumberText(system.Resources));
-        Colonists->setText(NumberText(system.Colonists));
-        Capital->setText(NumberText(system.Capital));
-        Material->setText(NumberText(system.Material));
-    }
+    starfold::WalkRecords(Systems, starfold::LastSystem, starfold::SystemsNamed(selected),
+        [this](const starfold::TSystem& system) {
+            OwnerName->setText(ToQString(system.Owner));
+            Identify->setText(NumberText(system.Number, 0));
+            SystemX->setText(NumberText(system.X));
+            SystemY->setText(NumberText(system.Y));
+            Size->setText(NumberText(system.Size));
+            Population->setText(NumberText(system.Population));
+            Industry->setText(NumberText(system.Industry));
+            Resources->setText(NumberText(system.Resources));
+            Colonists->setText(NumberText(system.Colonists));
+            Capital->setText(NumberText(system.Capital));
+            Material->setText(NumberText(system.Material));
+        });
 
     // Groups located at the planet's name, or at its number as Identify shows it, only for
     // a report with the player's own groups.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -121,4 +122,49 @@ TEST_F(ModelTest, AWalkOfQueriedRecordsEndsAtTheCounter)
     WalkRecords(
         Systems, LastSystem, SystemsOwnedBy("Pelt"), [&visited](const TSystem&) { ++visited; });
     EXPECT_EQ(visited, 0);
+}
+
+TEST_F(ModelTest, SystemsAreFoundByTheirWholeCaseSensitiveName)
+{
+    Load(kReport);
+    EXPECT_EQ(SystemsNamed("Twin"), (Ids{1, 3}));
+    EXPECT_EQ(SystemsNamed("3"), Ids{2});
+    EXPECT_EQ(SystemsNamed("twin"), Ids{});
+    EXPECT_EQ(SystemsNamed("Twi"), Ids{});
+    EXPECT_EQ(SystemsNamed(""), Ids{});
+}
+
+TEST(TextIndexes, FindEveryRecordOfEachTextInListOrderWhateverTheirNumber)
+{
+    // 5,000 records of 1,200 texts, runs of one text among scattered ones: the tables grow
+    // many times and chains share slots.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 5000; ++i)
+        texts.push_back("T" + std::to_string(i % 7 == 0 ? 0 : (i * 7919) % 1200 + i / 4000));
+    const auto textOf = [&texts](std::int64_t i) -> std::string_view {
+        return texts[static_cast<std::size_t>(i)];
+    };
+    const TextIndex byText(static_cast<std::int64_t>(texts.size()), textOf);
+    const ChainIndex chained(static_cast<std::int64_t>(texts.size()), textOf);
+
+    std::vector<std::string_view> firsts;
+    for (const std::string& text : texts) {
+        if (std::find(firsts.begin(), firsts.end(), text) == firsts.end())
+            firsts.push_back(text);
+    }
+    EXPECT_EQ(byText.Texts(), firsts);
+    for (const std::string_view text : firsts) {
+        Ids expected;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i] == text)
+                expected.push_back(static_cast<std::int32_t>(i));
+        }
+        EXPECT_EQ(Indices(byText.Find(text)), expected) << text;
+        EXPECT_EQ(chained.Find(text, [&](std::int32_t i) { return textOf(i) == text; }), expected)
+            << text;
+    }
+    EXPECT_EQ(Indices(byText.Find("T1200x")), Ids{});
+    EXPECT_EQ(chained.Find("T1200x", [&](std::int32_t i) { return textOf(i) == "T1200x"; }), Ids{});
+    EXPECT_EQ(Indices(TextIndex().Find("T0")), Ids{});
+    EXPECT_EQ(ChainIndex().Find("T0", [](std::int32_t) { return true; }), Ids{});
 }

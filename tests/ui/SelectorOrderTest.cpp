@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ class SelectorOrderTest : public QObject {
 private slots:
     void reportTextsSortAsTheirCharactersDo();
     void aRefillSortsOnceKeepingEqualNamesInTheirOrder();
+    void aRefillOrdersAsAStableSortOfItsNames();
     void aRefillKeepsTheSelectedName_data();
     void aRefillKeepsTheSelectedName();
     void aRefillStoppedByAnErrorKeepsTheNamesAddedSoFar();
@@ -74,6 +76,31 @@ void SelectorOrderTest::aRefillSortsOnceKeepingEqualNamesInTheirOrder()
     QCOMPARE(box->findText(QStringLiteral("c"), Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
     QCOMPARE(
         box->findText(QStringLiteral("\u0100"), Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
+    delete box;
+}
+
+void SelectorOrderTest::aRefillOrdersAsAStableSortOfItsNames()
+{
+    // Names alike in their first eight characters or in all but case, prefixes of each other,
+    // every byte alone and behind a long common start, each twice.
+    std::vector<std::string> names{"Starbase", "starbase", "STARBASE", "Starbase1", "starbase0",
+        "Starbasf", "Starbas", "Starbase\xe9", "Starbase\xc9", "Starbase\xb5", "Starbase\xff",
+        "Starbase\xdf", "aaaaaaaaB", "AAAAAAAAa", "aaaaaaaa", std::string("aaaaaaa\0", 8),
+        std::string("a\0", 2), "\xe9t\xe9", "\xc9T\xc9", "Eta"};
+    for (int c = 0; c < 256; ++c) {
+        names.emplace_back(1, static_cast<char>(c));
+        names.push_back("Starbase" + std::string(1, static_cast<char>(c)));
+    }
+    const std::size_t once = names.size();
+    for (std::size_t i = 0; i < once; ++i)
+        names.push_back(names[i]);
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    Refill(*box, std::vector<std::string_view>(names.begin(), names.end()));
+    QStringList expected;
+    for (const std::string& name : names)
+        expected << ToQString(name);
+    std::stable_sort(expected.begin(), expected.end(), SelectorLess);
+    QCOMPARE(Entries(*box), expected);
     delete box;
 }
 
