@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -26,7 +27,26 @@ namespace {
         return built.index;
     }
 
-    std::size_t HashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+    // A hash of a text, eight bytes at a time: the texts indexed are mostly short.
+    std::size_t HashOf(std::string_view text)
+    {
+        constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+        std::uint64_t hash = text.size() * kMultiplier;
+        std::size_t at = 0;
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, 8);
+            hash = (hash ^ word) * kMultiplier;
+            hash ^= hash >> 29;
+        }
+        std::uint64_t word = 0;
+        if (at < text.size())
+            std::memcpy(&word, text.data() + at, text.size() - at);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+        hash *= 0xbf58476d1ce4e5b9ULL;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
 
 } // namespace
 
@@ -161,6 +181,12 @@ std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view numbe
     std::set_union(
         named.begin(), named.end(), numbered.begin(), numbered.end(), std::back_inserter(at));
     return at;
+}
+
+void PrepareGroupsAt()
+{
+    const ReportModel& model = CurrentReportModel();
+    model.Index.GroupsByTrimmedLocation(model);
 }
 
 std::vector<std::int32_t> GroupsAt(const TSystem& system)

@@ -163,6 +163,10 @@ std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view numbe
 // 7, no decimals).
 std::vector<std::int32_t> GroupsAt(const TSystem& system);
 
+// Builds the index that GroupsAt reads when the current report has none yet, so that a caller
+// can have it built at a time of its choosing.
+void PrepareGroupsAt();
+
 // Visits, in list order, the records at `indices` that a walk of `list` from index 0 up to
 // `last` reaches; when `last` lies beyond the list, then throws the ListIndexError that such
 // a walk raises on reaching the list's end, so a reader sees what the walk would give it.

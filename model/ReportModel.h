@@ -8,6 +8,7 @@
 #include "SearchMemo.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,5 +96,13 @@ const ReportModel& CurrentReportModel();
 // Puts the whole model back in its state before the first load (for tests and tools that
 // start afresh).
 void ResetReportModel();
+
+// Calls `beforeChange` just before the current report changes (a load begins, or the report is
+// taken, replaced or reset), while everything of it still reads as before: whoever reads its
+// records where they are takes a copy of what it needs then. Returns the key that stops it.
+std::uint64_t WatchReport(std::function<void()> beforeChange);
+
+// Stops the watch of `key`; an unknown key is ignored.
+void UnwatchReport(std::uint64_t key);
 
 } // namespace starfold

@@ -56,16 +56,15 @@ GridFill::GridFill(TextGrid& grid)
 
 GridFill::~GridFill()
 {
-    if (!m_finished)
-        m_grid.InsertRows(1, std::move(m_rows));
+    if (!m_finished && m_rows)
+        m_grid.InsertRows(1, std::move(m_rows), m_count);
 }
-
-void GridFill::AddRow(std::initializer_list<QString> cells) { m_rows.emplace_back(cells); }
 
 void GridFill::Finish()
 {
     m_finished = true;
-    m_grid.InsertRows(1, std::move(m_rows));
+    if (m_rows)
+        m_grid.InsertRows(1, std::move(m_rows), m_count);
     m_grid.SetRowCount(m_grid.RowCount() - 1);
 }
 
@@ -107,83 +106,183 @@ const std::array<std::uint8_t, 256>& FoldedRanks()
 
 } // namespace
 
-// The names of a selector being refilled, in the order they were added, and sorted.
-class SelectorNames {
-public:
-    void Reserve(std::size_t names) { m_keys.reserve(names); }
+void CopiedNames::Reserve(std::size_t names) { m_ends.reserve(names); }
 
-    void Add(std::string_view name)
+void CopiedNames::Add(std::string_view name)
+{
+    m_bytes += name;
+    m_ends.push_back(m_bytes.size());
+}
+
+std::string_view CopiedNames::Name(std::size_t n) const
+{
+    const std::size_t begin = n == 0 ? 0 : m_ends[n - 1];
+    return std::string_view(m_bytes).substr(begin, m_ends[n] - begin);
+}
+
+namespace {
+
+// The advance of each Latin-1 character in a font.
+using Advances = std::array<int, 256>;
+
+Advances AdvancesOf(const QFontMetrics& metrics)
+{
+    Advances advance{};
+    for (std::size_t c = 0; c < advance.size(); ++c)
+        advance[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+    return advance;
+}
+
+// How many of a selector's names widest by their characters' advances it measures whole.
+constexpr std::size_t kMeasured = 64;
+
+// The kMeasured names widest by their advances, offered one by one.
+class WidestNames {
+public:
+    explicit WidestNames(const Advances& advance)
+        : m_advance(advance)
     {
-        const std::array<std::uint8_t, 256>& ranks = FoldedRanks();
-        std::uint64_t prefix = 0;
-        for (std::size_t i = 0; i < 8; ++i) {
-            prefix <<= 8;
-            if (i < name.size())
-                prefix |= ranks[static_cast<unsigned char>(name[i])];
-        }
-        m_keys.push_back({prefix, m_bytes.size(), name.size()});
-        m_bytes += name;
+        m_widest.reserve(kMeasured + 1);
     }
 
-    std::size_t Count() const { return m_keys.size(); }
-    std::size_t Bytes() const { return m_bytes.size(); }
-
-    // Sorts the names by ReportTextLess, names equal to each other in the order they were
-    // added, and hands them to `take` in that order.
-    template <typename Take> void Sorted(Take take)
+    void Offer(std::string_view name, std::size_t added)
     {
-        std::stable_sort(m_keys.begin(), m_keys.end(), [this](const Key& a, const Key& b) {
-            if (a.prefix != b.prefix)
-                return a.prefix < b.prefix;
-            return ReportTextLess(Text(a), Text(b));
-        });
-        for (const Key& key : m_keys)
-            take(Text(key));
+        int width = 0;
+        for (const char c : name)
+            width += m_advance[static_cast<unsigned char>(c)];
+        // Smallest first (a heap); of equal widths, the one added later is the wider.
+        if (m_widest.size() == kMeasured && std::pair(width, added) < m_widest.front())
+            return;
+        m_widest.emplace_back(width, added);
+        std::push_heap(m_widest.begin(), m_widest.end(), std::greater<>());
+        if (m_widest.size() > kMeasured) {
+            std::pop_heap(m_widest.begin(), m_widest.end(), std::greater<>());
+            m_widest.pop_back();
+        }
+    }
+
+    // When each was added, the widest first.
+    std::vector<std::uint32_t> Widest()
+    {
+        std::sort(m_widest.begin(), m_widest.end(), std::greater<>());
+        std::vector<std::uint32_t> added;
+        for (const auto& [width, n] : m_widest)
+            added.push_back(static_cast<std::uint32_t>(n));
+        return added;
     }
 
 private:
-    struct Key {
-        std::uint64_t prefix;
-        std::size_t begin;
-        std::size_t size;
-    };
+    const Advances& m_advance;
+    std::vector<std::pair<int, std::size_t>> m_widest; // (advances, added)
+};
 
-    std::string_view Text(const Key& key) const
+} // namespace
+
+// The names of a selector, the order that sorts them and the ones it measures. Sorting reads
+// nothing but the names and the advances it is given, so it may run on another thread.
+class SelectorNames {
+public:
+    explicit SelectorNames(std::unique_ptr<SelectorSource> source)
+        : m_source(std::move(source))
     {
-        return std::string_view(m_bytes).substr(key.begin, key.size);
     }
 
-    std::string m_bytes;
-    std::vector<Key> m_keys;
+    const SelectorSource& Source() const { return *m_source; }
+
+    // Orders the names by ReportTextLess, names equal to each other in the order they were
+    // added: the n-th entry is Source().Name(Order()[n]) then. Notes the widest by `advance`
+    // on the way.
+    void Sort(const Advances& advance)
+    {
+        // The first eight folded ranks of each name in two halves, and when it was added.
+        struct Key {
+            std::uint32_t high;
+            std::uint32_t low;
+            std::uint32_t added;
+        };
+        const std::array<std::uint8_t, 256>& ranks = FoldedRanks();
+        const std::size_t count = m_source->Count();
+        std::vector<Key> keys(count);
+        WidestNames widest(advance);
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::string_view name = m_source->Name(n);
+            std::uint64_t prefix = 0;
+            for (std::size_t i = 0; i < 8; ++i) {
+                prefix <<= 8;
+                if (i < name.size())
+                    prefix |= ranks[static_cast<unsigned char>(name[i])];
+            }
+            keys[n] = {static_cast<std::uint32_t>(prefix >> 32), static_cast<std::uint32_t>(prefix),
+                static_cast<std::uint32_t>(n)};
+            widest.Offer(name, n);
+        }
+        m_advance = advance;
+        m_widest = widest.Widest();
+
+        std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            const std::string_view x = m_source->Name(a.added);
+            const std::string_view y = m_source->Name(b.added);
+            if (x != y)
+                return ReportTextLess(x, y);
+            return a.added < b.added;
+        });
+        m_order.resize(count);
+        for (std::size_t n = 0; n < count; ++n)
+            m_order[n] = keys[n].added;
+    }
+
+    const std::vector<std::uint32_t>& Order() const { return m_order; }
+
+    // When the names widest by `advance` were added, the widest first.
+    std::vector<std::uint32_t> Widest(const Advances& advance) const
+    {
+        if (advance == m_advance)
+            return m_widest;
+        WidestNames widest(advance);
+        for (std::size_t n = 0; n < m_source->Count(); ++n)
+            widest.Offer(m_source->Name(n), n);
+        return widest.Widest();
+    }
+
+private:
+    std::unique_ptr<SelectorSource> m_source;
+    std::vector<std::uint32_t> m_order;
+    Advances m_advance{};
+    std::vector<std::uint32_t> m_widest;
 };
 
 namespace {
 
-// The entries of a selector, kept in one block of bytes in their sorted order.
+// The entries of a selector, sorted.
 class SelectorEntries : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Sorts `names` and makes them the entries.
+    // Makes the sorted `names` the entries.
     void Reset(SelectorNames names)
     {
         beginResetModel();
-        m_bytes.clear();
-        m_bytes.shrink_to_fit();
-        m_bytes.reserve(names.Bytes());
-        m_ends.clear();
-        m_ends.shrink_to_fit();
-        m_ends.reserve(names.Count());
-        names.Sorted([this](std::string_view name) {
-            m_bytes += name;
-            m_ends.push_back(m_bytes.size());
-        });
+        m_names = std::move(names);
         endResetModel();
+    }
+
+    const SelectorSource& Source() const { return m_names.Source(); }
+
+    // When the name of each row was added.
+    const std::vector<std::uint32_t>& Order() const { return m_names.Order(); }
+
+    std::vector<std::uint32_t> Widest(const Advances& advance) const
+    {
+        return m_names.Widest(advance);
     }
 
     int rowCount(const QModelIndex& parent) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_ends.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_names.Order().size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -222,14 +321,11 @@ public:
 
     std::string_view Entry(int row) const
     {
-        const auto at = static_cast<std::size_t>(row);
-        const std::size_t begin = at == 0 ? 0 : m_ends[at - 1];
-        return std::string_view(m_bytes).substr(begin, m_ends[at] - begin);
+        return m_names.Source().Name(m_names.Order()[static_cast<std::size_t>(row)]);
     }
 
 private:
-    std::string m_bytes;
-    std::vector<std::size_t> m_ends;
+    SelectorNames m_names{std::make_unique<CopiedNames>()};
 };
 
 // A selector whose size fits its widest entry, as QComboBox::AdjustToContents has it, without
@@ -260,35 +356,19 @@ protected:
     }
 
 private:
-    // How many of the entries widest by their advances are measured whole.
-    static constexpr int kMeasured = 64;
-
     std::pair<QSize, QSize> Hints() const
     {
         if (m_hints)
             return *m_hints;
-        const QFontMetrics metrics = fontMetrics();
-        std::array<int, 256> advance{};
-        for (std::size_t c = 0; c < advance.size(); ++c)
-            advance[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
-        std::vector<std::pair<int, int>> widths; // (advances, row)
-        widths.reserve(static_cast<std::size_t>(count()));
         const auto* entries = dynamic_cast<const SelectorEntries*>(model());
-        for (int row = 0; entries && row < count(); ++row) {
-            int width = 0;
-            for (const char c : entries->Entry(row))
-                width += advance[static_cast<unsigned char>(c)];
-            widths.emplace_back(width, row);
-        }
-        const auto measured = std::min<std::size_t>(widths.size(), kMeasured);
-        std::partial_sort(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(measured),
-            widths.end(), std::greater<>());
+        const std::vector<std::uint32_t> widest
+            = entries ? entries->Widest(AdvancesOf(fontMetrics())) : std::vector<std::uint32_t>();
         QComboBox twin;
         twin.setStyle(style());
         twin.setFont(font());
         twin.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        for (std::size_t i = 0; i < measured; ++i)
-            twin.addItem(itemText(widths[i].second));
+        for (const std::uint32_t added : widest)
+            twin.addItem(ToQString(entries->Source().Name(added)));
         m_hints.emplace(twin.sizeHint(), twin.minimumSizeHint());
         return *m_hints;
     }
@@ -335,23 +415,63 @@ SelectorRefill::SelectorRefill(QComboBox& box)
     : m_box(box)
     , m_hadSelection(box.currentIndex() >= 0)
     , m_selected(box.currentText())
-    , m_names(std::make_unique<SelectorNames>())
 {
 }
 
 SelectorRefill::~SelectorRefill()
 {
+    if (m_sorted.valid())
+        m_sorted.wait();
+    else
+        SortNames();
     if (auto* entries = dynamic_cast<SelectorEntries*>(m_box.model()))
         entries->Reset(std::move(*m_names));
+    m_names.reset();
     const int kept = m_hadSelection
         ? m_box.findText(m_selected, Qt::MatchExactly | Qt::MatchCaseSensitive)
         : -1;
     m_box.setCurrentIndex(kept >= 0 ? kept : (m_box.count() > 0 ? 0 : -1));
 }
 
-void SelectorRefill::Reserve(std::int64_t names)
+void SelectorRefill::Add(std::string_view name)
 {
-    m_names->Reserve(static_cast<std::size_t>(std::max<std::int64_t>(names, 0)));
+    if (!m_copied) {
+        auto copied = std::make_unique<CopiedNames>();
+        m_copied = copied.get();
+        m_names = std::make_unique<SelectorNames>(std::move(copied));
+    }
+    m_copied->Add(name);
 }
 
-void SelectorRefill::Add(std::string_view name) { m_names->Add(name); }
+void SelectorRefill::Use(std::unique_ptr<SelectorSource> source)
+{
+    m_copied = nullptr;
+    m_names = std::make_unique<SelectorNames>(std::move(source));
+    if (m_names->Source().Count() < kSortAside)
+        return;
+    // The names stay as they are until the refill ends: the sort reads them alone.
+    m_sorted = std::async(
+        std::launch::async, [names = m_names.get(), advance = AdvancesOf(m_box.fontMetrics())] {
+            names->Sort(advance);
+        });
+}
+
+void SelectorRefill::SortNames()
+{
+    if (!m_names)
+        m_names = std::make_unique<SelectorNames>(std::make_unique<CopiedNames>());
+    m_names->Sort(AdvancesOf(m_box.fontMetrics()));
+}
+
+std::optional<std::int64_t> SelectedRecord(const QComboBox& box, const void* list)
+{
+    const auto* entries = dynamic_cast<const SelectorEntries*>(box.model());
+    const int row = box.currentIndex();
+    if (!entries || row < 0 || entries->Source().ListRead() != list)
+        return std::nullopt;
+    // Equal names stand together in the order they were added: the last of them.
+    int last = row;
+    while (last + 1 < entries->rowCount({}) && entries->Entry(last + 1) == entries->Entry(row))
+        ++last;
+    return entries->Order()[static_cast<std::size_t>(last)];
+}

@@ -41,6 +41,7 @@ void TBrowseDlg::FormActivate()
         try {
             SelectorRefill refill(*m_selector);
             FillSelector(refill);
+            PrepareChange();
         } catch (...) {
             if (m_selector->count() == 0)
                 ShowCreationState();

@@ -42,6 +42,10 @@ protected:
     // Shows what the selector selects.
     virtual void SelectorChange() = 0;
 
+    // Prepares what SelectorChange reads of the report, while the selector's names are being
+    // sorted: reads the report and changes nothing of it, nor of the dialog.
+    virtual void PrepareChange() { }
+
     void FormActivate() final;
 
 private:

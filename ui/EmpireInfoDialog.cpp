@@ -39,6 +39,60 @@ QGroupBox* NewColumnBox(
     return box;
 }
 
+// A planet's row: its name, figures, production and stockpiles.
+QString PlanetCell(const starfold::TSystem& system, int col)
+{
+    switch (col) {
+    case 0:
+        return ToQString(system.Name);
+    case 1:
+        return NumberText(system.Size);
+    case 2:
+        return NumberText(system.Resources);
+    case 3:
+        return NumberText(system.Population);
+    case 4:
+        return NumberText(system.Industry);
+    case 5:
+        return ToQString(system.Production);
+    case 6:
+        return NumberText(system.Colonists);
+    case 7:
+        return NumberText(system.Capital);
+    default:
+        return NumberText(system.Material);
+    }
+}
+
+// A ship type's row: its name and figures.
+QString ShipTypeCell(const starfold::TShipType& type, int col)
+{
+    switch (col) {
+    case 0:
+        return ToQString(type.Name);
+    case 1:
+        return NumberText(type.Drive);
+    case 2:
+        return NumberText(type.Attacks);
+    case 3:
+        return NumberText(type.Weapons);
+    case 4:
+        return NumberText(type.Shields);
+    case 5:
+        return NumberText(type.Cargo);
+    case 6:
+        return NumberText(type.Mass);
+    case 7:
+        return NumberText(type.Speed);
+    case 8:
+        return NumberText(type.EffectiveShield);
+    case 9:
+        return NumberText(type.BuiltToDate);
+    default:
+        return NumberText(type.Existing);
+    }
+}
+
 } // namespace
 
 TEmpireInfoDlg::TEmpireInfoDlg(QWidget* parent)
@@ -138,8 +192,7 @@ void TEmpireInfoDlg::ClearFigures()
 
 void TEmpireInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    for (std::int32_t i = 0; i <= starfold::LastEmpire; ++i)
-        refill.Add(Empires[i].Name);
+    refill.AddNames(Empires, starfold::LastEmpire, &starfold::TEmpire::Name);
 }
 
 void TEmpireInfoDlg::EmpireSelectorChange()
@@ -159,27 +212,15 @@ void TEmpireInfoDlg::EmpireSelectorChange()
 
     // Planets.
     GridFill planets(*PlanetGrid);
-    starfold::WalkRecords(Systems, starfold::LastSystem, starfold::SystemsOwnedBy(selected),
-        [&planets](const starfold::TSystem& system) {
-            planets.AddRow(
-                {ToQString(system.Name), NumberText(system.Size), NumberText(system.Resources),
-                    NumberText(system.Population), NumberText(system.Industry),
-                    ToQString(system.Production), NumberText(system.Colonists),
-                    NumberText(system.Capital), NumberText(system.Material)});
-        });
+    planets.AddRecords(
+        Systems, starfold::LastSystem, starfold::SystemsOwnedBy(selected), PlanetCell);
     planets.Finish();
 
     // Ship types, only for a report with the player's own ship types.
     GridFill shipTypes(*ShipTypeGrid);
     if (starfold::HasOwnShipTypes()) {
-        starfold::WalkRecords(ShipTypes, starfold::LastShipType,
-            starfold::ShipTypesOwnedBy(selected), [&shipTypes](const starfold::TShipType& type) {
-                shipTypes.AddRow({ToQString(type.Name), NumberText(type.Drive),
-                    NumberText(type.Attacks), NumberText(type.Weapons), NumberText(type.Shields),
-                    NumberText(type.Cargo), NumberText(type.Mass), NumberText(type.Speed),
-                    NumberText(type.EffectiveShield), NumberText(type.BuiltToDate),
-                    NumberText(type.Existing)});
-            });
+        shipTypes.AddRecords(
+            ShipTypes, starfold::LastShipType, starfold::ShipTypesOwnedBy(selected), ShipTypeCell);
     }
     shipTypes.Finish();
 

@@ -89,10 +89,8 @@ void TShipTypeInfoDlg::ClearFigures() { RenameTypeBtn->setEnabled(false); }
 
 void TShipTypeInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    if (starfold::HasOwnShipTypes()) {
-        for (std::int32_t i = 0; i <= starfold::LastShipType; ++i)
-            refill.Add(ShipTypes[i].Name);
-    }
+    if (starfold::HasOwnShipTypes())
+        refill.AddNames(ShipTypes, starfold::LastShipType, &starfold::TShipType::Name);
 }
 
 void TShipTypeInfoDlg::ShipTypeSelectionChange()

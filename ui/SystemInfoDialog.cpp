@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 using starfold::Groups;
 using starfold::Systems;
@@ -36,6 +38,29 @@ QFrame* NewDivider(QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+// A group's row: its number, ships, type, technologies and location.
+QString GroupCell(const starfold::TGroup& group, int col)
+{
+    switch (col) {
+    case 0:
+        return NumberText(group.Number);
+    case 1:
+        return NumberText(group.Ships);
+    case 2:
+        return ToQString(group.ShipType);
+    case 3:
+        return NumberText(group.DriveTech);
+    case 4:
+        return NumberText(group.WeaponsTech);
+    case 5:
+        return NumberText(group.ShieldsTech);
+    case 6:
+        return NumberText(group.CargoTech);
+    default:
+        return ToQString(group.Location);
+    }
 }
 
 } // namespace
@@ -142,18 +167,27 @@ void TSystemInfoDlg::ClearFigures()
 
 void TSystemInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    refill.Reserve(std::min<std::int64_t>(starfold::LastSystem + 1, Systems.Count()));
-    for (std::int32_t i = 0; i <= starfold::LastSystem; ++i)
-        refill.Add(Systems[i].Name);
+    refill.AddNames(Systems, starfold::LastSystem, &starfold::TSystem::Name);
+}
+
+void TSystemInfoDlg::PrepareChange()
+{
+    if (starfold::HasOwnGroups())
+        starfold::PrepareGroupsAt();
 }
 
 void TSystemInfoDlg::SystemSelectorChange()
 {
     const std::string selected = ToReportText(SystemSelector->currentText());
 
-    // Figures: a later system of the same name wins.
-    starfold::WalkRecords(Systems, starfold::LastSystem, starfold::SystemsNamed(selected),
-        [this](const starfold::TSystem& system) {
+    // Figures: a later system of the same name wins. The selector knows which one while it
+    // reads its names from the systems of this report.
+    const std::optional<std::int64_t> record = SelectedRecord(*SystemSelector, &Systems);
+    const std::vector<std::int32_t> named = record
+        ? std::vector<std::int32_t>{static_cast<std::int32_t>(*record)}
+        : starfold::SystemsNamed(selected);
+    starfold::WalkRecords(
+        Systems, starfold::LastSystem, named, [this](const starfold::TSystem& system) {
             OwnerName->setText(ToQString(system.Owner));
             Identify->setText(NumberText(system.Number, 0));
             SystemX->setText(NumberText(system.X));
@@ -171,14 +205,8 @@ void TSystemInfoDlg::SystemSelectorChange()
     // a report with the player's own groups.
     GridFill groups(*GroupGrid);
     if (starfold::HasOwnGroups()) {
-        starfold::WalkRecords(Groups, starfold::LastGroup,
-            starfold::GroupsAt(selected, ToReportText(Identify->text())),
-            [&groups](const starfold::TGroup& group) {
-                groups.AddRow({NumberText(group.Number), NumberText(group.Ships),
-                    ToQString(group.ShipType), NumberText(group.DriveTech),
-                    NumberText(group.WeaponsTech), NumberText(group.ShieldsTech),
-                    NumberText(group.CargoTech), ToQString(group.Location)});
-            });
+        groups.AddRecords(Groups, starfold::LastGroup,
+            starfold::GroupsAt(selected, ToReportText(Identify->text())), GroupCell);
     }
     groups.Finish();
 

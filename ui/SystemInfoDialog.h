@@ -45,4 +45,6 @@ protected:
     void FillSelector(SelectorRefill& refill) override;
     void ClearFigures() override;
     void SelectorChange() override { SystemSelectorChange(); }
+    // The index of the groups at each location.
+    void PrepareChange() override;
 };

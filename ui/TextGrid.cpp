@@ -7,14 +7,14 @@
 #include <iterator>
 #include <vector>
 
-// The grid's cells, row by row. The view sees the rows below the fixed ones; the fixed row
-// is the view's horizontal header.
+// The grid's cells, row by row: its own texts, or a row of rows read as needed. The view sees
+// the rows below the fixed ones; the fixed row is the view's horizontal header.
 class TextGridModel : public QAbstractTableModel {
 public:
     explicit TextGridModel(int colCount, QObject* parent)
         : QAbstractTableModel(parent)
         , m_colCount(colCount)
-        , m_rows(1, QStringList(colCount))
+        , m_rows(1, Row{QStringList(colCount)})
     {
     }
 
@@ -27,12 +27,13 @@ public:
         const int old = Rows();
         if (rows > old) {
             beginInsertRows({}, old - m_fixed, rows - m_fixed - 1);
-            m_rows.resize(static_cast<std::size_t>(rows), QStringList(m_colCount));
+            m_rows.resize(static_cast<std::size_t>(rows), Row{QStringList(m_colCount)});
             endInsertRows();
         } else if (rows < old) {
             beginRemoveRows({}, rows - m_fixed, old - m_fixed - 1);
             m_rows.resize(static_cast<std::size_t>(rows));
             endRemoveRows();
+            DropUnreadSources();
         }
     }
 
@@ -41,12 +42,26 @@ public:
     {
         if (rows.empty())
             return;
-        for (QStringList& row : rows)
+        std::vector<Row> inserted;
+        inserted.reserve(rows.size());
+        for (QStringList& row : rows) {
             row.resize(m_colCount);
-        beginInsertRows({}, at - m_fixed, at - m_fixed + static_cast<int>(rows.size()) - 1);
-        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(rows.begin()),
-            std::make_move_iterator(rows.end()));
-        endInsertRows();
+            inserted.push_back(Row{std::move(row)});
+        }
+        Insert(at, std::move(inserted));
+    }
+
+    void Insert(int at, std::shared_ptr<const GridRows> source, std::int32_t count)
+    {
+        if (count <= 0)
+            return;
+        std::vector<Row> inserted(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            inserted[static_cast<std::size_t>(i)].source = source.get();
+            inserted[static_cast<std::size_t>(i)].at = i;
+        }
+        m_sources.push_back(std::move(source));
+        Insert(at, std::move(inserted));
     }
 
     void SetFixed(int fixed)
@@ -67,14 +82,24 @@ public:
         emit headerDataChanged(Qt::Horizontal, 0, m_colCount - 1);
     }
 
-    const QString& Cell(int col, int row) const
+    QString Cell(int col, int row) const
     {
-        return m_rows[static_cast<std::size_t>(row)][col];
+        const Row& cells = m_rows[static_cast<std::size_t>(row)];
+        return cells.source ? cells.source->Cell(cells.at, col) : cells.texts[col];
     }
 
     void SetCell(int col, int row, const QString& text)
     {
-        m_rows[static_cast<std::size_t>(row)][col] = text;
+        Row& cells = m_rows[static_cast<std::size_t>(row)];
+        if (cells.source) {
+            // The row takes its own texts, then this one.
+            QStringList texts;
+            texts.reserve(m_colCount);
+            for (int c = 0; c < m_colCount; ++c)
+                texts << cells.source->Cell(cells.at, c);
+            cells = Row{std::move(texts)};
+        }
+        cells.texts[col] = text;
         if (row < m_fixed) {
             emit headerDataChanged(Qt::Horizontal, col, col);
         } else {
@@ -116,9 +141,38 @@ public:
     }
 
 private:
+    // A row of texts of its own (source null), or row `at` of `source`.
+    struct Row {
+        QStringList texts;
+        const GridRows* source = nullptr;
+        std::int32_t at = 0;
+    };
+
+    void Insert(int at, std::vector<Row> rows)
+    {
+        beginInsertRows({}, at - m_fixed, at - m_fixed + static_cast<int>(rows.size()) - 1);
+        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(rows.begin()),
+            std::make_move_iterator(rows.end()));
+        endInsertRows();
+    }
+
+    // Lets go of the sources that no row reads any more.
+    void DropUnreadSources()
+    {
+        std::vector<const GridRows*> read;
+        for (const Row& row : m_rows) {
+            if (row.source && (read.empty() || read.back() != row.source))
+                read.push_back(row.source);
+        }
+        std::erase_if(m_sources, [&read](const std::shared_ptr<const GridRows>& source) {
+            return std::find(read.begin(), read.end(), source.get()) == read.end();
+        });
+    }
+
     int m_colCount;
     int m_fixed = 0;
-    std::vector<QStringList> m_rows;
+    std::vector<Row> m_rows;
+    std::vector<std::shared_ptr<const GridRows>> m_sources;
 };
 
 TextGrid::TextGrid(int colCount, QWidget* parent)
@@ -189,6 +243,13 @@ void TextGrid::InsertRows(int at, std::vector<QStringList> rows)
     if (at < std::max(1, FixedRows()) || at > RowCount())
         throw GridError("Grid index out of range");
     m_model->Insert(at, std::move(rows));
+}
+
+void TextGrid::InsertRows(int at, std::shared_ptr<const GridRows> rows, std::int32_t count)
+{
+    if (at < std::max(1, FixedRows()) || at > RowCount())
+        throw GridError("Grid index out of range");
+    m_model->Insert(at, std::move(rows), count);
 }
 
 QString TextGrid::Cells(int col, int row) const

@@ -2,10 +2,21 @@
 
 #include <QTableView>
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 class TextGridModel;
+
+// Rows of a grid whose cells are made as they are read (when shown, or asked for by Cells).
+class GridRows {
+public:
+    virtual ~GridRows() = default;
+
+    // The text of column `col` of row `row`, 0 <= row < the rows handed over.
+    virtual QString Cell(std::int32_t row, int col) const = 0;
+};
 
 // An operation the text grid refuses (a fixed row too many, an index outside the grid);
 // what() is the sentence the error report shows.
@@ -46,6 +57,10 @@ public:
     // Inserts `rows` (each its cells from column 0) before row `at`, 1 <= at <= RowCount(),
     // as one change of the grid. Throws GridError for another `at`.
     void InsertRows(int at, std::vector<QStringList> rows);
+
+    // The same for rows 0 to count - 1 of `rows`, whose cells are read from it as needed; a
+    // cell written by SetCells keeps its own text.
+    void InsertRows(int at, std::shared_ptr<const GridRows> rows, std::int32_t count);
 
     // The text of a cell; throws GridError outside the grid's columns and rows.
     QString Cells(int col, int row) const;

@@ -1,6 +1,7 @@
 #include "BrowseControls.h"
 
 #include "Latin1.h"
+#include "ReportErrors.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -37,6 +38,7 @@ private slots:
     void reportTextsSortAsTheirCharactersDo();
     void aRefillSortsOnceKeepingEqualNamesInTheirOrder();
     void aRefillOrdersAsAStableSortOfItsNames();
+    void aRefillOfManyRecordsSortsThemAside();
     void aRefillKeepsTheSelectedName_data();
     void aRefillKeepsTheSelectedName();
     void aRefillStoppedByAnErrorKeepsTheNamesAddedSoFar();
@@ -101,6 +103,44 @@ void SelectorOrderTest::aRefillOrdersAsAStableSortOfItsNames()
         expected << ToQString(name);
     std::stable_sort(expected.begin(), expected.end(), SelectorLess);
     QCOMPARE(Entries(*box), expected);
+    delete box;
+}
+
+void SelectorOrderTest::aRefillOfManyRecordsSortsThemAside()
+{
+    // More names than are sorted on the refill's own thread, read from the records of a
+    // list, named alike in many ways; the walk's counter lies beyond the list.
+    std::vector<std::string> names;
+    for (std::size_t i = 0; names.size() < 3 * SelectorRefill::kSortAside; ++i) {
+        const std::string number = std::to_string(i * 7919 % 5003);
+        names.push_back("P" + number);
+        names.push_back((i % 3 == 0 ? "p" : "Starbase\xe9") + number);
+    }
+    starfold::RecordList<starfold::TSystem> list;
+    for (const std::string& name : names)
+        list.Add().Name = name;
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    try {
+        SelectorRefill refill(*box);
+        refill.AddNames(list, list.Count(), &starfold::TSystem::Name);
+        QFAIL("the walk beyond the list went through");
+    } catch (const starfold::ListIndexError&) {
+    }
+    QStringList expected;
+    for (const std::string& name : names)
+        expected << ToQString(name);
+    std::stable_sort(expected.begin(), expected.end(), SelectorLess);
+    QCOMPARE(Entries(*box), expected);
+    QCOMPARE(box->currentIndex(), 0);
+    // Of equal names, the one added last.
+    box->setCurrentIndex(
+        box->findText(QStringLiteral("P0"), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const auto record = SelectedRecord(*box, &list);
+    QVERIFY(record);
+    QCOMPARE(QString::fromStdString(std::string(list[*record].Name)), QStringLiteral("P0"));
+    for (std::size_t i = static_cast<std::size_t>(*record) + 1; i < names.size(); ++i)
+        QVERIFY(names[i] != "P0");
+    QVERIFY(!SelectedRecord(*box, &names));
     delete box;
 }
 

@@ -50,6 +50,7 @@ private slots:
     void anEmptiedSelectorShowsTheDialogAsAtCreation();
     void fillsTheSelectorOncePerLoad();
     void aStoppedLoadShowsOneErrorReport();
+    void showsTheReportItWasFilledFromUntilActivatedAgain();
 };
 
 void SystemInfoDialogTest::controlsAtCreation()
@@ -241,6 +242,40 @@ void SystemInfoDialogTest::aStoppedLoadShowsOneErrorReport()
     ActivateThroughErrorReport(dlg, reports);
     QCOMPARE(reports.Texts, QStringList{"List index out of bounds."});
     QCOMPARE(Entries(*dlg.SystemSelector), QStringList{"Ixhome"});
+}
+
+void SystemInfoDialogTest::showsTheReportItWasFilledFromUntilActivatedAgain()
+{
+    // The selector and the grid read the loaded report where it is: a new load must leave
+    // them showing the old one, painted and picked from, until the next activation.
+    QWidget mainWindow;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
+    TSystemInfoDlg dlg;
+    QVERIFY(Activate(dlg));
+    QVERIFY(Pick(*dlg.SystemSelector, QStringLiteral("Ixhome")));
+    const QStringList entries = Entries(*dlg.SystemSelector);
+    const QStringList figures = Figures(dlg);
+    const QStringList types = Column(*dlg.GroupGrid, 2);
+    QCOMPARE(types, (QStringList{"Drone", "Lancer", "Raider"}));
+
+    QVERIFY(Activate(mainWindow));
+    QCOMPARE(LoadFile("browse-vale.txt"), QString());
+    QCOMPARE(Entries(*dlg.SystemSelector), entries);
+    QCOMPARE(Column(*dlg.GroupGrid, 2), types);
+    QVERIFY(!dlg.grab().isNull());
+    starfold::ResetReportModel();
+    QCOMPARE(Entries(*dlg.SystemSelector), entries);
+    QCOMPARE(Column(*dlg.GroupGrid, 2), types);
+
+    // A pick reads the report loaded last: Twin is no system of it.
+    QCOMPARE(LoadFile("browse-vale.txt"), QString());
+    QVERIFY(Pick(*dlg.SystemSelector, QStringLiteral("Twin")));
+    QCOMPARE(Figures(dlg), figures);
+    CheckGroups(*dlg.GroupGrid, {});
+
+    QVERIFY(Activate(dlg));
+    QCOMPARE(dlg.SystemSelector->currentText(), QStringLiteral("Oruhome"));
+    QVERIFY(Figures(dlg) != figures);
 }
 
 QTEST_MAIN(SystemInfoDialogTest)

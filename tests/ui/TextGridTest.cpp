@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Runs a few grid operations written as "R2 F1 R1": R sets the row count, F the fixed rows.
@@ -41,6 +43,7 @@ private slots:
     void aReadOnlyGridOfFixedHeightRows();
     void rowsResizedByTheirLowerEdgeWithoutNumbers();
     void insertedRowsArriveAsOneChange();
+    void rowsReadAsNeededKeepWhatIsWrittenOverThem();
 };
 
 void TextGridTest::countsFollowTheFixedRowRule_data()
@@ -275,6 +278,59 @@ void TextGridTest::insertedRowsArriveAsOneChange()
     QCOMPARE(grid.Cells(1, 2), QStringLiteral("1"));
     QCOMPARE(grid.Cells(2, 3), QString());
     QCOMPARE(grid.Cells(0, 0), QStringLiteral("Name"));
+}
+
+namespace {
+
+// Rows whose cells say where they are, counting each read.
+class CountedRows : public GridRows {
+public:
+    QString Cell(std::int32_t row, int col) const override
+    {
+        ++reads;
+        return QStringLiteral("%1.%2").arg(row).arg(col);
+    }
+
+    mutable int reads = 0;
+};
+
+} // namespace
+
+void TextGridTest::rowsReadAsNeededKeepWhatIsWrittenOverThem()
+{
+    TextGrid grid(3);
+    WriteHeader(grid);
+    Run(grid, "R3 F1");
+    grid.SetCells(0, 1, QStringLiteral("first"));
+    auto rows = std::make_shared<CountedRows>();
+    std::weak_ptr<CountedRows> held = rows;
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    grid.InsertRows(2, rows, 1000);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(grid.RowCount(), 1003);
+    // Nothing is read until asked for (the offscreen view has not painted).
+    const int readsBefore = rows->reads;
+    QCOMPARE(grid.Cells(2, 501), QStringLiteral("499.2"));
+    QCOMPARE(rows->reads, readsBefore + 1);
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), QStringLiteral("first"));
+    QCOMPARE(grid.model()->index(1, 1).data().toString(), QStringLiteral("0.1"));
+
+    // A cell written over keeps its text; the row's other cells keep theirs.
+    grid.SetCells(1, 3, QStringLiteral("own"));
+    QCOMPARE(grid.Cells(1, 3), QStringLiteral("own"));
+    QCOMPARE(grid.Cells(0, 3), QStringLiteral("1.0"));
+    QCOMPARE(grid.Cells(2, 3), QStringLiteral("1.2"));
+    QCOMPARE(grid.Cells(0, 4), QStringLiteral("2.0"));
+
+    // Rows kept by a smaller count keep reading; when none reads them, they are let go.
+    rows.reset();
+    grid.SetRowCount(3);
+    QVERIFY(!held.expired());
+    QCOMPARE(grid.Cells(0, 2), QStringLiteral("0.0"));
+    grid.SetRowCount(2);
+    QVERIFY(held.expired());
+    QCOMPARE(grid.Cells(0, 1), QStringLiteral("first"));
+    QVERIFY_THROWS_EXCEPTION(GridError, grid.InsertRows(0, std::make_shared<CountedRows>(), 1));
 }
 
 QTEST_MAIN(TextGridTest)
