@@ -2,7 +2,8 @@
 // Open of the report in the real main window: the first showing of Reports > Empires, Systems,
 // Ship Types and Options > Game Info, a step of each browse dialog's selector to the next
 // entry, the second showing of each without a new load, and the memory the dialogs add once
-// all are shown, each against its target.
+// all are shown, each against its target; then File > Open of the report again with the
+// dialogs open.
 //
 //   starfold-dialog-bench generate FILE RACES  writes the generated report of about 17 MB with
 //                                              RACES races
@@ -235,6 +236,14 @@ int Run(const QString& path)
         Report((std::string("second ") + b.name).c_str(), ShowModeless(b.command, b.dialog), 10);
     }
     Report("second Game Info", ShowModal(MainDlg->GameInfo1, GameInfoDlg), 10);
+
+    // The browse dialogs stay open over a second File > Open: they keep what they show of the
+    // report before, copied as the load begins.
+    for (const Browse& b : browse)
+        b.command->trigger();
+    QApplication::processEvents();
+    std::printf("%-28s %9.1f ms  (the dialogs open; the first took %.1f ms)\n", "File > Open again",
+        OpenReport(path), open);
 
     FreeForms();
     std::puts(g_overTarget ? "some targets missed" : "every target met");

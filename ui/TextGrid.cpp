@@ -55,13 +55,16 @@ public:
     {
         if (count <= 0)
             return;
-        std::vector<Row> inserted(static_cast<std::size_t>(count));
+        // In place: a grid refilled again and again keeps the room its rows took before.
+        beginInsertRows({}, at - m_fixed, at - m_fixed + count - 1);
+        const auto first
+            = m_rows.insert(m_rows.begin() + at, static_cast<std::size_t>(count), Row{});
         for (std::int32_t i = 0; i < count; ++i) {
-            inserted[static_cast<std::size_t>(i)].source = source.get();
-            inserted[static_cast<std::size_t>(i)].at = i;
+            first[i].source = source.get();
+            first[i].at = i;
         }
         m_sources.push_back(std::move(source));
-        Insert(at, std::move(inserted));
+        endInsertRows();
     }
 
     void SetFixed(int fixed)
