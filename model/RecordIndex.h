@@ -63,8 +63,9 @@ private:
 };
 
 // The records of a list chained by the hash of a key text of theirs: a head per slot of the
-// hash table and a link per record, two 4-byte entries a record whatever the texts. A query
-// names the key text it hashes and tells which records of that chain it wants.
+// hash table and a link per record, a 4-byte link a record and a 4-byte head for about four
+// records, whatever the texts. A query names the key text it hashes and tells which records of that
+// chain it wants.
 class ChainIndex {
 public:
     ChainIndex() = default;
@@ -72,8 +73,9 @@ public:
     // Indexes records 0 to count - 1, the key text of record i being keyOf(i).
     template <typename KeyOf> ChainIndex(std::int64_t count, KeyOf keyOf)
     {
+        // About four records a slot.
         m_heads.assign(
-            std::bit_ceil(std::max<std::size_t>(16, static_cast<std::size_t>(count))), 0);
+            std::bit_ceil(std::max<std::size_t>(16, static_cast<std::size_t>(count) / 4)), 0);
         m_links.resize(static_cast<std::size_t>(count));
         std::string_view previous;
         std::size_t slot = 0;

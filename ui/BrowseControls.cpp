@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 QString NumberText(starfold::Real value, int decimals)
@@ -150,15 +151,14 @@ public:
         int width = 0;
         for (const char c : name)
             width += m_advance[static_cast<unsigned char>(c)];
-        // Smallest first (a heap); of equal widths, the one added later is the wider.
-        if (m_widest.size() == kMeasured && std::pair(width, added) < m_widest.front())
-            return;
-        m_widest.emplace_back(width, added);
-        std::push_heap(m_widest.begin(), m_widest.end(), std::greater<>());
-        if (m_widest.size() > kMeasured) {
-            std::pop_heap(m_widest.begin(), m_widest.end(), std::greater<>());
-            m_widest.pop_back();
-        }
+        Offer(width, added);
+    }
+
+    // Takes in the names that `other` holds.
+    void Merge(const WidestNames& other)
+    {
+        for (const auto& [width, added] : other.m_widest)
+            Offer(width, added);
     }
 
     // When each was added, the widest first.
@@ -172,14 +172,29 @@ public:
     }
 
 private:
-    const Advances& m_advance;
+    void Offer(int width, std::size_t added)
+    {
+        // Smallest first (a heap); of equal widths, the one added later is the wider.
+        if (m_widest.size() == kMeasured && std::pair(width, added) < m_widest.front())
+            return;
+        m_widest.emplace_back(width, added);
+        std::push_heap(m_widest.begin(), m_widest.end(), std::greater<>());
+        if (m_widest.size() > kMeasured) {
+            std::pop_heap(m_widest.begin(), m_widest.end(), std::greater<>());
+            m_widest.pop_back();
+        }
+    }
+
+    Advances m_advance;
     std::vector<std::pair<int, std::size_t>> m_widest; // (advances, added)
 };
 
 } // namespace
 
 // The names of a selector, the order that sorts them and the ones it measures. Sorting reads
-// nothing but the names and the advances it is given, so it may run on another thread.
+// nothing but the names and the advances it is given, so it may run on other threads: in
+// steps, StartKeys, then MakeKeys of parts that cover every name once, each part on a thread
+// of its own if need be, then SortKeys with the widest of every part.
 class SelectorNames {
 public:
     explicit SelectorNames(std::unique_ptr<SelectorSource> source)
@@ -194,17 +209,23 @@ public:
     // on the way.
     void Sort(const Advances& advance)
     {
-        // The first eight folded ranks of each name in two halves, and when it was added.
-        struct Key {
-            std::uint32_t high;
-            std::uint32_t low;
-            std::uint32_t added;
-        };
+        StartKeys(advance);
+        SortKeys(MakeKeys(0, m_source->Count()));
+    }
+
+    void StartKeys(const Advances& advance)
+    {
+        m_advance = advance;
+        // Left unwritten here: each part writes its own keys, and the pages they take.
+        m_keys = std::make_unique_for_overwrite<Key[]>(m_source->Count());
+    }
+
+    // The sort keys of names begin to end - 1; gives the widest of them.
+    WidestNames MakeKeys(std::size_t begin, std::size_t end)
+    {
         const std::array<std::uint8_t, 256>& ranks = FoldedRanks();
-        const std::size_t count = m_source->Count();
-        std::vector<Key> keys(count);
-        WidestNames widest(advance);
-        for (std::size_t n = 0; n < count; ++n) {
+        WidestNames widest(m_advance);
+        for (std::size_t n = begin; n < end; ++n) {
             const std::string_view name = m_source->Name(n);
             std::uint64_t prefix = 0;
             for (std::size_t i = 0; i < 8; ++i) {
@@ -212,14 +233,18 @@ public:
                 if (i < name.size())
                     prefix |= ranks[static_cast<unsigned char>(name[i])];
             }
-            keys[n] = {static_cast<std::uint32_t>(prefix >> 32), static_cast<std::uint32_t>(prefix),
-                static_cast<std::uint32_t>(n)};
+            m_keys[n] = {static_cast<std::uint32_t>(prefix >> 32),
+                static_cast<std::uint32_t>(prefix), static_cast<std::uint32_t>(n)};
             widest.Offer(name, n);
         }
-        m_advance = advance;
-        m_widest = widest.Widest();
+        return widest;
+    }
 
-        std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+    void SortKeys(WidestNames widest)
+    {
+        m_widest = widest.Widest();
+        const std::size_t count = m_source->Count();
+        std::sort(m_keys.get(), m_keys.get() + count, [this](const Key& a, const Key& b) {
             if (a.high != b.high)
                 return a.high < b.high;
             if (a.low != b.low)
@@ -232,7 +257,8 @@ public:
         });
         m_order.resize(count);
         for (std::size_t n = 0; n < count; ++n)
-            m_order[n] = keys[n].added;
+            m_order[n] = m_keys[n].added;
+        m_keys.reset();
     }
 
     const std::vector<std::uint32_t>& Order() const { return m_order; }
@@ -249,7 +275,15 @@ public:
     }
 
 private:
+    // The first eight folded ranks of a name in two halves, and when it was added.
+    struct Key {
+        std::uint32_t high;
+        std::uint32_t low;
+        std::uint32_t added;
+    };
+
     std::unique_ptr<SelectorSource> m_source;
+    std::unique_ptr<Key[]> m_keys;
     std::vector<std::uint32_t> m_order;
     Advances m_advance{};
     std::vector<std::uint32_t> m_widest;
@@ -447,13 +481,25 @@ void SelectorRefill::Use(std::unique_ptr<SelectorSource> source)
 {
     m_copied = nullptr;
     m_names = std::make_unique<SelectorNames>(std::move(source));
-    if (m_names->Source().Count() < kSortAside)
+    const std::size_t count = m_names->Source().Count();
+    if (count < kSortAside)
         return;
-    // The names stay as they are until the refill ends: the sort reads them alone.
-    m_sorted = std::async(
-        std::launch::async, [names = m_names.get(), advance = AdvancesOf(m_box.fontMetrics())] {
-            names->Sort(advance);
-        });
+    // The names stay as they are until the refill ends: the sort reads them alone. Another
+    // thread makes the keys of the first half and sorts; this one makes those of the second
+    // half meanwhile, and goes on (in the systems dialog, to the groups-at index).
+    m_names->StartKeys(AdvancesOf(m_box.fontMetrics()));
+    std::promise<WidestNames> secondHalf;
+    try {
+        m_sorted = std::async(std::launch::async,
+            [names = m_names.get(), half = count / 2, rest = secondHalf.get_future()]() mutable {
+                WidestNames widest = names->MakeKeys(0, half);
+                widest.Merge(rest.get());
+                names->SortKeys(std::move(widest));
+            });
+    } catch (const std::system_error&) {
+        return; // no thread to be had: the refill sorts as it ends
+    }
+    secondHalf.set_value(m_names->MakeKeys(count / 2, count));
 }
 
 void SelectorRefill::SortNames()

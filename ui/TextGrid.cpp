@@ -14,7 +14,7 @@ public:
     explicit TextGridModel(int colCount, QObject* parent)
         : QAbstractTableModel(parent)
         , m_colCount(colCount)
-        , m_rows(1, Row{QStringList(colCount)})
+        , m_rows(1)
     {
     }
 
@@ -27,7 +27,7 @@ public:
         const int old = Rows();
         if (rows > old) {
             beginInsertRows({}, old - m_fixed, rows - m_fixed - 1);
-            m_rows.resize(static_cast<std::size_t>(rows), Row{QStringList(m_colCount)});
+            m_rows.resize(static_cast<std::size_t>(rows));
             endInsertRows();
         } else if (rows < old) {
             beginRemoveRows({}, rows - m_fixed, old - m_fixed - 1);
@@ -46,7 +46,7 @@ public:
         inserted.reserve(rows.size());
         for (QStringList& row : rows) {
             row.resize(m_colCount);
-            inserted.push_back(Row{std::move(row)});
+            inserted.push_back(Row{nullptr, 0, std::make_unique<QStringList>(std::move(row))});
         }
         Insert(at, std::move(inserted));
     }
@@ -57,12 +57,14 @@ public:
             return;
         // In place: a grid refilled again and again keeps the room its rows took before.
         beginInsertRows({}, at - m_fixed, at - m_fixed + count - 1);
-        const auto first
-            = m_rows.insert(m_rows.begin() + at, static_cast<std::size_t>(count), Row{});
+        const std::size_t old = m_rows.size();
+        m_rows.resize(old + static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) {
-            first[i].source = source.get();
-            first[i].at = i;
+            m_rows[old + static_cast<std::size_t>(i)].source = source.get();
+            m_rows[old + static_cast<std::size_t>(i)].at = i;
         }
+        std::rotate(
+            m_rows.begin() + at, m_rows.begin() + static_cast<std::ptrdiff_t>(old), m_rows.end());
         m_sources.push_back(std::move(source));
         endInsertRows();
     }
@@ -88,21 +90,23 @@ public:
     QString Cell(int col, int row) const
     {
         const Row& cells = m_rows[static_cast<std::size_t>(row)];
-        return cells.source ? cells.source->Cell(cells.at, col) : cells.texts[col];
+        if (cells.source)
+            return cells.source->Cell(cells.at, col);
+        return cells.texts ? (*cells.texts)[col] : QString();
     }
 
     void SetCell(int col, int row, const QString& text)
     {
         Row& cells = m_rows[static_cast<std::size_t>(row)];
-        if (cells.source) {
+        if (!cells.texts) {
             // The row takes its own texts, then this one.
-            QStringList texts;
-            texts.reserve(m_colCount);
+            auto texts = std::make_unique<QStringList>();
+            texts->reserve(m_colCount);
             for (int c = 0; c < m_colCount; ++c)
-                texts << cells.source->Cell(cells.at, c);
-            cells = Row{std::move(texts)};
+                *texts << Cell(c, row);
+            cells = Row{nullptr, 0, std::move(texts)};
         }
-        cells.texts[col] = text;
+        (*cells.texts)[col] = text;
         if (row < m_fixed) {
             emit headerDataChanged(Qt::Horizontal, col, col);
         } else {
@@ -144,11 +148,12 @@ public:
     }
 
 private:
-    // A row of texts of its own (source null), or row `at` of `source`.
+    // Row `at` of `source`, or a row of texts of its own (source null; no texts yet for a
+    // row whose cells are all empty).
     struct Row {
-        QStringList texts;
         const GridRows* source = nullptr;
         std::int32_t at = 0;
+        std::unique_ptr<QStringList> texts;
     };
 
     void Insert(int at, std::vector<Row> rows)

@@ -116,6 +116,10 @@ void SelectorOrderTest::aRefillOfManyRecordsSortsThemAside()
         names.push_back("P" + number);
         names.push_back((i % 3 == 0 ? "p" : "Starbase\xe9") + number);
     }
+    // The widest names in the second half, which the refill's own thread reads.
+    names[names.size() - 5] = "WMW\xc6WMW\xc6W";
+    names[names.size() / 2 + 1] = "MMMMMMMMW";
+    names[7] = "iiiiiiiiiiiiiiiiiiii";
     starfold::RecordList<starfold::TSystem> list;
     for (const std::string& name : names)
         list.Add().Name = name;
@@ -132,6 +136,10 @@ void SelectorOrderTest::aRefillOfManyRecordsSortsThemAside()
     std::stable_sort(expected.begin(), expected.end(), SelectorLess);
     QCOMPARE(Entries(*box), expected);
     QCOMPARE(box->currentIndex(), 0);
+    QComboBox plain;
+    plain.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    plain.addItems(expected);
+    QCOMPARE(box->sizeHint(), plain.sizeHint());
     // Of equal names, the one added last.
     box->setCurrentIndex(
         box->findText(QStringLiteral("P0"), Qt::MatchExactly | Qt::MatchCaseSensitive));
