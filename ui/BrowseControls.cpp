@@ -470,6 +470,7 @@ SelectorRefill::~SelectorRefill()
 void SelectorRefill::Add(std::string_view name)
 {
     if (!m_copied) {
+        DropNames();
         auto copied = std::make_unique<CopiedNames>();
         m_copied = copied.get();
         m_names = std::make_unique<SelectorNames>(std::move(copied));
@@ -477,9 +478,18 @@ void SelectorRefill::Add(std::string_view name)
     m_copied->Add(name);
 }
 
+void SelectorRefill::DropNames()
+{
+    if (m_sorted.valid())
+        m_sorted.wait();
+    m_sorted = {};
+    m_names.reset();
+    m_copied = nullptr;
+}
+
 void SelectorRefill::Use(std::unique_ptr<SelectorSource> source)
 {
-    m_copied = nullptr;
+    DropNames();
     m_names = std::make_unique<SelectorNames>(std::move(source));
     const std::size_t count = m_names->Source().Count();
     if (count < kSortAside)

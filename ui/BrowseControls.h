@@ -198,11 +198,11 @@ private:
     CopiedNames m_copy;
 };
 
-// Refills a selector: Clear, then Add each name, or AddNames once. However the filling ends,
-// normally or by an error part way, the selector then holds the names added, sorted by
-// SelectorLess (names equal to each other in the order they were added), and selects the
-// entry it selected before when it still has it, else its first entry. The names are sorted
-// once and handed to the selector whole.
+// Refills a selector: Clear, then Add each name, or AddNames (either drops what the other
+// added). However the filling ends, normally or by an error part way, the selector then holds
+// the names added, sorted by SelectorLess (names equal to each other in the order they were
+// added), and selects the entry it selected before when it still has it, else its first
+// entry. The names are sorted once and handed to the selector whole.
 class SelectorRefill {
 public:
     explicit SelectorRefill(QComboBox& box);
@@ -226,12 +226,14 @@ public:
         starfold::CheckWalk(list, last);
     }
 
-    // From how many names on the sort runs on another thread from AddNames on, while the
-    // caller goes on with work that changes neither the report nor the selector.
+    // AddNames of at least this many names sorts them on another thread until the refill ends,
+    // while the caller goes on with work that changes neither the report nor the selector.
     static constexpr std::size_t kSortAside = 4096;
 
 private:
     void Use(std::unique_ptr<SelectorSource> source);
+    // Waits for a sort on another thread, if one runs, and lets go of its names.
+    void DropNames();
     void SortNames();
 
     QComboBox& m_box;

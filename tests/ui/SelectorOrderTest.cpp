@@ -39,6 +39,7 @@ private slots:
     void aRefillSortsOnceKeepingEqualNamesInTheirOrder();
     void aRefillOrdersAsAStableSortOfItsNames();
     void aRefillOfManyRecordsSortsThemAside();
+    void addingNamesOneWayDropsTheOther();
     void aRefillKeepsTheSelectedName_data();
     void aRefillKeepsTheSelectedName();
     void aRefillStoppedByAnErrorKeepsTheNamesAddedSoFar();
@@ -149,6 +150,34 @@ void SelectorOrderTest::aRefillOfManyRecordsSortsThemAside()
     for (std::size_t i = static_cast<std::size_t>(*record) + 1; i < names.size(); ++i)
         QVERIFY(names[i] != "P0");
     QVERIFY(!SelectedRecord(*box, &names));
+    delete box;
+}
+
+void SelectorOrderTest::addingNamesOneWayDropsTheOther()
+{
+    // Enough records to be sorted on another thread, dropped while that sort may still run.
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < 2 * SelectorRefill::kSortAside; ++i)
+        names.push_back("P" + std::to_string(i));
+    starfold::RecordList<starfold::TSystem> list;
+    for (const std::string& name : names)
+        list.Add().Name = name;
+    QComboBox* box = NewSelector(QStringLiteral("Selector"), nullptr);
+    {
+        SelectorRefill refill(*box);
+        refill.AddNames(list, list.Count() - 1, &starfold::TSystem::Name);
+        refill.Add("Zed");
+        refill.Add("Ant");
+    }
+    QCOMPARE(Entries(*box), (QStringList{QStringLiteral("Ant"), QStringLiteral("Zed")}));
+    {
+        SelectorRefill refill(*box);
+        refill.Add("Zed");
+        refill.AddNames(list, list.Count() - 1, &starfold::TSystem::Name);
+        refill.AddNames(list, 2, &starfold::TSystem::Name);
+    }
+    QCOMPARE(Entries(*box),
+        (QStringList{QStringLiteral("P0"), QStringLiteral("P1"), QStringLiteral("P2")}));
     delete box;
 }
 
