@@ -310,10 +310,9 @@ namespace {
         std::vector<LegendEntry> owners;
         const TextIndex& byOwner = SystemOwners();
         for (std::size_t k = 0; k < byOwner.Texts().size(); ++k) {
-            const RecordIndices systems = byOwner.RecordsOf(k);
-            const auto walked = std::upper_bound(systems.begin(), systems.end(), LastSystem);
-            if (walked != systems.begin())
-                owners.push_back({byOwner.Texts()[k], walked - systems.begin()});
+            const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), LastSystem);
+            if (!walked.empty())
+                owners.push_back({byOwner.Texts()[k], static_cast<std::int64_t>(walked.size())});
         }
         return owners;
     }

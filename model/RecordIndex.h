@@ -169,6 +169,13 @@ std::vector<std::int32_t> GroupsAt(const TSystem& system);
 // can have it built at a time of its choosing.
 void PrepareGroupsAt();
 
+// The part of `indices` (ascending) that a walk of a list from index 0 up to `last` reaches.
+inline RecordIndices WalkedPart(RecordIndices indices, std::int64_t last)
+{
+    return indices.first(static_cast<std::size_t>(
+        std::upper_bound(indices.begin(), indices.end(), last) - indices.begin()));
+}
+
 // Visits, in list order, the records at `indices` that a walk of `list` from index 0 up to
 // `last` reaches; when `last` lies beyond the list, then throws the ListIndexError that such
 // a walk raises on reaching the list's end, so a reader sees what the walk would give it.
@@ -176,13 +183,9 @@ template <typename Record, typename Visit>
 void WalkRecords(
     const RecordList<Record>& list, std::int64_t last, RecordIndices indices, Visit&& visit)
 {
-    for (const std::int32_t i : indices) {
-        if (i > last)
-            break;
+    for (const std::int32_t i : WalkedPart(indices, last))
         visit(list[i]);
-    }
-    if (last >= list.Count())
-        throw ListIndexError();
+    CheckWalk(list, last);
 }
 
 } // namespace starfold

@@ -104,10 +104,10 @@ public:
     void AddRecords(const starfold::RecordList<Record>& list, std::int64_t last,
         starfold::RecordIndices indices, RecordCell<Record> cell)
     {
-        const auto walked = std::upper_bound(indices.begin(), indices.end(), last);
-        m_count = static_cast<std::int32_t>(walked - indices.begin());
+        const starfold::RecordIndices walked = starfold::WalkedPart(indices, last);
+        m_count = static_cast<std::int32_t>(walked.size());
         m_rows = std::make_shared<RecordRows<Record>>(
-            list, std::vector<std::int32_t>(indices.begin(), walked), m_grid.ColCount(), cell);
+            list, std::vector<std::int32_t>(walked.begin(), walked.end()), m_grid.ColCount(), cell);
         starfold::CheckWalk(list, last);
     }
 

@@ -40,33 +40,21 @@ public:
     // Inserts rows before row `at`, below the fixed rows; each row holds every column.
     void Insert(int at, std::vector<QStringList> rows)
     {
-        if (rows.empty())
-            return;
-        std::vector<Row> inserted;
-        inserted.reserve(rows.size());
-        for (QStringList& row : rows) {
-            row.resize(m_colCount);
-            inserted.push_back(Row{nullptr, 0, std::make_unique<QStringList>(std::move(row))});
-        }
-        Insert(at, std::move(inserted));
+        Insert(at, static_cast<int>(rows.size()), [this, &rows](Row& row, int i) {
+            QStringList& texts = rows[static_cast<std::size_t>(i)];
+            texts.resize(m_colCount);
+            row.texts = std::make_unique<QStringList>(std::move(texts));
+        });
     }
 
     void Insert(int at, std::shared_ptr<const GridRows> source, std::int32_t count)
     {
-        if (count <= 0)
-            return;
-        // In place: a grid refilled again and again keeps the room its rows took before.
-        beginInsertRows({}, at - m_fixed, at - m_fixed + count - 1);
-        const std::size_t old = m_rows.size();
-        m_rows.resize(old + static_cast<std::size_t>(count));
-        for (std::int32_t i = 0; i < count; ++i) {
-            m_rows[old + static_cast<std::size_t>(i)].source = source.get();
-            m_rows[old + static_cast<std::size_t>(i)].at = i;
-        }
-        std::rotate(
-            m_rows.begin() + at, m_rows.begin() + static_cast<std::ptrdiff_t>(old), m_rows.end());
-        m_sources.push_back(std::move(source));
-        endInsertRows();
+        Insert(at, count, [&source](Row& row, int i) {
+            row.source = source.get();
+            row.at = i;
+        });
+        if (count > 0)
+            m_sources.push_back(std::move(source));
     }
 
     void SetFixed(int fixed)
@@ -156,11 +144,19 @@ private:
         std::unique_ptr<QStringList> texts;
     };
 
-    void Insert(int at, std::vector<Row> rows)
+    // Inserts `count` rows before row `at` as one change, each written by fill(row, i). In
+    // place: a grid refilled again and again keeps the room its rows took before.
+    template <typename Fill> void Insert(int at, int count, Fill fill)
     {
-        beginInsertRows({}, at - m_fixed, at - m_fixed + static_cast<int>(rows.size()) - 1);
-        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(rows.begin()),
-            std::make_move_iterator(rows.end()));
+        if (count <= 0)
+            return;
+        beginInsertRows({}, at - m_fixed, at - m_fixed + count - 1);
+        const std::size_t old = m_rows.size();
+        m_rows.resize(old + static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            fill(m_rows[old + static_cast<std::size_t>(i)], i);
+        std::rotate(
+            m_rows.begin() + at, m_rows.begin() + static_cast<std::ptrdiff_t>(old), m_rows.end());
         endInsertRows();
     }
 
