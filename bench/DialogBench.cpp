@@ -15,7 +15,7 @@
 #include "Forms.h"
 #include "GameInfoDialog.h"
 #include "MainDialog.h"
-#include "Records.h"
+#include "ReportModel.h"
 #include "ShipTypeInfoDialog.h"
 #include "StartUp.h"
 #include "SystemInfoDialog.h"

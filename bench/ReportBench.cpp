@@ -5,10 +5,10 @@
 
 #include "FindLine.h"
 #include "RealNumbers.h"
-#include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
+#include "ReportModel.h"
 #include "ReportWords.h"
 
 #include <benchmark/benchmark.h>

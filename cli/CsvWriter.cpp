@@ -1,7 +1,7 @@
 #include "CsvWriter.h"
 
 #include "RecordFields.h"
-#include "Records.h"
+#include "ReportModel.h"
 
 namespace starfold::cli {
 

@@ -1,9 +1,9 @@
 #include "JsonWriter.h"
 
 #include "Players.h"
-#include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
+#include "ReportModel.h"
 
 namespace starfold::cli {
 

@@ -3,11 +3,12 @@
 #include "BufferedWriter.h"
 #include "HtmlText.h"
 #include "JsonWriter.h"
+#include "PseudoEmpires.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"
 #include "RecordIndex.h"
-#include "Records.h"
 #include "ReportHeader.h"
+#include "ReportModel.h"
 #include "ReportWords.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "Players.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"
-#include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
+#include "ReportModel.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 
 #include "BufferedWriter.h"
 #include "RecordFields.h"
-#include "Records.h"
 #include "ReportHeader.h"
+#include "ReportModel.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "Players.h"
 
 #include "FindLine.h"
+#include "PseudoEmpires.h"
 #include "TableRows.h"
 
 namespace starfold {

@@ -1,6 +1,6 @@
 #include "RecordIndex.h"
 
-#include "Records.h"
+#include "RealNumbers.h"
 #include "ReportModel.h"
 #include "ReportWords.h"
 

@@ -2,7 +2,6 @@
 
 #include "GroupTables.h"
 #include "Players.h"
-#include "Records.h"
 #include "ReportHeader.h"
 #include "ShipTypeTables.h"
 #include "SystemTables.h"

@@ -1,5 +1,6 @@
 #include "SystemTables.h"
 
+#include "PseudoEmpires.h"
 #include "TableRows.h"
 
 namespace starfold {

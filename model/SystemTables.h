@@ -3,7 +3,7 @@
 namespace starfold {
 
 // Starts a new Systems list and reads the own table ("Your Systems"), owner RaceName; sets
-// LastSystem. Throws at a bad number (see Records.h).
+// LastSystem. Throws at a bad number (see ReadTable, TableRows.h).
 void ParseOwnSystems();
 
 // Appends "<race> Systems" of every entry of Empires (0 to LastEmpire) other than RaceName,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FindLine.h"
+#include "PseudoEmpires.h"
 #include "RealNumbers.h"
-#include "Records.h"
+#include "RecordTypes.h"
 #include "ReportErrors.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
+#include "ReportModel.h"
 #include "ReportWords.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecordIndex.h"
-#include "Records.h"
 #include "ReportBound.h"
+#include "ReportModel.h"
 #include "TextGrid.h"
 
 #include <QString>

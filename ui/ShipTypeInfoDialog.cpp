@@ -3,8 +3,8 @@
 #include "BrowseControls.h"
 #include "Controls.h"
 #include "Latin1.h"
-#include "Records.h"
 #include "ReportHeader.h"
+#include "ReportModel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 #include "ErrorReport.h"
 #include "Latin1.h"
 #include "RecordIndex.h"
-#include "Records.h"
 #include "ReportHeader.h"
+#include "ReportModel.h"
 #include "ReportWords.h"
 #include "TextGrid.h"
 

@@ -2,10 +2,10 @@
 
 #include "FindLine.h"
 #include "Players.h"
-#include "Records.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
+#include "ReportModel.h"
 #include "ReportText.h"
 #include "ReportWords.h"
 #include "TestCases.h"

@@ -3,11 +3,11 @@
 // Shared by the browse dialogs' tests: loading reports as File > Open does, activating a
 // dialog as the user does, picking a selector entry, and answering error reports.
 
-#include "Records.h"
 #include "ReportErrors.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportLoader.h"
+#include "ReportModel.h"
 #include "ReportText.h"
 #include "TextGrid.h"
 
