@@ -5,19 +5,13 @@
 
 namespace starfold {
 
-LineStarts::LineStarts(unsigned lowBits)
-    : m_lowBits(std::clamp(lowBits, 1u, 32u))
-{
-}
-
 void LineStarts::Push(std::uint64_t offset)
 {
-    const std::uint64_t high = offset >> m_lowBits;
+    const std::uint64_t high = offset >> kLowBits;
     const std::uint64_t lastHigh = m_parts.empty() ? 0 : m_parts.back().High;
     if (high != lastHigh)
         m_parts.push_back(Part{m_low.size(), high});
-    const std::uint64_t mask = (std::uint64_t{1} << m_lowBits) - 1;
-    m_low.push_back(static_cast<std::uint32_t>(offset & mask));
+    m_low.push_back(static_cast<std::uint32_t>(offset));
 }
 
 std::uint64_t LineStarts::HighOf(std::size_t i) const

@@ -11,9 +11,6 @@ namespace starfold {
 // that an entry lies in; none below 4 GiB).
 class LineStarts {
 public:
-    // `lowBits` (1 to 32) low bits of each offset are kept per entry; fewer only in tests.
-    explicit LineStarts(unsigned lowBits = 32);
-
     void Reserve(std::size_t count) { m_low.reserve(count); }
 
     // Appends an offset no smaller than the last.
@@ -26,13 +23,16 @@ public:
     {
         if (m_parts.empty())
             return m_low[i];
-        return (HighOf(i) << m_lowBits) | m_low[i];
+        return (HighOf(i) << kLowBits) | m_low[i];
     }
 
     // The count of entries not above `offset`.
     std::size_t CountUpTo(std::uint64_t offset) const;
 
 private:
+    // The bits of an offset kept per entry.
+    static constexpr unsigned kLowBits = 32;
+
     // The high bits of entry i.
     std::uint64_t HighOf(std::size_t i) const;
 
@@ -41,7 +41,6 @@ private:
         std::uint64_t High;
     };
 
-    unsigned m_lowBits;
     std::vector<std::uint32_t> m_low;
     // Where the high bits rise, in entry order; empty while they are 0.
     std::vector<Part> m_parts;

@@ -199,23 +199,24 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
 
 TEST(LineStartsTest, KeepsEveryOffsetWhateverPartOfTheTextItLiesIn)
 {
-    // Parts of 16 bytes stand in for parts of 4 GiB: entries in the first part, on a part's
-    // first byte, repeated, and after gaps that skip whole parts.
-    const std::vector<std::uint64_t> offsets{0, 0, 3, 15, 16, 17, 17, 31, 32, 100, 101, 159, 160,
-        4096, 4096, 4100, std::uint64_t{1} << 40};
-    for (const unsigned bits : {4u, 5u, 32u}) {
-        SCOPED_TRACE(bits);
-        starfold::LineStarts starts(bits);
-        for (const std::uint64_t offset : offsets)
-            starts.Push(offset);
-        ASSERT_EQ(starts.Size(), offsets.size());
-        for (std::size_t i = 0; i < offsets.size(); ++i)
-            EXPECT_EQ(starts[i], offsets[i]) << "entry " << i;
-        for (const std::uint64_t at : {0, 1, 16, 30, 31, 99, 100, 159, 161, 4095, 4096, 5000}) {
-            const auto plain = static_cast<std::size_t>(
-                std::upper_bound(offsets.begin(), offsets.end(), at) - offsets.begin());
-            EXPECT_EQ(starts.CountUpTo(at), plain) << "up to " << at;
-        }
+    // Offsets only, no text: entries in the first 4 GiB, on a part's first byte and its last,
+    // repeated, and after gaps that skip whole parts.
+    constexpr std::uint64_t kPart = std::uint64_t{1} << 32;
+    const std::vector<std::uint64_t> offsets{0, 0, 3, kPart - 1, kPart, kPart + 1, kPart + 1,
+        2 * kPart - 1, 2 * kPart, 6 * kPart + 4, 6 * kPart + 5, 10 * kPart - 1, 10 * kPart,
+        128 * kPart, 128 * kPart, 128 * kPart + 4, std::uint64_t{1} << 40};
+    starfold::LineStarts starts;
+    for (const std::uint64_t offset : offsets)
+        starts.Push(offset);
+    ASSERT_EQ(starts.Size(), offsets.size());
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        EXPECT_EQ(starts[i], offsets[i]) << "entry " << i;
+    for (const std::uint64_t at : {std::uint64_t{0}, std::uint64_t{1}, kPart, 2 * kPart - 2,
+             2 * kPart - 1, 6 * kPart + 3, 6 * kPart + 4, 10 * kPart - 1, 10 * kPart + 1,
+             128 * kPart - 1, 128 * kPart, 300 * kPart, std::uint64_t{1} << 41}) {
+        const auto plain = static_cast<std::size_t>(
+            std::upper_bound(offsets.begin(), offsets.end(), at) - offsets.begin());
+        EXPECT_EQ(starts.CountUpTo(at), plain) << "up to " << at;
     }
 }
 
