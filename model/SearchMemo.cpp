@@ -50,9 +50,6 @@ namespace {
             }
             IndexEdges(edges);
             LinkFailures();
-            // A table of every move pays off when the text is large beside it.
-            if (m_fail.size() <= kDenseNodes && m_fail.size() * 256 * kDenseGain <= scanned)
-                TabulateMoves();
             if (scanned >= kShiftGain)
                 TabulateShifts(texts);
         }
@@ -71,7 +68,6 @@ namespace {
                 return first;
             std::size_t left = static_cast<std::size_t>(
                 std::count(m_terminal.begin(), m_terminal.end(), char{1}));
-            const bool dense = !m_dense.empty();
             const std::string& text = lines.Text();
             const auto* const base = reinterpret_cast<const unsigned char*>(text.data());
             const unsigned char* const end = base + text.size();
@@ -84,7 +80,7 @@ namespace {
                     if (at == end)
                         break;
                 }
-                node = dense ? m_dense[static_cast<std::size_t>(node) << 8 | *at] : Move(node, *at);
+                node = Move(node, *at);
                 // The texts that end here: this node's, then those along its output links. A
                 // node already recorded had its shorter ones recorded at that line or earlier.
                 for (std::int32_t t = m_ends[static_cast<std::size_t>(node)];
@@ -276,25 +272,6 @@ namespace {
             m_ends.resize(m_fail.size());
             for (std::size_t n = 0; n < m_ends.size(); ++n)
                 m_ends[n] = m_terminal[n] ? static_cast<std::int32_t>(n) : m_output[n];
-            m_order = std::move(order);
-        }
-
-        // Every move of every node in one table: a node's move on a byte is its child, or
-        // else the move of its failure node, already in the table (breadth first).
-        void TabulateMoves()
-        {
-            m_dense.assign(m_fail.size() * 256, 0);
-            std::copy(m_root.begin(), m_root.end(), m_dense.begin());
-            for (const std::int32_t node : m_order) {
-                const auto n = static_cast<std::size_t>(node);
-                const auto fail = static_cast<std::size_t>(m_fail[n]);
-                std::copy_n(m_dense.begin() + static_cast<std::ptrdiff_t>(fail << 8), 256,
-                    m_dense.begin() + static_cast<std::ptrdiff_t>(n << 8));
-                for (std::int32_t e = m_firstEdge[n]; e < m_firstEdge[n + 1]; ++e) {
-                    const auto at = static_cast<std::size_t>(e);
-                    m_dense[n << 8 | m_edgeBytes[at]] = m_edgeTargets[at];
-                }
-            }
         }
 
         // The texts' shortest size from which the shift table serves, and the window it uses
@@ -303,11 +280,6 @@ namespace {
         static constexpr std::size_t kShiftWindowMost = 64;
         // Over a text of at least this size the shift table pays off.
         static constexpr std::size_t kShiftGain = std::size_t{1} << 16;
-
-        // Up to this many nodes the moves are tabulated (a table of 4 MB at most), over a text
-        // of at least kDenseGain bytes for each entry of the table.
-        static constexpr std::size_t kDenseNodes = 4096;
-        static constexpr std::size_t kDenseGain = 16;
 
         std::vector<std::int32_t> m_fail;
         std::vector<std::int32_t> m_output; // the nearest shorter suffix that ends a text
@@ -318,8 +290,6 @@ namespace {
         std::vector<unsigned char> m_edgeBytes;
         std::vector<std::int32_t> m_edgeTargets;
         std::vector<std::int32_t> m_textNodes;
-        std::vector<std::int32_t> m_order; // breadth first, the root left out
-        std::vector<std::int32_t> m_dense; // node * 256 + byte: the move; empty when large
         // A bit for each pair of bytes that begins a text, a one-byte text's byte with any.
         std::array<std::uint64_t, 1024> m_beginnings{};
         // The window's size, and for each pair of bytes that ends it how far it moves on;

@@ -122,7 +122,7 @@ TEST_F(ModelTest, SearchMemoAnswersTenThousandRacesAsThePlainSearch)
 
 TEST_F(ModelTest, SearchMemoAnswersAFewTextsOverALargeReportAsThePlainSearch)
 {
-    // A small batch over a large text: the automaton tabulates its moves.
+    // A small batch over a large text.
     std::mt19937 random(5);
     const std::vector<std::string> names{"Ixion", "Ix", "on", "Korvath", "vath", "K"};
     std::string text;
