@@ -22,8 +22,7 @@ TEST_F(ModelTest, SplitWordsGivesGetWordsAnswerForEveryN)
 {
     // Lines of blanks and runs of them, tabs, other control characters, high bytes (those
     // that are control characters or a blank less their high bit too) and letters, short and
-    // longer than several words of eight bytes; a third of them without control characters,
-    // some longer than 256 bytes.
+    // long (up to 300 bytes); a third of them without control characters.
     std::mt19937 random(3);
     const std::string alphabet{' ', ' ', ' ', '!', 'a', '\x7f', '\x80', '\x9f', '\xa0', '\xa1',
         '\xe9', '\xff', 'b', '\t', '\x01', '\x1f', '\0'};
