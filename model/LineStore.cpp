@@ -1,6 +1,5 @@
 #include "LineStore.h"
 
-#include "ByteWords.h"
 #include "LargePages.h"
 #include "ReportErrors.h"
 
@@ -22,8 +21,7 @@ namespace {
         ~FileCloser() { ::close(fd); }
     };
 
-    // The count of line feeds in text, and whether it holds a carriage return: eight bytes at
-    // a time, each byte's hit added into its own lane of a counter.
+    // The count of line feeds in text, and whether it holds a carriage return.
     struct BreakCount {
         std::int64_t lineFeeds = 0;
         bool carriageReturn = false;
@@ -31,31 +29,11 @@ namespace {
 
     BreakCount CountBreaks(std::string_view text)
     {
-        constexpr std::uint64_t kLanes16 = 0x00ff00ff00ff00ff;
-        BreakCount result;
-        const char* at = text.data();
-        std::size_t left = text.size();
-        std::uint64_t returns = 0;
-        while (left >= 8) {
-            // Up to 255 words before a lane could overflow.
-            const std::size_t words = std::min<std::size_t>(left / 8, 255);
-            std::uint64_t lanes = 0;
-            for (std::size_t w = 0; w < words; ++w, at += 8) {
-                const std::uint64_t word = LoadEightBytes(at);
-                lanes += BytesEqualTo(word, '\n') >> 7;
-                returns |= BytesEqualTo(word, '\r');
-            }
-            left -= words * 8;
-            // The lanes summed: pairs into 16-bit lanes, then those four.
-            const std::uint64_t pairs = (lanes & kLanes16) + ((lanes >> 8) & kLanes16);
-            result.lineFeeds += static_cast<std::int64_t>((pairs * 0x0001000100010001) >> 48);
-        }
-        for (; left > 0; --left, ++at) {
-            result.lineFeeds += *at == '\n';
-            returns |= *at == '\r';
-        }
-        result.carriageReturn = returns != 0;
-        return result;
+        std::int64_t lineFeeds = 0;
+        for (std::size_t pos = text.find('\n'); pos != std::string_view::npos;
+             pos = text.find('\n', pos + 1))
+            ++lineFeeds;
+        return {lineFeeds, text.find('\r') != std::string_view::npos};
     }
 
     // The count of lines of text that holds `lineFeeds` line feeds, and carriage returns only

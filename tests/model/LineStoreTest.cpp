@@ -132,9 +132,8 @@ std::vector<PlainLine> PlainLines(const std::string& text)
 
 TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
 {
-    // Lengths across whole words of eight bytes and across the counter's blocks; breaks of
-    // every kind, next to the bytes nearest to them and to high bytes; texts of breaks only,
-    // from a file and from memory.
+    // Short and long texts; breaks of every kind, next to the bytes nearest to them and to
+    // high bytes; texts of breaks only, from a file and from memory.
     std::mt19937 random(17);
     const std::string alphabet{'a', '\n', '\n', '\r', '\0', '\x0b', '\x0c', '\x8a', '\x8d', '\xff'};
     const std::string path = ::testing::TempDir() + "starfold-linestore-random.txt";
