@@ -5,8 +5,6 @@
 #include "ReportWords.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -27,55 +25,15 @@ namespace {
         return built.index;
     }
 
-    // A hash of a text, eight bytes at a time: the texts indexed are mostly short.
-    std::size_t HashOf(std::string_view text)
-    {
-        constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
-        std::uint64_t hash = text.size() * kMultiplier;
-        std::size_t at = 0;
-        for (; at + 8 <= text.size(); at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + at, 8);
-            hash = (hash ^ word) * kMultiplier;
-            hash ^= hash >> 29;
-        }
-        std::uint64_t word = 0;
-        if (at < text.size())
-            std::memcpy(&word, text.data() + at, text.size() - at);
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 32;
-        hash *= 0xbf58476d1ce4e5b9ULL;
-        return static_cast<std::size_t>(hash ^ (hash >> 29));
-    }
-
 } // namespace
-
-std::size_t TextIndex::SlotOf(std::string_view text) const
-{
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = HashOf(text) & mask;; slot = (slot + 1) & mask) {
-        const std::int32_t entry = m_slots[slot];
-        if (entry == 0 || m_texts[static_cast<std::size_t>(entry - 1)] == text)
-            return slot;
-    }
-}
 
 std::int32_t TextIndex::Intern(std::string_view text)
 {
-    if (!m_slots.empty()) {
-        const std::int32_t entry = m_slots[SlotOf(text)];
-        if (entry != 0)
-            return entry - 1;
-    }
-    // At most half full: the table doubles and takes every text afresh.
-    if (2 * (m_texts.size() + 1) > m_slots.size()) {
-        m_slots.assign(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
-        for (std::size_t k = 0; k < m_texts.size(); ++k)
-            m_slots[SlotOf(m_texts[k])] = static_cast<std::int32_t>(k) + 1;
-    }
-    m_texts.push_back(text);
-    m_slots[SlotOf(text)] = static_cast<std::int32_t>(m_texts.size());
-    return static_cast<std::int32_t>(m_texts.size()) - 1;
+    const auto [entry, added]
+        = m_numbers.try_emplace(text, static_cast<std::int32_t>(m_texts.size()));
+    if (added)
+        m_texts.push_back(text);
+    return entry->second;
 }
 
 void TextIndex::Group(const std::vector<std::int32_t>& keyOf)
@@ -94,10 +52,9 @@ void TextIndex::Group(const std::vector<std::int32_t>& keyOf)
 
 RecordIndices TextIndex::Find(std::string_view text) const
 {
-    if (m_slots.empty())
-        return {};
-    const std::int32_t entry = m_slots[SlotOf(text)];
-    return entry == 0 ? RecordIndices() : RecordsOf(static_cast<std::size_t>(entry - 1));
+    const auto found = m_numbers.find(text);
+    return found == m_numbers.end() ? RecordIndices()
+                                    : RecordsOf(static_cast<std::size_t>(found->second));
 }
 
 RecordIndices TextIndex::RecordsOf(std::size_t k) const
@@ -108,7 +65,7 @@ RecordIndices TextIndex::RecordsOf(std::size_t k) const
 
 std::size_t ChainIndex::SlotOf(std::string_view key) const
 {
-    return HashOf(key) & (m_heads.size() - 1);
+    return std::hash<std::string_view>{}(key) & (m_heads.size() - 1);
 }
 
 void RecordIndex::Clear() { *this = {}; }

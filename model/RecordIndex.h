@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace starfold {
@@ -18,9 +19,9 @@ struct ReportModel;
 // Indices of a list's records, ascending.
 using RecordIndices = std::span<const std::int32_t>;
 
-// The records of a list grouped by a text of theirs (a hash table of the texts): the texts in
-// the order of their first record, each with the indices of its records in list order. Made
-// for lists of few distinct texts: it holds a view of each text and an entry per record.
+// The records of a list grouped by a text of theirs: the texts in the order of their first
+// record, each with the indices of its records in list order. Made for lists of few distinct
+// texts: it holds a view of each text and an entry per record.
 class TextIndex {
 public:
     TextIndex() = default;
@@ -50,14 +51,13 @@ public:
     RecordIndices RecordsOf(std::size_t k) const;
 
 private:
+    // The number of `text` among the distinct texts, a new one for a text not seen before.
     std::int32_t Intern(std::string_view text);
-    // The slot of `text`: its own, or the free one where it belongs.
-    std::size_t SlotOf(std::string_view text) const;
     // Lays the records out text by text, from the text of each record.
     void Group(const std::vector<std::int32_t>& keyOf);
 
     std::vector<std::string_view> m_texts;
-    std::vector<std::int32_t> m_slots; // open addressing: a text's index + 1, 0 when free
+    std::unordered_map<std::string_view, std::int32_t> m_numbers; // each text's index in m_texts
     std::vector<std::int32_t> m_starts; // records of text k: m_records[m_starts[k] .. [k + 1])
     std::vector<std::int32_t> m_records;
 };
