@@ -14,8 +14,7 @@ namespace {
     // children as a sorted run of (byte, node) edges.
     class TextAutomaton {
     public:
-        // `scanned`: the size of the text the automaton is to run over.
-        TextAutomaton(const std::vector<std::string_view>& texts, std::size_t scanned)
+        explicit TextAutomaton(const std::vector<std::string_view>& texts)
         {
             // At most one node per byte of the texts, and the root.
             std::size_t bytes = 1;
@@ -50,8 +49,6 @@ namespace {
             }
             IndexEdges(edges);
             LinkFailures();
-            if (scanned >= kShiftGain)
-                TabulateShifts(texts);
         }
 
         // The node each text ends at, in the order of the texts.
@@ -96,74 +93,13 @@ namespace {
         }
 
     private:
-        // The first place from `at` on where a text may begin, or `end`. Over texts of
-        // kShiftWindowLeast bytes or more, two pairs of bytes of a window as long as the
-        // shortest text (its last pair, and one near its start) tell how far it may move on
-        // before a text could fill it from its start.
+        // The first place from `at` on where a text may begin: the last byte, or `end`, when
+        // none does before.
         const unsigned char* NextBeginning(const unsigned char* at, const unsigned char* end) const
         {
-            if (!m_shifts.empty()) {
-                const std::size_t window = m_window;
-                while (static_cast<std::size_t>(end - at) >= window) {
-                    const unsigned char* const last = at + window - 2;
-                    // Each table rules out its own run of places: the longer run stands. A
-                    // pair near the window's start tells more over blanks, say, where the texts
-                    // have none so early; where neither rules out `at`, the first pair decides.
-                    const unsigned char* const early = at + m_early;
-                    std::size_t shift = std::max(m_shifts[PairSlot(last[0], last[1])],
-                        m_earlyShifts[PairSlot(early[0], early[1])]);
-                    if (shift == 0) {
-                        if (BeginsText(at[0], at[1]))
-                            return at;
-                        shift = 1;
-                    }
-                    at += shift;
-                }
-                // No text fits in what is left.
-                return end;
-            }
             while (end - at > 1 && !BeginsText(at[0], at[1]))
                 ++at;
             return at;
-        }
-
-        // A slot for each pair of bytes in a table small enough to stay in the nearest cache:
-        // pairs that share a slot share the shorter shift.
-        static constexpr std::size_t kPairSlots = 4096;
-        static std::size_t PairSlot(unsigned char a, unsigned char b)
-        {
-            return std::size_t{a} ^ std::size_t{b} << 4;
-        }
-
-        // For each pair of bytes (by its slot), how far a window of the shortest text's size (at
-        // most kShiftWindowMost) may move on when the pair stands `at` bytes into it: the least
-        // distance from a place of the pair in a text's first bytes up to `at`, or past `at`
-        // when the pair has no such place. No text begins closer.
-        static std::vector<unsigned char> Shifts(
-            const std::vector<std::string_view>& texts, std::size_t at)
-        {
-            std::vector<unsigned char> shifts(kPairSlots, static_cast<unsigned char>(at + 1));
-            for (const std::string_view text : texts) {
-                for (std::size_t q = 0; q <= at; ++q) {
-                    const std::size_t pair = PairSlot(static_cast<unsigned char>(text[q]),
-                        static_cast<unsigned char>(text[q + 1]));
-                    shifts[pair] = std::min(shifts[pair], static_cast<unsigned char>(at - q));
-                }
-            }
-            return shifts;
-        }
-
-        void TabulateShifts(const std::vector<std::string_view>& texts)
-        {
-            std::size_t shortest = SIZE_MAX;
-            for (const std::string_view text : texts)
-                shortest = std::min(shortest, text.size());
-            if (shortest < kShiftWindowLeast)
-                return;
-            m_window = std::min(shortest, kShiftWindowMost);
-            m_shifts = Shifts(texts, m_window - 2);
-            m_early = std::min<std::size_t>(3, m_window - 3);
-            m_earlyShifts = Shifts(texts, m_early);
         }
 
         // Whether a text begins with byte `a` followed by `b` (or is `a` alone).
@@ -274,13 +210,6 @@ namespace {
                 m_ends[n] = m_terminal[n] ? static_cast<std::int32_t>(n) : m_output[n];
         }
 
-        // The texts' shortest size from which the shift table serves, and the window it uses
-        // at most.
-        static constexpr std::size_t kShiftWindowLeast = 4;
-        static constexpr std::size_t kShiftWindowMost = 64;
-        // Over a text of at least this size the shift table pays off.
-        static constexpr std::size_t kShiftGain = std::size_t{1} << 16;
-
         std::vector<std::int32_t> m_fail;
         std::vector<std::int32_t> m_output; // the nearest shorter suffix that ends a text
         std::vector<std::int32_t> m_ends; // the node itself when it ends a text, else m_output
@@ -292,13 +221,6 @@ namespace {
         std::vector<std::int32_t> m_textNodes;
         // A bit for each pair of bytes that begins a text, a one-byte text's byte with any.
         std::array<std::uint64_t, 1024> m_beginnings{};
-        // The window's size, and for each pair of bytes that ends it how far it moves on;
-        // empty when the texts are short or the text small.
-        std::size_t m_window = 0;
-        std::vector<unsigned char> m_shifts;
-        // The same for the pair that stands m_early bytes into the window.
-        std::size_t m_early = 0;
-        std::vector<unsigned char> m_earlyShifts;
     };
 
     // A text's hash, taken from its last byte back to its first: the hash of a text one byte
@@ -479,7 +401,7 @@ void SearchMemo::Learn(const LineStore& lines, const std::vector<std::string>& t
     sorted.reserve(batch.size());
     for (const Pending& pending : batch)
         sorted.push_back(pending.text);
-    const TextAutomaton automaton(sorted, lines.Text().size());
+    const TextAutomaton automaton(sorted);
     const std::vector<std::int64_t> first = automaton.FirstLines(lines);
     for (std::size_t i = 0; i < batch.size(); ++i)
         *batch[i].firstLine = first[static_cast<std::size_t>(automaton.TextNodes()[i])];

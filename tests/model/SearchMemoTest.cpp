@@ -138,10 +138,10 @@ TEST_F(ModelTest, SearchMemoAnswersAFewTextsOverALargeReportAsThePlainSearch)
 
 TEST_F(ModelTest, SearchMemoSkipsAheadOverALargeReportAsThePlainSearch)
 {
-    // Texts of four bytes and more over a large text of few letters: the pass skips ahead by
-    // the last bytes of a window as long as the shortest text. Texts that begin on one line
-    // and go on on the next, that hold line 0's text, and that end the text; breaks of every
-    // kind. One batch of short texts, one of long ones only.
+    // Texts of four bytes and more over a large text of few letters: the pass moves on past
+    // every place where no text begins. Texts that begin on one line and go on on the next,
+    // that hold line 0's text, and that end the text; breaks of every kind. One batch of short
+    // texts, one of long ones only.
     std::mt19937 random(9);
     const auto randomText = [&](std::size_t length) {
         std::string text;
