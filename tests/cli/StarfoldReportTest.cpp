@@ -128,11 +128,11 @@ const std::string kChangesNew = "tests/data/changes-new.txt";
 const std::string kFirstGroups
     = R"("groups":{"last":2,"items":[)"
       R"({"Number":0,"Ships":2,"ShipType":"Moth","DriveTech":1.5,"WeaponsTech":0,)"
-      R"("ShieldsTech":0,"CargoTech":0,"Location":"Quorra"},)"
+      R"("ShieldsTech":0,"CargoTech":0,"Location":"Quorra","Owner":"Quor"},)"
       R"({"Number":0,"Ships":1,"ShipType":"Moth","DriveTech":1.5,"WeaponsTech":0,)"
-      R"("ShieldsTech":0,"CargoTech":0,"Location":"Lisk"},)"
+      R"("ShieldsTech":0,"CargoTech":0,"Location":"Lisk","Owner":"Quor"},)"
       R"({"Number":0,"Ships":4,"ShipType":"Moth","DriveTech":1.5,"WeaponsTech":0,)"
-      R"("ShieldsTech":0,"CargoTech":0,"Location":"11"}]}})";
+      R"("ShieldsTech":0,"CargoTech":0,"Location":"11","Owner":"Quor"}]}})";
 
 } // namespace
 
@@ -190,12 +190,12 @@ TEST(StarfoldReport, EachLoadStartsFromTheStateTheLastOneLeft)
     EXPECT_EQ(lines[2], missing + lines[1].substr(before.size()));
 
     // The groups load stopped at its first row: the list holds that one partly filled
-    // record, and the counter still says 2.
+    // record, its owner set before its words, and the counter still says 2.
     EXPECT_THAT(lines[3], HasSubstr(R"("systems":{"last":-1,"items":[]},)"));
     EXPECT_THAT(lines[3],
         HasSubstr(R"("groups":{"last":2,"items":[{"Number":0,"Ships":2,"ShipType":"Moth",)"
                   R"("DriveTech":1.5,"WeaponsTech":0,"ShieldsTech":0,"CargoTech":0,)"
-                  R"("Location":""}]}})"));
+                  R"("Location":"","Owner":"Quor"}]}})"));
 }
 
 TEST(StarfoldReport, CsvOfTheListAfterTheLastLoad)
@@ -273,15 +273,16 @@ TEST_P(StarfoldReportSummaryWalks, TheBatchGoesOnAfterAStoppedWalk)
     EXPECT_THAT(run.out.substr(stopped, third - stopped),
         HasSubstr("\nGroups (last 2, 1 in the list)\n"
                   " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
-                  "Location\n"
-                  "      0        2  Moth           1.50         0.00         0.00       0.00  \n"
+                  "Location  Owner\n"
+                  "      0        2  Moth           1.50         0.00         0.00       0.00  "
+                  "          Quor\n"
                   "The walk stopped at index 1: List index out of bounds.\n\n"));
     EXPECT_THAT(run.out.substr(third),
         HasSubstr("\n3 groups\n"
                   " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
-                  "Location\n"
+                  "Location  Owner\n"
                   "      0        2  Moth           1.50         0.00         0.00       0.00  "
-                  "Quorra\n"));
+                  "Quorra    Quor\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarfoldReportSummaryWalks,
