@@ -216,28 +216,55 @@ namespace {
         }
     }
 
-    // The ships and groups located at each system, by the system's index.
-    struct GroupTotals {
-        std::vector<double> ships;
-        std::vector<std::int64_t> groups;
+    // The ships and groups of one kind at a system.
+    struct GroupCount {
+        double ships = 0;
+        std::int64_t groups = 0;
     };
 
-    GroupTotals LocateGroups()
+    // The groups at a system: the own race's, and every other race's.
+    struct GroupsHere {
+        GroupCount own;
+        GroupCount other;
+    };
+
+    // The groups located at each system, by the system's index.
+    std::vector<GroupsHere> LocateGroups()
     {
-        GroupTotals at;
-        const auto count = static_cast<std::size_t>(LastSystem + 1);
-        at.ships.assign(count, 0);
-        at.groups.assign(count, 0);
+        std::vector<GroupsHere> at(static_cast<std::size_t>(LastSystem + 1));
         for (std::int64_t i = 0; i <= LastSystem; ++i) {
-            const auto system = static_cast<std::size_t>(i);
-            for (const std::int32_t g : GroupsAt(Systems[i])) {
-                if (g > LastGroup)
-                    break;
-                at.ships[system] += Groups[g].Ships;
-                ++at.groups[system];
+            GroupsHere& here = at[static_cast<std::size_t>(i)];
+            const std::vector<std::int32_t> located = GroupsAt(Systems[i]);
+            for (const std::int32_t g : WalkedPart(located, LastGroup)) {
+                const TGroup& group = Groups[g];
+                GroupCount& kind = group.Owner == RaceName ? here.own : here.other;
+                kind.ships += group.Ships;
+                ++kind.groups;
             }
         }
         return at;
+    }
+
+    // The two kinds of group marker: a filled diamond at a system's upper left for the own
+    // race's groups, a hollow triangle at its lower left for the other races'.
+    enum class GroupKind { Own, Other };
+
+    // The path of a marker whose shape's centre stands at x, y.
+    void AppendMarkerPath(std::string& out, GroupKind kind, double x, double y)
+    {
+        if (kind == GroupKind::Own) {
+            out += "fill=\"#202020\" d=\"M";
+            AppendFixed(out, x);
+            out += ' ';
+            AppendFixed(out, y - 4);
+            out += "l4 4l-4 4l-4-4z\"";
+        } else {
+            out += "fill=\"#ffffff\" stroke=\"#202020\" stroke-width=\"1\" d=\"M";
+            AppendFixed(out, x - 4);
+            out += ' ';
+            AppendFixed(out, y - 3.5);
+            out += "h8l-4 7z\"";
+        }
     }
 
     std::string Counted(double count, std::string_view one, std::string_view many)
@@ -248,8 +275,29 @@ namespace {
         return text;
     }
 
+    void AppendGroupMarker(std::string& out, GroupKind kind, const GroupCount& count, double x,
+        double y, TextEscape escape)
+    {
+        if (count.groups == 0)
+            return;
+        out += kind == GroupKind::Own ? "<path class=\"group own\" "
+                                      : "<path class=\"group other\" ";
+        AppendMarkerPath(out, kind, x, y);
+        out += "><title>";
+        out += Counted(count.ships, "ship", "ships");
+        out += " in ";
+        out += Counted(static_cast<double>(count.groups), "group", "groups");
+        if (kind == GroupKind::Own) {
+            out += " of ";
+            escape(out, RaceName);
+        } else {
+            out += " of other races";
+        }
+        out += "</title></path>";
+    }
+
     void WriteSystem(BufferedWriter& writer, const TSystem& system, const Placement& place,
-        double ships, std::int64_t groups, TextEscape escape)
+        const GroupsHere& groups, TextEscape escape)
     {
         const double x = place.X(system.X);
         const double y = place.Y(system.Y);
@@ -281,20 +329,11 @@ namespace {
         else
             escape(out, system.Name);
         out += "</text>";
-        if (groups > 0) {
-            // A small diamond at the circle's upper left.
-            const double mx = x - r * 0.7 - 4;
-            const double my = y - r * 0.7 - 4;
-            out += "<path class=\"groups\" fill=\"#202020\" d=\"M";
-            AppendFixed(out, mx);
-            out += ' ';
-            AppendFixed(out, my - 4);
-            out += "l4 4l-4 4l-4-4z\"><title>";
-            out += Counted(ships, "ship", "ships");
-            out += " in ";
-            out += Counted(static_cast<double>(groups), "group", "groups");
-            out += "</title></path>";
-        }
+        // Beside the circle, on the side away from the label: the own groups above, the
+        // others below.
+        const double mx = x - r * 0.7 - 4;
+        AppendGroupMarker(out, GroupKind::Own, groups.own, mx, y - r * 0.7 - 4, escape);
+        AppendGroupMarker(out, GroupKind::Other, groups.other, mx, y + r * 0.7 + 4, escape);
         out += "</g>\n";
         writer.Push();
     }
@@ -317,8 +356,28 @@ namespace {
         return owners;
     }
 
+    // The legend's row of a kind of group marker.
+    void AppendGroupLegend(std::string& out, GroupKind kind, double left, double y)
+    {
+        out += kind == GroupKind::Own ? "<g class=\"legend-group own\"><path "
+                                      : "<g class=\"legend-group other\"><path ";
+        AppendMarkerPath(out, kind, left + 6, y - 4);
+        out += "/><text";
+        AppendAttribute(out, "x", left + 18);
+        AppendAttribute(out, "y", y);
+        out += kind == GroupKind::Own ? ">own groups</text></g>\n" : ">others' groups</text></g>\n";
+    }
+
+    // Which kinds of group marker the picture holds.
+    struct MarkerKinds {
+        bool own = false;
+        bool other = false;
+
+        std::size_t Count() const { return std::size_t{own} + std::size_t{other}; }
+    };
+
     void WriteLegend(BufferedWriter& writer, const std::vector<LegendEntry>& owners, double left,
-        double top, bool groups, TextEscape escape)
+        double top, MarkerKinds groups, TextEscape escape)
     {
         std::string& out = writer.Pending();
         out += "<g class=\"legend\" font-size=\"12\" fill=\"#202020\">\n";
@@ -342,16 +401,12 @@ namespace {
             writer.Push();
             y += kLegendRow;
         }
-        if (groups) {
-            out += "<g class=\"legend-groups\"><path fill=\"#202020\" d=\"M";
-            AppendFixed(out, left + 6);
-            out += ' ';
-            AppendFixed(out, y - 8);
-            out += "l4 4l-4 4l-4-4z\"/><text";
-            AppendAttribute(out, "x", left + 18);
-            AppendAttribute(out, "y", y);
-            out += ">groups of ships</text></g>\n";
+        if (groups.own) {
+            AppendGroupLegend(out, GroupKind::Own, left, y);
+            y += kLegendRow;
         }
+        if (groups.other)
+            AppendGroupLegend(out, GroupKind::Other, left, y);
         out += "</g>\n";
         writer.Push();
     }
@@ -431,20 +486,25 @@ void WriteMap(BufferedWriter& writer, MapForm form)
     CheckWalk(Groups, LastGroup);
 
     const Placement place = Place();
-    const GroupTotals groupsAt = LocateGroups();
+    const std::vector<GroupsHere> groupsAt = LocateGroups();
     const std::vector<LegendEntry> owners = Owners();
-    const bool anyGroups
-        = std::any_of(groupsAt.groups.begin(), groupsAt.groups.end(), [](auto n) { return n > 0; });
+    MarkerKinds markers;
+    for (const GroupsHere& here : groupsAt) {
+        markers.own = markers.own || here.own.groups > 0;
+        markers.other = markers.other || here.other.groups > 0;
+    }
 
     const std::string title = Latin1Xml(GameName, escape) + " - " + Latin1Xml(RaceName, escape)
         + " - Turn " + Latin1Xml(TurnNumber, escape);
-    std::size_t longestOwner = 16; // "groups of ships"
+    std::size_t longestOwner = 16; // room for the group markers' rows, "others' groups"
     for (const LegendEntry& entry : owners)
         longestOwner
             = std::max(longestOwner, entry.owner.size() + 2 + std::to_string(entry.systems).size());
     const double legendLeft = place.originX + place.Width() + kAxisGap + 30;
     const double width = legendLeft + 24 + kCharWidth * static_cast<double>(longestOwner) + 20;
-    const double legendBottom = place.originY + kLegendRow * static_cast<double>(owners.size() + 1);
+    const double legendBottom = place.originY
+        + kLegendRow
+            * static_cast<double>(owners.size() + std::max<std::size_t>(1, markers.Count()));
     const double height
         = std::max(place.originY + place.Height() + kAxisGap + 30, legendBottom + 20);
 
@@ -472,11 +532,10 @@ void WriteMap(BufferedWriter& writer, MapForm form)
     WriteAxes(writer, place);
     out += "<g class=\"systems\" font-size=\"10\" fill=\"#202020\">\n";
     for (std::int64_t i = 0; i <= LastSystem; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        WriteSystem(writer, Systems[i], place, groupsAt.ships[at], groupsAt.groups[at], escape);
+        WriteSystem(writer, Systems[i], place, groupsAt[static_cast<std::size_t>(i)], escape);
     }
     out += "</g>\n";
-    WriteLegend(writer, owners, legendLeft, place.originY, anyGroups, escape);
+    WriteLegend(writer, owners, legendLeft, place.originY, markers, escape);
     out += "</svg>\n";
     writer.Push();
 }

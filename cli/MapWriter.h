@@ -14,10 +14,10 @@ enum class MapForm { Document, Inline };
 // Writes an SVG 1.1 picture of the systems of the model: each system at its X (to the right)
 // and Y (downward) as a `g` of class "system" with data-number and data-owner (the values as
 // the JSON gives them), holding a circle whose area grows with Size and a label; the groups
-// located at a system (Location equal to its name or to its number, as the system dialog
-// matches them) as a marker whose title gives the count of ships; axes with tick labels, the
-// title "GameName - RaceName - Turn N" and a legend of the owners. Walks Systems and Groups
-// from index 0 to their counters; a counter beyond its list throws ListIndexError before
+// located at a system (GroupsAt) as two kinds of marker, the own race's ("group own") and the
+// other races' ("group other"), each titled with the count of ships of its kind; axes with tick
+// labels, the title "GameName - RaceName - Turn N" and a legend of the owners. Walks Systems and
+// Groups from index 0 to their counters; a counter beyond its list throws ListIndexError before
 // anything is written.
 void WriteMap(BufferedWriter& out, MapForm form = MapForm::Document);
 

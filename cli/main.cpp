@@ -49,7 +49,7 @@ constexpr std::string_view kFooter
       "--map writes an SVG picture of the systems after the last load: each system at its X\n"
       "(to the right) and Y (downward), its area growing with its size, coloured by owner (the\n"
       "own race red, uninhabited grey, unknown hollow, every other race a colour of its own),\n"
-      "a marker beside it for the groups located there, and a legend of the owners.\n"
+      "markers beside it for the own and the other races' groups located there, and a legend.\n"
       "\n"
       "--changes OLD NEW loads OLD, then NEW, and lists what changed in the empires (keyed by\n"
       "name), the systems (by number) and the ship types (by owner and name): records that are\n"

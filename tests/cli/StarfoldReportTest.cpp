@@ -510,16 +510,25 @@ TEST(StarfoldReport, MapOfTheExampleReport)
             " data-owner=\"Selmari\"", " data-owner=\"Drusk\"", " data-owner=\"Uninhabited\"",
             " data-owner=\"Unknown\""}));
 
-    // Groups located by name (Ixhome) and by number (117, where two races' groups are).
-    EXPECT_EQ(XPath(svg, "count(//*[@class='groups'])"), std::vector<std::string>{"13"});
-    const auto groupsAt = [&svg](const std::string& number) {
+    // Groups located by name (Ixhome, Caldera) and by number (117), the own race's and the other
+    // races' apart where both are.
+    EXPECT_EQ(XPath(svg, "count(//*[@class='group own'])"), std::vector<std::string>{"9"});
+    EXPECT_EQ(XPath(svg, "count(//*[@class='group other'])"), std::vector<std::string>{"6"});
+    const auto groupsAt = [&svg](const std::string& number, const std::string& kind) {
         return XPath(svg,
-            "string(//*[@class='system'][@data-number='" + number
-                + "']/*[@class='groups']/*[local-name()='title'])");
+            "string(//*[@class='system'][@data-number='" + number + "']/*[@class='group " + kind
+                + "']/*[local-name()='title'])");
     };
-    EXPECT_EQ(groupsAt("23"), std::vector<std::string>{"9 ships in 3 groups"});
-    EXPECT_EQ(groupsAt("117"), std::vector<std::string>{"5 ships in 2 groups"});
-    EXPECT_EQ(groupsAt("183"), std::vector<std::string>{"1 ship in 1 group"});
+    EXPECT_EQ(groupsAt("23", "own"), std::vector<std::string>{"9 ships in 3 groups of Ixion"});
+    EXPECT_EQ(groupsAt("23", "other"), std::vector<std::string>{""});
+    EXPECT_EQ(groupsAt("57", "own"), std::vector<std::string>{"2 ships in 1 group of Ixion"});
+    EXPECT_EQ(
+        groupsAt("57", "other"), std::vector<std::string>{"4 ships in 1 group of other races"});
+    EXPECT_EQ(groupsAt("117", "own"), std::vector<std::string>{"2 ships in 1 group of Ixion"});
+    EXPECT_EQ(
+        groupsAt("117", "other"), std::vector<std::string>{"3 ships in 1 group of other races"});
+    EXPECT_EQ(
+        groupsAt("183", "other"), std::vector<std::string>{"1 ship in 1 group of other races"});
     ::unlink(svg.c_str());
 }
 
