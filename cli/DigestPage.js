@@ -35,6 +35,17 @@
       ? html : html.replace(/&(amp|lt|gt|nbsp);/g, function (r) { return references[r]; });
   }
 
+  // The text of a text column as a sort key: each run of digits as its value (its length
+  // without leading zeros, then its digits), so that "5" < "19" < "70" < "183"; the other
+  // characters as they are. The length stands behind a "0", which sorts among the other
+  // characters as any digit does.
+  function naturalKey(text) {
+    return /[0-9]/.test(text) ? text.replace(/[0-9]+/g, function (run) {
+      var digits = run.replace(/^0+(?=[0-9])/, '');
+      return '0' + String.fromCharCode(0x100 + digits.length) + digits;
+    }) : text;
+  }
+
   function Table(section) {
     var table = section.querySelector('table');
     var body = table.tBodies[0];
@@ -43,17 +54,35 @@
     var html = body.innerHTML;
     var count = body.rows.length;
     // Cell c of row r is html from starts[r * columns + c] to ends[...]; -1 for a cell the row
-    // lacks.
+    // lacks. A cell that links to a system has its target in links.
     var starts = new Int32Array(count * columns).fill(-1);
     var ends = new Int32Array(count * columns);
+    var links = new Map();
+    var own = new Uint8Array(count);
+    var groupsOf = new Map(); // row -> the indices of the groups at the system, as written
     (function () {
       var at = 0;
       for (var r = 0; r < count; r++) {
-        at = html.indexOf('<tr>', at) + 4;
+        at = html.indexOf('<tr', at);
+        var open = html.indexOf('>', at);
+        var attributes = html.substring(at + 3, open);
+        if (attributes.indexOf('class="own"') !== -1) own[r] = 1;
+        var groups = /data-groups="([^"]*)"/.exec(attributes);
+        if (groups) groupsOf.set(r, groups[1].split(' ').map(Number));
+        at = open + 1;
         for (var c = 0; c < columns && html.startsWith('<td>', at); c++) {
           var end = html.indexOf('</td>', at + 4);
-          starts[r * columns + c] = at + 4;
-          ends[r * columns + c] = end;
+          var k = r * columns + c;
+          if (html.startsWith('<a ', at + 4)) {
+            var href = html.indexOf('href="', at + 4) + 6;
+            var close = html.indexOf('"', href);
+            links.set(k, html.substring(href, close));
+            starts[k] = html.indexOf('>', close) + 1;
+            ends[k] = html.lastIndexOf('</a>', end);
+          } else {
+            starts[k] = at + 4;
+            ends[k] = end;
+          }
           at = end + 5;
         }
         at = html.indexOf('</tr>', at) + 5;
@@ -72,9 +101,8 @@
     var descending = false;
     var filter = section.querySelector('.filter');
     var status = section.querySelector('.status');
-    var pager = section.querySelector('.pager');
+    var pagers = section.querySelectorAll('.pager');
     var title = section.querySelector('h2').textContent;
-    var where = element('span');
 
     function numeric(c) {
       return heads[c].classList.contains('num');
@@ -98,7 +126,7 @@
           for (r = 0; r < count; r++) list[r] = parseFloat(text(r, c));
         } else {
           list = new Array(count);
-          for (r = 0; r < count; r++) list[r] = text(r, c);
+          for (r = 0; r < count; r++) list[r] = naturalKey(text(r, c));
         }
         keys[c] = list;
       }
@@ -110,13 +138,16 @@
     // each row's NUL is.
     function rowTexts() {
       if (!haystack) {
-        haystack = decode(html
-          .replace(/[^<]*<tr>/g, '\0')
-          .replace(/<\/td><td>/g, '\n')
-          .replace(/<td>|<\/td>|<\/tr>[^<\0]*/g, '')).toLowerCase();
+        var parts = new Array(count);
+        for (var r = 0; r < count; r++) {
+          var cells = new Array(columns);
+          for (var c = 0; c < columns; c++) cells[c] = text(r, c);
+          parts[r] = '\0' + cells.join('\n');
+        }
+        haystack = parts.join('').toLowerCase();
         rowStarts = new Int32Array(count + 1);
         var at = -1;
-        for (var r = 0; r < count; r++) {
+        for (r = 0; r < count; r++) {
           at = haystack.indexOf('\0', at + 1);
           rowStarts[r] = at;
         }
@@ -139,8 +170,20 @@
 
     function row(r) {
       var node = document.createElement('tr');
+      if (own[r]) node.className = 'own';
       for (var c = 0; c < columns; c++) {
-        if (has(r, c)) node.appendChild(element('td', text(r, c)));
+        if (!has(r, c)) continue;
+        var cell = element('td');
+        var target = links.get(r * columns + c);
+        if (target) {
+          var link = element('a', text(r, c));
+          link.href = target;
+          link.className = 'system-link';
+          cell.appendChild(link);
+        } else {
+          cell.textContent = text(r, c);
+        }
+        node.appendChild(cell);
       }
       return node;
     }
@@ -158,11 +201,16 @@
         ? count + (count === 1 ? ' row' : ' rows')
         : matched + ' of ' + count + ' rows match';
       if (count > PAGE) {
-        pager.hidden = false;
-        where.textContent = matched === 0 ? 'No rows' : 'Rows ' + (first + 1) + '\u2013' + last + ' of ' + matched;
-        pager.querySelectorAll('button').forEach(function (node) {
-          var back = node.dataset.page === 'first' || node.dataset.page === 'previous';
-          node.disabled = back ? page === 0 : page >= pages - 1;
+        var where = matched === 0 ? 'No rows'
+          : 'Rows ' + (first + 1).toLocaleString('en') + '\u2013' + last.toLocaleString('en') +
+            ' of ' + matched.toLocaleString('en');
+        each(pagers, function (pager) {
+          pager.hidden = false;
+          pager.querySelector('.where').textContent = where;
+          pager.querySelectorAll('button').forEach(function (node) {
+            var back = node.dataset.page === 'first' || node.dataset.page === 'previous';
+            node.disabled = back ? page === 0 : page >= pages - 1;
+          });
         });
       }
     }
@@ -198,12 +246,11 @@
         var x = list[a];
         var y = list[b];
         var d;
-        if (byNumber) {
-          if (x !== x || y !== y) d = (x !== x ? 0 : 1) - (y !== y ? 0 : 1);
-          else d = x < y ? -1 : x > y ? 1 : 0;
-        } else {
-          d = x < y ? -1 : x > y ? 1 : 0;
+        if (byNumber && (x !== x || y !== y)) {
+          // Empty cells last, whichever the order.
+          return (x !== x ? 1 : 0) - (y !== y ? 1 : 0) || a - b;
         }
+        d = x < y ? -1 : x > y ? 1 : 0;
         return d * sign || a - b;
       });
       each(heads, function (th, i) {
@@ -219,16 +266,21 @@
     filter.setAttribute('aria-label', 'Filter ' + title.toLowerCase());
     filter.addEventListener('input', applyFilter);
     section.querySelector('.controls').hidden = false;
-    pager.append(
-      button('First', function () { page = 0; render(false); }),
-      button('Previous', function () { page -= 1; render(false); }),
-      where,
-      button('Next', function () { page += 1; render(false); }),
-      button('Last', function () { page = Infinity; render(false); }));
-    ['first', 'previous', 'next', 'last'].forEach(function (name, i) {
-      pager.querySelectorAll('button')[i].dataset.page = name;
+    each(pagers, function (pager, n) {
+      var where = element('span');
+      where.className = 'where';
+      pager.append(
+        button('First', function () { page = 0; render(false); }),
+        button('Previous', function () { page -= 1; render(false); }),
+        where,
+        button('Next', function () { page += 1; render(false); }),
+        button('Last', function () { page = Infinity; render(false); }));
+      ['first', 'previous', 'next', 'last'].forEach(function (name, i) {
+        pager.querySelectorAll('button')[i].dataset.page = name;
+      });
+      pager.setAttribute('role', 'navigation');
+      pager.setAttribute('aria-label', title + (n === 0 ? ' pages' : ' pages, below the table'));
     });
-    pager.setAttribute('aria-label', title + ' pages');
     render(false);
 
     return {
@@ -245,6 +297,8 @@
       },
       keys: columnKeys,
       text: text,
+      // The groups at the system of row r: their rows in the groups table.
+      groupsAt: function (r) { return groupsOf.get(r) || []; },
       row: row,
       render: render
     };
@@ -291,33 +345,70 @@
       set(p.x - (p.x - view.x) * factor, p.y - (p.y - view.y) * factor, w, h);
     }
 
+    // The systems of the map by their number as the page writes it.
+    var byNumber = new Map();
+    each(svg.querySelectorAll('g.system'), function (g) {
+      var number = g.getAttribute('data-number');
+      if (!byNumber.has(number)) byNumber.set(number, g);
+    });
+
     function show(g) {
       if (selected) selected.classList.remove('selected');
       selected = g;
       g.classList.add('selected');
-      var number = parseFloat(g.getAttribute('data-number'));
+      var number = g.getAttribute('data-number');
+      var value = parseFloat(number);
       details.replaceChildren();
       var systems = tables.systems;
       var groups = tables.groups;
-      var name = '';
-      if (systems) {
-        var numbers = systems.keys(systems.column('Number'));
-        var named = systems.column('Name');
-        var found = systems.rowsWhere(function (r) { return numbers[r] === number; });
-        if (found.length) name = systems.text(found[0], named);
-        details.appendChild(element('h3', (name ? name + ' ' : '') + '#' + number));
-        details.appendChild(figures('System', systems, found));
-      }
-      if (groups) {
-        var location = groups.column('Location');
-        var here = groups.rowsWhere(function (r) {
-          var text = groups.text(r, location);
-          return (name !== '' && text === name) || text.trim() === String(Math.round(number));
-        });
-        details.appendChild(here.length
-          ? figures('Groups at this system', groups, here)
-          : element('p', 'No groups at this system.'));
-      }
+      if (!systems) return;
+      var numbers = systems.keys(systems.column('Number'));
+      var found = systems.rowsWhere(function (r) { return numbers[r] === value; });
+      var name = found.length ? systems.text(found[0], systems.column('Name')) : '';
+      details.appendChild(element('h3', (name && name !== number ? name + ' ' : '') + '#' + number));
+      details.appendChild(figures('System', systems, found));
+      if (!groups) return;
+      var here = [];
+      found.forEach(function (r) {
+        systems.groupsAt(r).forEach(function (g) { if (here.indexOf(g) === -1) here.push(g); });
+      });
+      here.sort(function (a, b) { return a - b; });
+      details.appendChild(here.length
+        ? figures('Groups at this system', groups, here)
+        : element('p', 'No groups at this system.'));
+    }
+
+    // Selects the system numbered `number` (as the page writes it), centres it and shows its
+    // details; false when the map has no such system.
+    function select(number) {
+      var g = byNumber.get(number);
+      if (!g) return false;
+      var circle = g.querySelector('circle');
+      var view = svg.viewBox.baseVal;
+      var cx = parseFloat(circle.getAttribute('cx'));
+      var cy = parseFloat(circle.getAttribute('cy'));
+      set(cx - view.width / 2, cy - view.height / 2, view.width, view.height);
+      show(g);
+      return true;
+    }
+
+    // The system a text names: its number, else the first system of that name (ignoring case).
+    function named(text) {
+      var wanted = text.trim();
+      if (wanted === '') return null;
+      if (byNumber.has(wanted)) return wanted;
+      var systems = tables.systems;
+      if (!systems) return null;
+      var names = systems.column('Name');
+      var numbers = systems.column('Number');
+      var lower = wanted.toLowerCase();
+      var found = systems.rowsWhere(function (r) { return systems.text(r, names).toLowerCase() === lower; });
+      return found.length ? systems.text(found[0], numbers).replace(/,/g, '') : null;
+    }
+
+    function followAddress() {
+      var match = /^#system-(.+)$/.exec(decodeURIComponent(location.hash));
+      if (match && select(match[1])) section.scrollIntoView();
     }
 
     svg.addEventListener('wheel', function (e) {
@@ -350,6 +441,20 @@
     });
     var tools = section.querySelector('.map-tools');
     tools.hidden = false;
+    var find = tools.querySelector('.find-system');
+    find.addEventListener('keydown', function (e) {
+      if (e.key !== 'Enter') return;
+      var number = named(find.value);
+      find.setCustomValidity(number === null ? 'No such system' : '');
+      if (number !== null) {
+        select(number);
+        details.scrollIntoView({ block: 'nearest' });
+      } else {
+        find.reportValidity();
+      }
+    });
+    window.addEventListener('hashchange', followAddress);
+    followAddress();
     tools.querySelectorAll('button').forEach(function (node) {
       node.addEventListener('click', function () {
         var how = node.dataset.zoom;
@@ -366,6 +471,16 @@
   });
   var map = document.getElementById('map');
   if (map) MapView(map);
+  // A link to a line of the report opens its text.
+  function openLine() {
+    var target = /^#line-[0-9]+$/.test(location.hash) && document.getElementById(location.hash.substring(1));
+    if (target) {
+      document.getElementById('report-text').open = true;
+      target.scrollIntoView();
+    }
+  }
+  window.addEventListener('hashchange', openLine);
+  openLine();
   window.addEventListener('beforeprint', function () {
     document.documentElement.classList.add('all-rows');
     Object.keys(tables).forEach(function (id) { tables[id].render(true); });

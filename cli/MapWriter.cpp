@@ -1,5 +1,6 @@
 #include "MapWriter.h"
 
+#include "AxisNumbers.h"
 #include "BufferedWriter.h"
 #include "HtmlText.h"
 #include "JsonWriter.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -39,14 +39,6 @@ namespace {
     constexpr double kMaxRadius = 50;
     constexpr double kLegendRow = 20;
     constexpr double kCharWidth = 7.5; // of the legend's font, for the picture's width
-
-    void AppendFixed(std::string& out, double value)
-    {
-        char buffer[400];
-        const auto result
-            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-        out.append(buffer, result.ptr);
-    }
 
     // name="value" with a number value.
     void AppendAttribute(std::string& out, std::string_view name, double value)
@@ -75,24 +67,6 @@ namespace {
         const double radius
             = std::sqrt(kMinRadius * kMinRadius + kRadiusPerSize * std::max(size, 0.0));
         return std::min(radius, kMaxRadius);
-    }
-
-    // A step of 1, 2 or 5 times a power of ten, near `rough`.
-    double NiceStep(double rough)
-    {
-        const double power = std::pow(10.0, std::floor(std::log10(rough)));
-        const double fraction = rough / power;
-        const double nice = fraction < 1.5 ? 1 : fraction < 3.5 ? 2 : fraction < 7.5 ? 5 : 10;
-        return nice * power;
-    }
-
-    std::string TickLabel(double value, double step)
-    {
-        if (std::fabs(value) >= 1e15)
-            return ShortestNumber(value);
-        const int decimals
-            = step >= 1 ? 0 : std::min(12, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
-        return FormatReal(value, 0, decimals);
     }
 
     // The placement of the systems: coordinates to picture units. Halves keep every
@@ -128,18 +102,6 @@ namespace {
         place.originX = kLeft + kAxisGap;
         place.originY = kTop + kAxisGap;
         return place;
-    }
-
-    // The ticks of one axis: multiples of the step within [low, high].
-    std::vector<double> Ticks(double low, double high, double step)
-    {
-        std::vector<double> ticks;
-        if (!(step > 0) || !std::isfinite(step))
-            return ticks;
-        const double first = std::ceil(low / step);
-        for (double k = first; k * step <= high && ticks.size() < 100; ++k)
-            ticks.push_back(k * step);
-        return ticks;
     }
 
     void WriteAxes(BufferedWriter& writer, const Placement& place)
@@ -415,7 +377,12 @@ namespace {
 
 std::string_view OwnerColour(std::string_view owner)
 {
-    if (owner == RaceName)
+    return OwnerColour(owner, owner == RaceName);
+}
+
+std::string_view OwnerColour(std::string_view owner, bool own)
+{
+    if (own)
         return kOwnColour;
     if (owner == kUninhabited)
         return kUninhabitedColour;

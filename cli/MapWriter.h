@@ -26,6 +26,9 @@ void WriteMap(BufferedWriter& out, MapForm form = MapForm::Document);
 // race takes one of a fixed palette by a hash of its name, the same in every run.
 std::string_view OwnerColour(std::string_view owner);
 
+// The same for an owner that is the player's own race or not, whatever the current report.
+std::string_view OwnerColour(std::string_view owner, bool own);
+
 // Appends a report's bytes as XML text, fit for character data and for attribute values in
 // double quotes: each byte the Latin-1 character of its number in UTF-8, '&', '<', '>' and '"'
 // as references, tab, line feed and carriage return as character references (so attribute

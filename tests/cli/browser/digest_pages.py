@@ -8,6 +8,8 @@ import tempfile
 
 SERIES = ["examples/turn11.txt", "examples/turn12.txt", "examples/turn13.txt"]
 HOSTILE = ["tests/data/digest-hostile.txt"]
+# Two turns of hostile names: the page draws its charts and lists the changes too.
+HOSTILE_SERIES = ["tests/data/digest-hostile-7.txt", "tests/data/digest-hostile.txt"]
 
 
 def arguments():

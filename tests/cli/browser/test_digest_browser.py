@@ -21,7 +21,8 @@ class DigestInChromium(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = digest_pages.temporary_folder()
         cls.series = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.SERIES, cls.folder.name)
-        cls.hostile = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.HOSTILE, cls.folder.name)
+        cls.hostile = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.HOSTILE_SERIES,
+                                               cls.folder.name)
         cls.long = digest_pages.make_digest(PROGRAM, SOURCE, [cls.long_report(cls.folder.name)],
                                             cls.folder.name)
         cls.browser = digest_browser.Browser()
@@ -82,7 +83,7 @@ class DigestInChromium(unittest.TestCase):
         self.open(self.series)
         ids = self.js("return Array.from(document.querySelectorAll('section')).map(s => s.id)")
         self.assertEqual(ids, ["summary", "map", "changes", "history", "empires", "systems",
-                               "shiptypes", "groups"])
+                               "shiptypes", "groups", "text"])
         # The script ran: the controls it shows are visible.
         self.assertTrue(self.driver.find_element(By.CSS_SELECTOR, "#systems .filter").is_displayed())
         self.assertEqual(self.js("return document.querySelectorAll('#map g.system').length"), 27)
@@ -90,33 +91,52 @@ class DigestInChromium(unittest.TestCase):
         # Sorting: numbers as numbers, a second click reverses, aria-sort says which.
         header = self.driver.find_element(By.XPATH, "//section[@id='systems']//th[7]/button")
         header.click()
-        population = [float(v) for v in self.column("systems", 6)]
+        cells = self.column("systems", 6)
+        population = [float(v) for v in cells if v]
         self.assertEqual(population, sorted(population))
         self.assertEqual(population[-1], 1000.0)
+        # Empty cells (what an unknown or uninhabited system's table does not give) come last.
+        self.assertEqual(cells[len(population):], [""] * (len(cells) - len(population)))
         self.assertEqual(header.find_element(By.XPATH, "..").get_attribute("aria-sort"), "ascending")
         header.click()
-        population = [float(v) for v in self.column("systems", 6)]
+        cells = self.column("systems", 6)
+        population = [float(v) for v in cells if v]
         self.assertEqual(population, sorted(population, reverse=True))
+        self.assertEqual(cells[len(population):], [""] * (len(cells) - len(population)))
         self.assertEqual(header.find_element(By.XPATH, "..").get_attribute("aria-sort"), "descending")
         name = self.driver.find_element(By.XPATH, "//section[@id='empires']//th[1]/button")
         name.click()
         self.assertEqual(self.column("empires", 0), ["Drusk", "Ixion", "Korvath", "Selmari",
-                                                     "Uninhabited", "Unknown", "Velquon"])
+                                                     "Velquon"])
+        # Names that are numbers sort by their value, within other names too.
+        self.driver.find_element(By.XPATH, "//section[@id='systems']//th[1]/button").click()
+        names = self.column("systems", 0)
+        numbers = [int(n) for n in names if n.isdigit()]
+        self.assertEqual(numbers, sorted(numbers))
+        self.assertLess(names.index("5"), names.index("19"))
 
         # Filtering, ignoring case, in any cell.
         box = self.driver.find_element(By.CSS_SELECTOR, "#systems .filter")
         box.send_keys("KORV")
-        # Korvath's systems, still by population, largest first.
-        self.assertEqual(self.column("systems", 0), ["Korvane", "Caldera", "Dunmere", "Hask"])
+        # Korvath's systems, still by name.
+        self.assertEqual(self.column("systems", 0), ["Caldera", "Dunmere", "Hask", "Korvane"])
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#systems .status").text,
                          "4 of 27 rows match")
 
-        # The changes, as --changes lists them.
+        # The changes for a player: owner changes first, each system a link to the map.
         changes = self.js("return Array.from(document.querySelectorAll('#changes li'))"
                           ".map(li => li.textContent)")
-        self.assertIn("Korvath  DriveTech 2.60 -> 2.85", changes)
-        self.assertIn("#57 Caldera  Owner Ixion -> Korvath", changes)
-        self.assertIn("Orenthal  gone", changes)
+        self.assertEqual(changes[0], "#126 Frost: Uninhabited \u2192 Ixion")
+        self.assertIn("#57 Caldera: Ixion \u2192 Korvath", changes)
+        self.assertLess(changes.index("#126 Frost: Uninhabited \u2192 Ixion"),
+                        changes.index("#57 Caldera: Ixion \u2192 Korvath"))
+        self.assertIn("Empire Korvath: DriveTech 2.60 \u2192 2.85", changes)
+        self.assertIn("Empire Orenthal gone", changes)
+        self.assertLess(changes.index("Empire Orenthal gone"),
+                        changes.index("Empire Korvath: DriveTech 2.60 \u2192 2.85"))
+        self.driver.find_element(By.XPATH, "//section[@id='changes']//a[.='#57 Caldera']").click()
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "Caldera #57")
 
         # The charts: seven, a line per race (Orenthal's ends at turn 12).
         self.assertEqual(self.js("return document.querySelectorAll('#history figure.chart').length"), 7)
@@ -132,6 +152,17 @@ class DigestInChromium(unittest.TestCase):
                          "Ixhome #23")
         self.assertEqual(self.js("return document.querySelectorAll('#map-details table')[1]"
                                  ".tBodies[0].rows.length"), 3)
+        owners = self.js("return Array.from(document.querySelectorAll('#map-details table')[1]"
+                         ".tBodies[0].rows).map(r => r.cells[7].textContent)")
+        self.assertEqual(owners, ["Ixion", "Ixion", "Ixion"])
+        # Find system: a name, ignoring case, or a number, and Enter.
+        find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
+        find.send_keys("caldera", Keys.ENTER)
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "Caldera #57")
+        find.clear()
+        find.send_keys("5", Keys.ENTER)
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text, "#5")
         # The wheel zooms in.
         before = self.js("return document.querySelector('#map svg').viewBox.baseVal.width")
         self.js("document.querySelector('#map svg').dispatchEvent(new WheelEvent('wheel', "
@@ -163,7 +194,7 @@ class DigestInChromium(unittest.TestCase):
         self.assertEqual(self.column("systems", 0), ["S%03d" % i for i in range(100, 200)])
         pager["last"].click()
         self.assertEqual(where.text, "Rows 201\u2013250 of 250")
-        self.assertEqual(self.column("systems", 1), ["%d.00" % i for i in range(200, 250)])
+        self.assertEqual(self.column("systems", 1), ["%d" % i for i in range(200, 250)])
         self.assertTrue(pager["next"].get_attribute("disabled"))
         self.assertFalse(pager["first"].get_attribute("disabled"))
 
@@ -172,7 +203,7 @@ class DigestInChromium(unittest.TestCase):
         number.click()
         number.click()
         self.assertEqual(where.text, "Rows 1\u2013100 of 250")
-        self.assertEqual(self.column("systems", 1), ["%d.00" % i for i in range(249, 149, -1)])
+        self.assertEqual(self.column("systems", 1), ["%d" % i for i in range(249, 149, -1)])
         population = self.driver.find_element(By.XPATH, "//section[@id='systems']//th[7]/button")
         population.click()
         pager["last"].click()
@@ -201,7 +232,20 @@ class DigestInChromium(unittest.TestCase):
                          "A&B<c> #7")
         self.assertEqual(self.js("return Array.from(document.querySelectorAll('#map-details "
                                  "table')[0].tBodies[0].rows[0].cells).map(c => c.textContent)"
-                                 ".slice(0, 3)"), ["A&B<c>", "7.00", "Quor"])
+                                 ".slice(0, 3)"), ["A&B<c>", "7", "Quor"])
+        self.assert_quiet()
+
+    def test_an_address_of_a_system_selects_it(self):
+        self.open(self.series + "#system-57")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "Caldera #57")
+        self.js("location.hash = '#system-23'")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "Ixhome #23")
+        # A link to a line of the report opens its text there.
+        self.assertFalse(self.js("return document.getElementById('report-text').open"))
+        self.driver.find_element(By.XPATH, "//section[@id='text']//a[.='Korvath Groups']").click()
+        self.assertTrue(self.js("return document.getElementById('report-text').open"))
         self.assert_quiet()
 
     def test_hostile_names_run_nothing(self):
