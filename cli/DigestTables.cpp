@@ -118,20 +118,20 @@ namespace {
             [&](std::string& out, std::int64_t i) { AppendFigure(out, empire(i).ShieldsTech); },
             [&](std::string& out, std::int64_t i) { AppendFigure(out, empire(i).CargoTech); },
             [&](std::string& out, std::int64_t i) {
-                optional(out, of(i).players.Population, false);
+                optional(out, of(i).Players.Population, false);
             },
-            [&](std::string& out, std::int64_t i) { optional(out, of(i).players.Industry, false); },
-            [&](std::string& out, std::int64_t i) { optional(out, of(i).players.Planets, true); },
+            [&](std::string& out, std::int64_t i) { optional(out, of(i).Players.Industry, false); },
+            [&](std::string& out, std::int64_t i) { optional(out, of(i).Players.Planets, true); },
             [&](std::string& out, std::int64_t i) {
-                if (of(i).players.Relation)
-                    AppendHtmlText(out, *of(i).players.Relation);
+                if (of(i).Players.Relation)
+                    AppendHtmlText(out, *of(i).Players.Relation);
             },
-            [&](std::string& out, std::int64_t i) { optional(out, of(i).players.Votes, true); },
-            [&](std::string& out, std::int64_t i) { AppendCount(out, of(i).planetsSeen); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).populationSeen); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).industrySeen); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).sizeSeen); },
-            [&](std::string& out, std::int64_t i) { AppendCount(out, of(i).shipTypes); },
+            [&](std::string& out, std::int64_t i) { optional(out, of(i).Players.Votes, true); },
+            [&](std::string& out, std::int64_t i) { AppendCount(out, of(i).Seen[0].Value); },
+            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).Seen[1].Value); },
+            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).Seen[2].Value); },
+            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).Seen[3].Value); },
+            [&](std::string& out, std::int64_t i) { AppendCount(out, of(i).Seen[4].Value); },
         };
         WriteSection(
             writer, Table("empires"), RaceCount(model), cells,

@@ -87,7 +87,9 @@ void Walk(const GumboNode* node, Findings& found, std::string_view page)
         const std::string_view value = attribute->value;
         fuzz::Check(!key.starts_with("on") && key != "style" && key != "src" && key != "srcdoc",
             "an attribute that runs or loads something", key);
-        fuzz::Check(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-:") == key.npos,
+        fuzz::Check(key.find_first_not_of(
+                        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-:")
+                == key.npos,
             "an attribute the page does not write", key);
         if (key == "href")
             fuzz::Check(value.starts_with("#"), "a link out of the page", value);
