@@ -2,7 +2,7 @@
 
 #include "ChangesWriter.h"
 #include "DigestAssets.h"
-#include "HistoryWriter.h"
+#include "EmpireFigures.h"
 #include "HtmlText.h"
 #include "JsonWriter.h"
 #include "MapWriter.h"
@@ -12,6 +12,7 @@
 #include "TurnSeries.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -23,6 +24,10 @@
 namespace starfold::cli {
 
 namespace {
+
+    // The headings of the empires table's computed columns, the seen figures in their order.
+    constexpr std::array<std::string_view, 5> kEmpireTotalNames{
+        "Planets", "Population", "Industry", "Size", "ShipTypes"};
 
     // One turn of the series as the charts see it.
     struct TurnFigures {
@@ -463,14 +468,14 @@ namespace {
 
     void WriteTables(BufferedWriter& writer)
     {
-        const std::vector<EmpireTotals> totals = ComputeEmpireTotals();
+        const std::vector<EmpireFigures> totals = ComputeEmpireFigures(CurrentReportModel());
         const std::vector<std::string_view> totalNames(
             kEmpireTotalNames.begin(), kEmpireTotalNames.end());
         WriteTable(writer, "empires", "Empires", Empires, LastEmpire, totalNames,
             [&totals](std::string& out, std::size_t i) {
                 for (std::size_t c = 0; c < kEmpireTotalNames.size(); ++c) {
                     out += "<td>";
-                    const Real value = EmpireTotal(totals[i], c);
+                    const Real value = totals[i].Seen[c].Value;
                     const bool count
                         = kEmpireTotalNames[c] == "Planets" || kEmpireTotalNames[c] == "ShipTypes";
                     out += FormatReal(value, 0, count ? 0 : 2);
@@ -584,13 +589,13 @@ namespace {
 
 std::vector<RaceFigures> ComputeRaceFigures()
 {
-    const std::vector<EmpireTotals> totals = ComputeEmpireTotals();
+    const std::vector<EmpireFigures> totals = ComputeEmpireFigures(CurrentReportModel());
     std::vector<RaceFigures> races;
     for (std::int64_t i = 0; i + 2 <= LastEmpire; ++i) {
         const TEmpire& empire = Empires[i];
-        const EmpireTotals& figures = totals[static_cast<std::size_t>(i)];
+        const auto& figures = totals[static_cast<std::size_t>(i)].Seen;
         races.push_back({std::string(empire.Name),
-            {figures.Planets, figures.Population, figures.Industry, empire.DriveTech,
+            {figures[0].Value, figures[1].Value, figures[2].Value, empire.DriveTech,
                 empire.WeaponsTech, empire.ShieldsTech, empire.CargoTech}});
     }
     return races;

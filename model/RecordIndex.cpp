@@ -137,16 +137,24 @@ const ChainIndex& RecordIndex::GroupsByTrimmedLocation(const ReportModel& model)
         [](const TGroup& group) { return Trim(group.Location); });
 }
 
+RecordIndices SystemsOwnedBy(const ReportModel& model, std::string_view owner)
+{
+    return model.Index.SystemsByOwner(model).Find(owner);
+}
+
 RecordIndices SystemsOwnedBy(std::string_view owner)
 {
-    const ReportModel& model = CurrentReportModel();
-    return model.Index.SystemsByOwner(model).Find(owner);
+    return SystemsOwnedBy(CurrentReportModel(), owner);
+}
+
+RecordIndices ShipTypesOwnedBy(const ReportModel& model, std::string_view owner)
+{
+    return model.Index.ShipTypesByOwner(model).Find(owner);
 }
 
 RecordIndices ShipTypesOwnedBy(std::string_view owner)
 {
-    const ReportModel& model = CurrentReportModel();
-    return model.Index.ShipTypesByOwner(model).Find(owner);
+    return ShipTypesOwnedBy(CurrentReportModel(), owner);
 }
 
 const TextIndex& SystemOwners()
