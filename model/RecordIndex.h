@@ -145,12 +145,14 @@ private:
 // over every record the list holds, also beyond the list's counter after a stopped load;
 // WalkRecords walks them as a reader walks the list.
 
-// The systems whose Owner is `owner`.
+// The systems of `model` whose Owner is `owner`.
 RecordIndices SystemsOwnedBy(const ReportModel& model, std::string_view owner);
+// Of the current report.
 RecordIndices SystemsOwnedBy(std::string_view owner);
 
-// The ship types whose Owner is `owner`.
+// The ship types of `model` whose Owner is `owner`.
 RecordIndices ShipTypesOwnedBy(const ReportModel& model, std::string_view owner);
+// Of the current report.
 RecordIndices ShipTypesOwnedBy(std::string_view owner);
 
 // The owners of the systems, in the order of their first system, with the systems of each.

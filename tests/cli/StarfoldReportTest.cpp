@@ -666,13 +666,60 @@ TEST(StarfoldReportHistory, EmpiresOfTheExampleSeriesAsCsv)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, ReadFile(STARFOLD_SOURCE_DIR "/tests/cli/data/history-empires.csv"));
     EXPECT_THAT(run.out,
-        StartsWith("Turn,Name,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Planets,Population,"
-                   "Industry,Size,ShipTypes\r\n"
-                   "11,Ixion,2.2,1.7,1.65,1.1,6,2097.72,1511.2,4159.38,6\r\n"));
+        StartsWith(
+            "Turn,Name,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Population,Industry,"
+            "Planets,Relation,Votes,PlanetsSeen,PopulationSeen,IndustrySeen,SizeSeen,"
+            "ShipTypes\r\n"
+            "11,Ixion,2.2,1.7,1.65,1.1,2097.31,1502.28,6,-,2.1,6,2097.72,1511.2,4159.38,6\r\n"));
+    // The players table's own figures beside what the report lists: Velquon has 5 planets
+    // and none of them is listed.
     EXPECT_THAT(run.out,
-        HasSubstr("\r\n13,Korvath,2.85,2.1,1.9,1,4,2121.75,1736.5800000000002,2927.75,5\r\n"));
-    EXPECT_THAT(run.out, HasSubstr("\r\n12,Orenthal,1.4,1,1.1,1,0,0,0,0,0\r\n"));
+        HasSubstr("\r\n13,Velquon,1.7,1.25,1.3,1.85,991.4,545.1,5,Peace,0.99,0,0,0,0,0\r\n"));
+    // The sums are exact decimals of the report's figures, where the doubles' sums are
+    // 1191.8700000000001, 1736.5800000000002 and 4331.4800000000005.
+    EXPECT_THAT(run.out,
+        HasSubstr("\r\n11,Selmari,1.95,1.35,1.95,1.5,1702.66,1101.2,8,Peace,1.7,2,1191.87,932.4,"
+                  "1468.3,3\r\n"));
+    EXPECT_THAT(run.out,
+        HasSubstr("\r\n13,Korvath,2.85,2.1,1.9,1,2705.93,2034.76,10,War,2.71,4,2121.75,1736.58,"
+                  "2927.75,5\r\n"));
+    EXPECT_THAT(run.out,
+        HasSubstr("\r\n13,Ixion,2.35,1.95,1.65,1.2,2210.4,1571.93,7,-,2.21,7,1593.95,1141.9,"
+                  "4331.48,8\r\n"));
+    // The pseudo-empires have no figures of their own, only what is listed for them.
+    EXPECT_THAT(run.out, HasSubstr("\r\n11,Uninhabited,0,0,0,0,,,,,,5,0,0,2055,0\r\n"));
+    EXPECT_THAT(
+        run.out, HasSubstr("\r\n12,Orenthal,1.4,1,1.1,1,412.77,205,3,Peace,0.41,0,0,0,0,0\r\n"));
     EXPECT_THAT(run.out, Not(HasSubstr("13,Orenthal")));
+}
+
+TEST(StarfoldReportHistory, EmpiresAsJsonLinesHoldEveryColumnAndNullWhereTheReportGivesNone)
+{
+    std::vector<std::string> args{"--history", "empires", "--json"};
+    args.insert(args.end(), kSeries.begin(), kSeries.end());
+    const RunResult run = RunReport(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u + 8u + 7u);
+    EXPECT_THAT(lines,
+        ::testing::Contains(
+            R"({"Turn":13,"Name":"Velquon","DriveTech":1.7,"WeaponsTech":1.25,"ShieldsTech":1.3,)"
+            R"("CargoTech":1.85,"Population":991.4,"Industry":545.1,"Planets":5,)"
+            R"("Relation":"Peace","Votes":0.99,"PlanetsSeen":0,"PopulationSeen":0,)"
+            R"("IndustrySeen":0,"SizeSeen":0,"ShipTypes":0})"));
+    EXPECT_EQ(lines.back(),
+        R"({"Turn":13,"Name":"Unknown","DriveTech":0,"WeaponsTech":0,"ShieldsTech":0,)"
+        R"("CargoTech":0,"Population":null,"Industry":null,"Planets":null,"Relation":null,)"
+        R"("Votes":null,"PlanetsSeen":8,"PopulationSeen":0,"IndustrySeen":0,"SizeSeen":0,)"
+        R"("ShipTypes":0})");
+}
+
+TEST(StarfoldReportHistory, APlayersTableWithoutTheFiguresLeavesTheirColumnsEmpty)
+{
+    const RunResult run = RunReport({"--history", "empires", kFirst});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("\r\n7,Quor,1.5,1,1.25,1,,,,,,3,700,300,1120,1\r\n"));
 }
 
 TEST(StarfoldReportHistory, SystemsOfTheExampleSeriesAsJsonLines)
