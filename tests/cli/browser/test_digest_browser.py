@@ -9,6 +9,7 @@ import unittest
 from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 import digest_browser
 import digest_pages
@@ -61,6 +62,13 @@ class DigestInChromium(unittest.TestCase):
     def column(self, table, index):
         return self.js("return Array.from(document.querySelectorAll('#' + arguments[0] + "
                        "' tbody tr')).map(r => r.cells[arguments[1]].textContent)", table, index)
+
+    def assert_details(self, heading):
+        """The details of the map show the system of `heading`, once the address's change has
+        reached the page's script (a hashchange comes after the click that made it)."""
+        WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+            "var h = document.querySelector('#map-details h3'); return h && h.textContent")
+            == heading)
 
     def assert_quiet(self):
         """No console message above info, and no request but the page itself."""
@@ -135,8 +143,7 @@ class DigestInChromium(unittest.TestCase):
         self.assertLess(changes.index("Empire Orenthal gone"),
                         changes.index("Empire Korvath: DriveTech 2.60 \u2192 2.85"))
         self.driver.find_element(By.XPATH, "//section[@id='changes']//a[.='#57 Caldera']").click()
-        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
-                         "Caldera #57")
+        self.assert_details("Caldera #57")
 
         # The charts: seven, a line per race (Orenthal's ends at turn 12).
         self.assertEqual(self.js("return document.querySelectorAll('#history figure.chart').length"), 7)
@@ -237,15 +244,14 @@ class DigestInChromium(unittest.TestCase):
 
     def test_an_address_of_a_system_selects_it(self):
         self.open(self.series + "#system-57")
-        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
-                         "Caldera #57")
+        self.assert_details("Caldera #57")
         self.js("location.hash = '#system-23'")
-        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
-                         "Ixhome #23")
+        self.assert_details("Ixhome #23")
         # A link to a line of the report opens its text there.
         self.assertFalse(self.js("return document.getElementById('report-text').open"))
         self.driver.find_element(By.XPATH, "//section[@id='text']//a[.='Korvath Groups']").click()
-        self.assertTrue(self.js("return document.getElementById('report-text').open"))
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.getElementById('report-text').open"))
         self.assert_quiet()
 
     def test_hostile_names_run_nothing(self):
