@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace starfold::cli {
 
@@ -15,6 +16,8 @@ namespace {
     // The header words of the figures, in the order of kPlayerFigureNames.
     constexpr std::array<std::string_view, 5> kHeaderWords{"P", "I", "#", "R", "VOTES"};
     constexpr std::size_t kRelation = 3;
+    // The header's words are read this many at a time.
+    constexpr std::size_t kHeaderRun = 64;
 
     // The value of a word where a number stands: none for a missing word or one that is no
     // number of the report's range.
@@ -37,14 +40,26 @@ std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model)
     std::vector<PlayerFigures> figures(static_cast<std::size_t>(std::max(model.LastEmpire + 1, 0)));
 
     // The word number of each figure's column, 0 when the header does not name it; the first
-    // word of that name counts.
+    // word of that name counts. The header is split a run of words at a time, the rest of the
+    // line after the run's last word split as the line would be: memory stays bounded whatever
+    // the line.
     std::array<std::size_t, kHeaderWords.size()> wordOf{};
     std::vector<std::string_view> words;
-    SplitTextWords(lines.Line(std::int64_t{model.PlayersLine} - 1), SIZE_MAX, words);
-    for (std::size_t n = words.size(); n > 0; --n) {
-        const auto name = std::find(kHeaderWords.begin(), kHeaderWords.end(), words[n - 1]);
-        if (name != kHeaderWords.end())
-            wordOf[static_cast<std::size_t>(name - kHeaderWords.begin())] = n;
+    std::string_view rest = lines.Line(std::int64_t{model.PlayersLine} - 1);
+    for (std::size_t before = 0;; before += words.size()) {
+        SplitTextWords(rest, kHeaderRun, words);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const auto name = std::find(kHeaderWords.begin(), kHeaderWords.end(), words[k]);
+            if (name == kHeaderWords.end())
+                continue;
+            std::size_t& column = wordOf[static_cast<std::size_t>(name - kHeaderWords.begin())];
+            if (column == 0)
+                column = before + k + 1;
+        }
+        if (words.size() < kHeaderRun)
+            break;
+        rest.remove_prefix(
+            static_cast<std::size_t>(words.back().data() + words.back().size() - rest.data()));
     }
     const std::size_t wordsRead = *std::max_element(wordOf.begin(), wordOf.end());
     if (wordsRead == 0)
@@ -73,22 +88,6 @@ std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model)
         player.Votes = NumberOf(word(4));
     }
     return figures;
-}
-
-std::optional<Real> PlayerFigureNumber(const PlayerFigures& figures, std::size_t column)
-{
-    switch (column) {
-    case 0:
-        return figures.Population;
-    case 1:
-        return figures.Industry;
-    case 2:
-        return figures.Planets;
-    case 4:
-        return figures.Votes;
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace starfold::cli

@@ -31,8 +31,4 @@ inline constexpr std::array<std::string_view, 5> kPlayerFigureNames{
 // that figure empty. Never throws a report error; the texts view model.Lines.
 std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model);
 
-// The figure of column `column` (an index into kPlayerFigureNames) when it is a number;
-// Relation is none here.
-std::optional<Real> PlayerFigureNumber(const PlayerFigures& figures, std::size_t column);
-
 } // namespace starfold::cli

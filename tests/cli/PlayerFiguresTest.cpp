@@ -47,6 +47,15 @@ std::vector<std::string> DescribedAll(const ReportModel& model)
     return all;
 }
 
+// `count` words "w" and a blank after each.
+std::string Words(int count)
+{
+    std::string words;
+    for (int i = 0; i < count; ++i)
+        words += "w ";
+    return words;
+}
+
 struct FiguresCase {
     const char* name;
     std::string report;
@@ -83,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Tables, PlayerFiguresCases,
             Report({kHeader, "Status of Players", "", "N D W S C VOTES # R P P",
                 "Ixion 2.20 1.70 1.65 1.10 2.10 6 Peace 2097.31 99"}),
             {"2097.31 _ 6 Peace 2.1", "_ _ _ _ _", "_ _ _ _ _"}},
+        // A header of many words, a column far along it; the first word of a name counts.
+        FiguresCase{"ColumnsFarAlongALongHeader",
+            Report({kHeader, "Status of Players", "",
+                "N D W S C " + Words(200) + "VOTES P P \x01R\x01 " + Words(100) + "#",
+                "Ixion 2.20 1.70 1.65 1.10 " + Words(200) + "2.10 2097.31 1 War " + Words(100)
+                    + "6"}),
+            {"2097.31 _ 6 War 2.1", "_ _ _ _ _", "_ _ _ _ _"}},
         // Without its heading the table is read from line 3, under a line that names nothing.
         FiguresCase{"HeaderLineAbsent",
             Report({kHeader, "no players here", "N D W S C",
