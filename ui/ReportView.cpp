@@ -19,7 +19,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {

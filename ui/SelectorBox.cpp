@@ -3,48 +3,17 @@
 #include "Latin1.h"
 #include "SelectorEntries.h"
 #include "SelectorNames.h"
+#include "WidestNames.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <optional>
-#include <ranges>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// How many of a selector's names, the widest by their characters' advances, it measures whole.
-constexpr std::size_t kMeasured = 64;
-
-// The kMeasured names of `names` widest by the advances of their characters in `metrics`, as
-// when they were added.
-std::vector<std::size_t> WidestNames(const SelectorSource& names, const QFontMetrics& metrics)
-{
-    std::array<int, 256> advance{};
-    for (std::size_t c = 0; c < advance.size(); ++c)
-        advance[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
-    const auto widthOf = [&names, &advance](std::size_t n) {
-        int width = 0;
-        for (const char c : names.Name(n))
-            width += advance[static_cast<unsigned char>(c)];
-        return std::pair(width, n);
-    };
-    // Of equal widths, the name added later counts as the wider.
-    std::vector<std::pair<int, std::size_t>> widest(std::min(kMeasured, names.Count()));
-    std::ranges::partial_sort_copy(
-        std::views::iota(std::size_t{0}, names.Count()) | std::views::transform(widthOf), widest,
-        std::greater<>());
-    std::vector<std::size_t> added;
-    for (const auto& [width, n] : widest)
-        added.push_back(n);
-    return added;
-}
 
 // A selector whose size hints are QComboBox::AdjustToContents's, without measuring every
 // entry: the entries widest by their characters' advances are measured, by a combo box of the
@@ -83,7 +52,7 @@ private:
         twin.setFont(font());
         twin.setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (const SelectorEntries* entries = SelectorEntries::Of(*this)) {
-            for (const std::size_t added : WidestNames(entries->Source(), fontMetrics()))
+            for (const std::uint32_t added : entries->Widest(AdvancesOf(fontMetrics())))
                 twin.addItem(ToQString(entries->Source().Name(added)));
         }
         m_hints.emplace(twin.sizeHint(), twin.minimumSizeHint());

@@ -27,6 +27,12 @@ public:
     // When the name of each row was added.
     const std::vector<std::uint32_t>& Order() const { return m_names.Order(); }
 
+    // When the names widest by `advance` were added, the widest first (WidestNames).
+    std::vector<std::uint32_t> Widest(const Advances& advance) const
+    {
+        return m_names.Widest(advance);
+    }
+
     // The name of a row.
     std::string_view Entry(int row) const;
 

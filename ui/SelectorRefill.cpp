@@ -2,6 +2,7 @@
 
 #include "SelectorEntries.h"
 #include "SelectorSort.h"
+#include "WidestNames.h"
 
 #include <QComboBox>
 
@@ -21,7 +22,7 @@ SelectorRefill::~SelectorRefill()
     if (m_sorted.valid())
         m_sorted.wait();
     else
-        m_names->Sort();
+        m_names->Sort(AdvancesOf(m_box.fontMetrics()));
     if (SelectorEntries* entries = SelectorEntries::Of(m_box))
         entries->Reset(std::move(*m_names));
     m_names.reset();
@@ -58,5 +59,5 @@ void SelectorRefill::Use(std::unique_ptr<SelectorSource> source)
     // The names stay as they are until the refill ends: the sort reads them alone, and this
     // thread goes on (in the systems dialog, to the groups-at index).
     if (m_names->Source().Count() >= kSortAside)
-        m_sorted = SortAside(*m_names);
+        m_sorted = SortAside(*m_names, AdvancesOf(m_box.fontMetrics()));
 }

@@ -69,17 +69,19 @@ SortedNames::~SortedNames() = default;
 SortedNames::SortedNames(SortedNames&&) noexcept = default;
 SortedNames& SortedNames::operator=(SortedNames&&) noexcept = default;
 
-void SortedNames::Sort()
+void SortedNames::Sort(const Advances& advance)
 {
-    StartKeys();
+    StartKeys(advance);
     MakeKeys(0, m_source->Count());
     SortKeys();
 }
 
-void SortedNames::StartKeys()
+void SortedNames::StartKeys(const Advances& advance)
 {
-    // Left unwritten here: each part writes its own keys, and the pages they take.
+    m_advance = advance;
+    // Left unwritten here: each part writes its own keys and widths, and the pages they take.
     m_keys = std::make_unique_for_overwrite<Key[]>(m_source->Count());
+    m_widths = std::make_unique_for_overwrite<int[]>(m_source->Count());
 }
 
 void SortedNames::MakeKeys(std::size_t begin, std::size_t end)
@@ -95,12 +97,15 @@ void SortedNames::MakeKeys(std::size_t begin, std::size_t end)
         }
         m_keys[n] = {static_cast<std::uint32_t>(prefix >> 32), static_cast<std::uint32_t>(prefix),
             static_cast<std::uint32_t>(n)};
+        m_widths[n] = AdvanceWidth(name, m_advance);
     }
 }
 
 void SortedNames::SortKeys()
 {
     const std::size_t count = m_source->Count();
+    m_widest = WidestNames(count, [this](std::size_t n) { return m_widths[n]; });
+    m_widths.reset();
     std::sort(m_keys.get(), m_keys.get() + count, [this](const Key& a, const Key& b) {
         if (a.high != b.high)
             return a.high < b.high;
@@ -118,10 +123,18 @@ void SortedNames::SortKeys()
     m_keys.reset();
 }
 
-std::future<void> SortAside(SortedNames& names)
+std::vector<std::uint32_t> SortedNames::Widest(const Advances& advance) const
+{
+    if (advance == m_advance)
+        return m_widest;
+    return WidestNames(m_source->Count(),
+        [this, &advance](std::size_t n) { return AdvanceWidth(m_source->Name(n), advance); });
+}
+
+std::future<void> SortAside(SortedNames& names, const Advances& advance)
 {
     const std::size_t count = names.Source().Count();
-    names.StartKeys();
+    names.StartKeys(advance);
     std::promise<void> secondHalf;
     std::future<void> sorted;
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WidestNames.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -15,9 +17,11 @@ class SelectorSource;
 bool ReportTextLess(std::string_view a, std::string_view b);
 
 // A selector's names and the order that sorts them by ReportTextLess, names equal to each
-// other in the order they were added. Sorting reads nothing but the names, so it may run on
-// other threads: whole by Sort, or in steps, StartKeys, then MakeKeys of parts that cover
-// every name once, each part on a thread of its own if need be, then SortKeys.
+// other in the order they were added; on the way, the widest names by the advances it is
+// given, which the selector measures. Sorting reads nothing but the names and the advances,
+// so it may run on other threads: whole by Sort, or in steps, StartKeys, then MakeKeys of
+// parts that cover every name once, each part on a thread of its own if need be, then
+// SortKeys.
 class SortedNames {
 public:
     explicit SortedNames(std::unique_ptr<SelectorSource> source);
@@ -31,12 +35,15 @@ public:
     // Source().Name(Order()[n]). Empty until sorted.
     const std::vector<std::uint32_t>& Order() const { return m_order; }
 
-    void Sort();
+    void Sort(const Advances& advance);
 
-    void StartKeys();
-    // The sort keys of names begin to end - 1.
+    void StartKeys(const Advances& advance);
+    // The sort keys and the widths of names begin to end - 1.
     void MakeKeys(std::size_t begin, std::size_t end);
     void SortKeys();
+
+    // When the names widest by `advance` were added, the widest first (WidestNames).
+    std::vector<std::uint32_t> Widest(const Advances& advance) const;
 
 private:
     // The first eight case-folded characters of a name as ranks, big-endian in two halves
@@ -49,11 +56,14 @@ private:
 
     std::unique_ptr<SelectorSource> m_source;
     std::unique_ptr<Key[]> m_keys;
+    std::unique_ptr<int[]> m_widths;
     std::vector<std::uint32_t> m_order;
+    Advances m_advance{};
+    std::vector<std::uint32_t> m_widest; // by m_advance
 };
 
-// Sorts `names` on this thread and one other: the other makes the keys of the first half and
-// sorts once this one, before it returns, has made those of the second half. The future is
-// ready when the order is; `names` must stay as they are until then. When no other thread can
-// be had, sorts nothing and gives no future (not valid()).
-std::future<void> SortAside(SortedNames& names);
+// Sorts `names` by `advance` on this thread and one other: the other makes the keys of the
+// first half and sorts once this one, before it returns, has made those of the second half.
+// The future is ready when the order is; `names` must stay as they are until then. When no
+// other thread can be had, sorts nothing and gives no future (not valid()).
+std::future<void> SortAside(SortedNames& names, const Advances& advance);
