@@ -125,48 +125,64 @@
     var columns = heads.length;
     var caption = decode(html.substring(html.indexOf('<caption>') + 9, html.indexOf('</caption>')));
     var bodyAt = html.indexOf('<tbody>');
-    var count = 0;
-    for (var at = html.indexOf('<tr', bodyAt); at !== -1; at = html.indexOf('<tr', at + 3)) count++;
+    // Where each row's markup starts; its cells are read when the row is first needed, and
+    // all of them in idle time after the load.
+    var markupAt = [];
+    for (var at = html.indexOf('<tr', bodyAt); at !== -1; at = html.indexOf('<tr', at + 3)) {
+      markupAt.push(at);
+    }
+    var count = markupAt.length;
     // Cell c of row r is html from starts[r * columns + c] to ends[...]; -1 for a cell the row
-    // lacks. A cell that links to a system has its target in links.
+    // lacks; linked marks a cell that links to a system.
     var starts = new Int32Array(count * columns).fill(-1);
     var ends = new Int32Array(count * columns);
-    var links = new Map();
+    var linked = new Uint8Array(count * columns);
     var own = new Uint8Array(count);
-    var ids = new Map(); // row -> its id
-    var groupsOf = new Map(); // row -> the indices of the groups at the system, as written
-    (function () {
-      var at = bodyAt;
-      for (var r = 0; r < count; r++) {
-        at = html.indexOf('<tr', at);
-        var open = html.indexOf('>', at);
-        var end = html.indexOf('</tr>', open);
-        var attributes = html.substring(at + 3, open);
-        if (attributes.indexOf('class="own"') !== -1) own[r] = 1;
-        var id = /id="([^"]*)"/.exec(attributes);
-        if (id) ids.set(r, id[1]);
-        var groups = /data-groups="([^"]*)"/.exec(attributes);
-        if (groups) groupsOf.set(r, groups[1].split(' ').map(Number));
-        var cell = html.indexOf('<td>', open);
-        for (var c = 0; c < columns && cell !== -1 && cell < end; c++) {
-          var next = html.indexOf('<td>', cell + 4);
-          var stop = next === -1 || next > end ? end : next;
-          var k = r * columns + c;
-          if (html.startsWith('<a ', cell + 4)) {
-            var href = html.indexOf('href="', cell + 4) + 6;
-            var close = html.indexOf('"', href);
-            links.set(k, html.substring(href, close));
-            starts[k] = html.indexOf('>', close) + 1;
-            ends[k] = html.lastIndexOf('</a>', stop);
-          } else {
-            starts[k] = cell + 4;
-            ends[k] = stop;
-          }
-          cell = next;
+    var read = new Uint8Array(count);
+    var next = 0; // the first row that may be unread
+
+    function readRow(r) {
+      if (read[r]) return;
+      read[r] = 1;
+      var at = markupAt[r];
+      var open = html.indexOf('>', at);
+      var end = html.indexOf('</tr>', open);
+      // The class is the row's last attribute.
+      if (html.startsWith(' class="own"', open - 12)) own[r] = 1;
+      var cell = html.indexOf('<td>', open);
+      for (var c = 0; c < columns && cell !== -1 && cell < end; c++) {
+        var after = html.indexOf('<td>', cell + 4);
+        var stop = after === -1 || after > end ? end : after;
+        var k = r * columns + c;
+        if (html.startsWith('<a ', cell + 4)) {
+          linked[k] = 1;
+          starts[k] = html.indexOf('>', cell + 6) + 1;
+          ends[k] = stop - 4; // before </a>
+        } else {
+          starts[k] = cell + 4;
+          ends[k] = stop;
         }
-        at = end + 5;
+        cell = after;
       }
-    }());
+    }
+
+    // Reads every row, or those up to a deadline of idle time; true when all are read.
+    function readRows(deadline) {
+      for (; next < count; next++) {
+        readRow(next);
+        if (deadline && (next & 255) === 0 && deadline.timeRemaining() < 2) return false;
+      }
+      return true;
+    }
+
+    // The value of attribute `name` of row r's markup; null when the row has none.
+    function attribute(r, name) {
+      var open = html.indexOf('>', markupAt[r]);
+      var at = html.indexOf(' ' + name + '="', markupAt[r]);
+      if (at === -1 || at > open) return null;
+      at += name.length + 3;
+      return html.substring(at, html.indexOf('"', at));
+    }
 
     var table = element('table');
     table.appendChild(element('caption', caption));
@@ -202,16 +218,25 @@
     var waiting = 0;
 
     function has(r, c) {
+      readRow(r);
       return starts[r * columns + c] !== -1;
     }
 
     function text(r, c) {
+      readRow(r);
       var k = r * columns + c;
       return starts[k] === -1 ? '' : decode(html.substring(starts[k], ends[k]));
     }
 
+    // The target of a linked cell: the href of its link.
+    function target(k) {
+      var at = html.lastIndexOf('href="', starts[k]) + 6;
+      return html.substring(at, html.indexOf('"', at));
+    }
+
     function columnKeys(c) {
       if (!keys[c]) {
+        readRows(null);
         var list;
         var r;
         if (numbers[c]) {
@@ -235,6 +260,10 @@
     // a filter needs it first.
     function prepare(deadline) {
       if (haystack) return;
+      if (!readRows(deadline)) {
+        later(prepare);
+        return;
+      }
       if (!preparing) preparing = { parts: new Array(count), next: 0 };
       var parts = preparing.parts;
       var cells = new Array(columns);
@@ -272,10 +301,10 @@
 
     function cellOf(r, c) {
       var cell = element('td');
-      var target = links.get(r * columns + c);
-      if (target) {
+      readRow(r);
+      if (linked[r * columns + c]) {
         var link = element('a', text(r, c));
-        link.href = target;
+        link.href = target(r * columns + c);
         link.className = 'system-link';
         cell.appendChild(link);
       } else {
@@ -286,6 +315,7 @@
 
     function row(r) {
       var node = document.createElement('tr');
+      readRow(r);
       if (own[r]) node.className = 'own';
       for (var c = 0; c < columns; c++) {
         if (has(r, c)) node.appendChild(cellOf(r, c));
@@ -387,16 +417,19 @@
       column: function (name) { return heads.indexOf(name); },
       // The rows, by index, for which test(row) holds.
       rowsWhere: function (test) {
+        readRows(null);
         var found = [];
         for (var r = 0; r < count; r++) if (test(r)) found.push(r);
         return found;
       },
       keys: columnKeys,
       text: text,
-      id: function (r) { return ids.get(r); },
-      // The groups at the system of row r: their rows in the groups table.
-      groupsAt: function (r) { return groupsOf.get(r) || []; },
-      own: function (r) { return own[r] === 1; },
+      // The groups at the system of row r: their rows in the groups table, as written.
+      groupsAt: function (r) {
+        var groups = attribute(r, 'data-groups');
+        return groups ? groups.split(' ').map(Number) : [];
+      },
+      own: function (r) { readRow(r); return own[r] === 1; },
       cell: cellOf,
       render: render
     };
@@ -464,6 +497,25 @@
     return systems;
   }
 
+  // A colour "#rrggbb" as an opaque pixel of an ImageData's buffer (bytes r, g, b, a).
+  function pixel(colour) {
+    var value = parseInt(colour.substring(1), 16);
+    return (0xff000000 | (value & 0xff) << 16 | (value & 0xff00) | (value >> 16 & 0xff)) >>> 0;
+  }
+
+  // The half widths of a disc of radius R (whole pixels), row by row from -R to R.
+  var discs = [];
+  function disc(radius) {
+    if (!discs[radius]) {
+      var spans = new Int32Array(2 * radius + 1);
+      for (var dy = -radius; dy <= radius; dy++) {
+        spans[dy + radius] = Math.floor(Math.sqrt(radius * radius - dy * dy + radius * 0.8));
+      }
+      discs[radius] = spans;
+    }
+    return discs[radius];
+  }
+
   function systemsOfData(template) {
     var text = template.content.textContent;
     var lines = text.split('\n');
@@ -471,11 +523,12 @@
     var owners = [];
     var ownerCount = parseInt(lines[1], 10);
     for (var k = 0; k < ownerCount; k++) {
-      var line = lines[2 + k];
-      var a = line.indexOf(' ');
-      var b = line.indexOf(' ', a + 1);
-      owners.push({ colour: line.substring(0, a), kind: line.substring(a + 1, b),
-                    name: line.substring(b + 1) });
+      var entry = lines[2 + k];
+      var a = entry.indexOf(' ');
+      var b = entry.indexOf(' ', a + 1);
+      var colour = entry.substring(0, a);
+      owners.push({ colour: colour, kind: entry.substring(a + 1, b), name: entry.substring(b + 1),
+                    pixel: pixel(colour) });
     }
     var first = 2 + ownerCount;
     var count = Math.max(0, lines.length - first - (lines[lines.length - 1] === '' ? 1 : 0));
@@ -487,22 +540,23 @@
       home: { x: box[0], y: box[1], w: box[2], h: box[3] }
     };
     for (var i = 0; i < count; i++) {
-      var s = lines[first + i];
+      var line = lines[first + i];
       var at = 0;
-      var field = function () {
-        var end = s.indexOf(' ', at);
-        var value = s.substring(at, end);
+      var end = 0;
+      var fields = [];
+      for (var f = 0; f < 7; f++) {
+        end = line.indexOf(' ', at);
+        fields.push(line.substring(at, end));
         at = end + 1;
-        return value;
-      };
-      systems.x[i] = parseFloat(field());
-      systems.y[i] = parseFloat(field());
-      systems.r[i] = parseFloat(field());
-      systems.owner[i] = parseInt(field(), 10);
-      systems.ownGroups[i] = parseInt(field(), 10);
-      systems.otherGroups[i] = parseInt(field(), 10);
-      systems.number[i] = field();
-      systems.name[i] = s.substring(at);
+      }
+      systems.x[i] = +fields[0];
+      systems.y[i] = +fields[1];
+      systems.r[i] = +fields[2];
+      systems.owner[i] = +fields[3];
+      systems.ownGroups[i] = +fields[4];
+      systems.otherGroups[i] = +fields[5];
+      systems.number[i] = fields[6];
+      systems.name[i] = line.substring(at);
     }
     return systems;
   }
@@ -549,6 +603,26 @@
     return {
       widest: widest,
       within: within,
+      // Puts into `out` the systems whose centres lie in the box; their count.
+      collect: function (x0, y0, x1, y1, out) {
+        var n = 0;
+        var cx0 = Math.max(0, Math.floor((x0 - home.x) / cellW));
+        var cx1 = Math.min(side - 1, Math.floor((x1 - home.x) / cellW));
+        var cy0 = Math.max(0, Math.floor((y0 - home.y) / cellH));
+        var cy1 = Math.min(side - 1, Math.floor((y1 - home.y) / cellH));
+        var xs = systems.x;
+        var ys = systems.y;
+        for (var cy = cy0; cy <= cy1; cy++) {
+          for (var cx = cx0; cx <= cx1; cx++) {
+            var c = cy * side + cx;
+            for (var k = cells[c]; k < cells[c + 1]; k++) {
+              var i = items[k];
+              if (xs[i] >= x0 && xs[i] <= x1 && ys[i] >= y0 && ys[i] <= y1) out[n++] = i;
+            }
+          }
+        }
+        return n;
+      },
       // The system nearest to x, y whose centre lies within `reach` of it or whose circle
       // holds it; -1 for none.
       nearest: function (x, y, reach) {
@@ -668,26 +742,55 @@
       bound();
     }
 
-    // The picture at once (a few attributes); the canvas once a frame.
+    // The picture at once (a few attributes); the canvas once a frame. A canvas whose drawing
+    // takes long shows at once its last drawing moved and scaled to the new view, and is drawn
+    // anew once the input pauses.
+    var quiet = 0;
     function redraw() {
       if (svg) { drawPicture(); return; }
       if (pending) return;
       pending = true;
       requestAnimationFrame(function () {
         pending = false;
-        if (svg) drawPicture();
-        else drawCanvas();
+        if (cost < 50 || !drawQuick()) drawCanvas();
       });
+    }
+
+    function drawQuick() {
+      var t = transform();
+      var ratio = window.devicePixelRatio || 1;
+      if (!snapshot || snapshot.w !== t.w || snapshot.h !== t.h || snapshot.ratio !== ratio) {
+        return false;
+      }
+      var context = canvas.getContext('2d');
+      var k = t.s / snapshot.s;
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.clearRect(0, 0, canvas.width, canvas.height);
+      context.drawImage(snapshot.canvas, (t.ox - snapshot.ox * k) * ratio,
+        (t.oy - snapshot.oy * k) * ratio, canvas.width * k, canvas.height * k);
+      context.setTransform(ratio, 0, 0, ratio, 0, 0);
+      drawRing(context, t);
+      clearTimeout(quiet);
+      if (k !== 1 || t.ox !== snapshot.ox || t.oy !== snapshot.oy) {
+        quiet = setTimeout(function () { requestAnimationFrame(drawCanvas); }, 150);
+      }
+      return true;
+    }
+
+    function drawRing(context, t) {
+      if (selected < 0) return;
+      context.beginPath();
+      context.arc(systems.x[selected] * t.s + t.ox, systems.y[selected] * t.s + t.oy,
+        Math.max(6, systems.r[selected] * t.s) + 4, 0, 2 * Math.PI);
+      context.strokeStyle = paint.accent;
+      context.lineWidth = 3;
+      context.stroke();
     }
 
     // Which labels fit: the largest systems first, each where it overlaps no label placed.
     var bySize = null;
     function fittingLabels(t, inView, limit) {
-      if (!bySize) {
-        bySize = new Int32Array(systems.count);
-        for (var n = 0; n < systems.count; n++) bySize[n] = n;
-        bySize.sort(function (a, b) { return systems.r[b] - systems.r[a] || a - b; });
-      }
+      if (!bySize) bySize = rankOrder(rankKeys(systems.r, true), true);
       var cell = 24;
       var taken = new Set();
       var placed = [];
@@ -718,6 +821,7 @@
 
     function drawPicture() {
       var t = transform();
+      drawnSize = t.w + ' ' + t.h;
       // The view as the frame shows it (the frame's shape, the view in its middle).
       var w = t.w / t.s;
       var h = t.h / t.s;
@@ -736,8 +840,52 @@
       }
     }
 
+    // Many systems in view: each a disc (a ring for the unknown) of whole device pixels,
+    // written straight into the canvas's pixels, a path of arcs being too slow for them.
+    function drawPixels(context, t, ratio, visible) {
+      var width = canvas.width;
+      var height = canvas.height;
+      var image = context.createImageData(width, height);
+      var buffer = new Uint32Array(image.data.buffer);
+      for (var v = 0; v < visible.length; v++) {
+        var i = visible[v];
+        var owner = systems.owners[systems.owner[i]];
+        var radius = Math.max(1, Math.round(systems.r[i] * t.s * ratio));
+        var spans = disc(radius);
+        var inner = owner.kind === 'h' && radius > 2 ? disc(radius - 2) : null;
+        var cx = Math.round((systems.x[i] * t.s + t.ox) * ratio);
+        var cy = Math.round((systems.y[i] * t.s + t.oy) * ratio);
+        for (var dy = -radius; dy <= radius; dy++) {
+          var y = cy + dy;
+          if (y < 0 || y >= height) continue;
+          var half = spans[dy + radius];
+          var from = Math.max(0, cx - half);
+          var to = Math.min(width, cx + half + 1);
+          if (from >= to) continue;
+          var base = y * width;
+          var hole = inner && dy > -radius + 1 && dy < radius - 1 ? inner[dy + radius - 2] : -1;
+          if (hole < 0) {
+            buffer.fill(owner.pixel, base + from, base + to);
+          } else {
+            buffer.fill(owner.pixel, base + from, base + Math.max(from, Math.min(to, cx - hole)));
+            buffer.fill(owner.pixel, base + Math.min(to, Math.max(from, cx + hole + 1)), base + to);
+          }
+        }
+      }
+      context.putImageData(image, 0, 0);
+    }
+
+    var paint = null; // the page's colours, read once a scheme
+    var visibleBuffer = null;
+    var drawnSize = '';
+    var snapshot = null; // the last drawing and its view
+    var cost = 0; // ms, of the last drawing
+
     function drawCanvas() {
+      var started = performance.now();
+      clearTimeout(quiet);
       var t = transform();
+      drawnSize = t.w + ' ' + t.h;
       var ratio = window.devicePixelRatio || 1;
       var pixelW = Math.round(t.w * ratio);
       var pixelH = Math.round(t.h * ratio);
@@ -748,43 +896,47 @@
       var context = canvas.getContext('2d');
       context.setTransform(ratio, 0, 0, ratio, 0, 0);
       context.clearRect(0, 0, t.w, t.h);
-      var style = getComputedStyle(frame);
-      var ink = style.color;
-      var paper = style.backgroundColor;
-      // The systems in view, by owner, each owner's in one path.
+      if (!paint) {
+        var style = getComputedStyle(frame);
+        paint = { ink: style.color, paper: style.backgroundColor,
+                  accent: style.getPropertyValue('--accent') || style.color };
+      }
+      var ink = paint.ink;
+      var paper = paint.paper;
+      // The systems in view.
       var x0 = -t.ox / t.s - grid.widest;
       var y0 = -t.oy / t.s - grid.widest;
       var x1 = (t.w - t.ox) / t.s + grid.widest;
       var y1 = (t.h - t.oy) / t.s + grid.widest;
       var inView = new Uint8Array(systems.count);
-      var visible = [];
-      grid.within(x0, y0, x1, y1, function (i) {
-        if (systems.x[i] >= x0 && systems.x[i] <= x1 && systems.y[i] >= y0 && systems.y[i] <= y1) {
-          inView[i] = 1;
-          visible.push(i);
-        }
-      });
-      var byOwner = systems.owners.map(function () { return []; });
-      visible.forEach(function (i) { byOwner[systems.owner[i]].push(i); });
-      byOwner.forEach(function (list, k) {
-        var owner = systems.owners[k];
-        context.beginPath();
-        list.forEach(function (i) {
-          var x = systems.x[i] * t.s + t.ox;
-          var y = systems.y[i] * t.s + t.oy;
-          var r = Math.max(1.5, systems.r[i] * t.s);
-          context.moveTo(x + r, y);
-          context.arc(x, y, r, 0, 2 * Math.PI);
+      if (!visibleBuffer) visibleBuffer = new Int32Array(systems.count);
+      var visible = visibleBuffer.subarray(0, grid.collect(x0, y0, x1, y1, visibleBuffer));
+      for (var v = 0; v < visible.length; v++) inView[visible[v]] = 1;
+      if (visible.length > 2000) {
+        drawPixels(context, t, ratio, visible);
+      } else {
+        var byOwner = systems.owners.map(function () { return []; });
+        for (var w = 0; w < visible.length; w++) byOwner[systems.owner[visible[w]]].push(visible[w]);
+        byOwner.forEach(function (list, k) {
+          var owner = systems.owners[k];
+          context.beginPath();
+          list.forEach(function (i) {
+            var x = systems.x[i] * t.s + t.ox;
+            var y = systems.y[i] * t.s + t.oy;
+            var r = Math.max(1.5, systems.r[i] * t.s);
+            context.moveTo(x + r, y);
+            context.arc(x, y, r, 0, 2 * Math.PI);
+          });
+          if (owner.kind === 'h') {
+            context.strokeStyle = owner.colour;
+            context.lineWidth = 1.5;
+            context.stroke();
+          } else {
+            context.fillStyle = owner.colour;
+            context.fill();
+          }
         });
-        if (owner.kind === 'h') {
-          context.strokeStyle = owner.colour;
-          context.lineWidth = 1.5;
-          context.stroke();
-        } else {
-          context.fillStyle = owner.colour;
-          context.fill();
-        }
-      });
+      }
       // The groups' markers, once the systems stand apart.
       if (visible.length < 5000) {
         context.beginPath();
@@ -821,18 +973,28 @@
       context.font = LABEL + 'px "DejaVu Sans", Verdana, sans-serif';
       context.textBaseline = 'middle';
       context.fillStyle = ink;
-      fittingLabels(t, inView, 600).forEach(function (i) {
+      fittingLabels(t, inView, visible.length > 20000 ? 150 : 600).forEach(function (i) {
         context.fillText(systems.name[i] || systems.number[i],
           systems.x[i] * t.s + t.ox + systems.r[i] * t.s + 2, systems.y[i] * t.s + t.oy);
       });
-      if (selected >= 0) {
-        context.beginPath();
-        context.arc(systems.x[selected] * t.s + t.ox, systems.y[selected] * t.s + t.oy,
-          Math.max(6, systems.r[selected] * t.s) + 4, 0, 2 * Math.PI);
-        context.strokeStyle = style.getPropertyValue('--accent') || ink;
-        context.lineWidth = 3;
-        context.stroke();
+      // What the quick frames move and scale: the drawing without the selection's ring.
+      if (!snapshot || snapshot.canvas.width !== canvas.width ||
+          snapshot.canvas.height !== canvas.height) {
+        snapshot = { canvas: element('canvas') };
+        snapshot.canvas.width = canvas.width;
+        snapshot.canvas.height = canvas.height;
       }
+      var copy = snapshot.canvas.getContext('2d');
+      copy.clearRect(0, 0, canvas.width, canvas.height);
+      copy.drawImage(canvas, 0, 0);
+      snapshot.s = t.s;
+      snapshot.ox = t.ox;
+      snapshot.oy = t.oy;
+      snapshot.w = t.w;
+      snapshot.h = t.h;
+      snapshot.ratio = ratio;
+      drawRing(context, t);
+      cost = performance.now() - started;
     }
 
     // The systems by their number as the page writes it: the first of each number.
@@ -887,6 +1049,12 @@
     function select(number) {
       var i = byNumber.get(number);
       if (i === undefined) return false;
+      // The whole galaxy cannot be centred on a system: close in on it first.
+      var closer = systems.count > 2000 ? 16 : 2;
+      if (view.w > home.w / closer) {
+        view.w = home.w / closer;
+        view.h = home.h / closer;
+      }
       centre(i);
       show(i);
       redraw();
@@ -1034,9 +1202,18 @@
         else whole();
       });
     });
-    if (window.ResizeObserver) new ResizeObserver(redraw).observe(frame);
+    if (window.ResizeObserver) {
+      new ResizeObserver(function () {
+        var size = frame.clientWidth + ' ' + frame.clientHeight;
+        if (size !== drawnSize) redraw();
+      }).observe(frame);
+    }
     if (window.matchMedia) {
-      window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', redraw);
+      window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', function () {
+        paint = null;
+        snapshot = null;
+        redraw();
+      });
     }
     window.addEventListener('hashchange', followAddress);
     placeholder();
@@ -1052,7 +1229,7 @@
   });
   var map = document.getElementById('map');
   if (map) MapView(map);
-  // A link to a line of the report opens its text.
+  // A link to a line of the report opens its text (which the browser reads after this script).
   function openLine() {
     var target = /^#line-[0-9]+$/.test(location.hash) && document.getElementById(location.hash.substring(1));
     if (target) {
@@ -1061,7 +1238,8 @@
     }
   }
   window.addEventListener('hashchange', openLine);
-  openLine();
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', openLine);
+  else openLine();
   window.addEventListener('beforeprint', function () {
     Object.keys(tables).forEach(function (id) { tables[id].render(true); });
   });

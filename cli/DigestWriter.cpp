@@ -70,10 +70,13 @@ namespace {
         if (turns.size() >= 2)
             WriteHistorySection(writer, turns);
         WriteTableSections(writer, latest);
-        WriteTextSection(writer, latest, ReadTables());
-        writer.Pending() += "</main>\n<script>";
+        // The script before the report's text, the longest part: the page works while the
+        // browser still reads the text.
+        writer.Pending() += "<script>";
         writer.Pending() += DigestScript();
-        writer.Pending() += "</script>\n</body>\n</html>\n";
+        writer.Pending() += "</script>\n";
+        WriteTextSection(writer, latest, ReadTables());
+        writer.Pending() += "</main>\n</body>\n</html>\n";
         writer.Push();
     }
 

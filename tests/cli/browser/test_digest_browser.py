@@ -418,13 +418,16 @@ class DigestInChromium(unittest.TestCase):
             find.clear()
             find.send_keys(name, Keys.ENTER)
             self.assertEqual(self.details_title(), title)
-        # Find and the address keep the zoom; the address selects and centres.
-        self.assertEqual(self.view()[2], home[2])
+        # Find closes in on the system from the whole galaxy, and centres it; the address
+        # selects and centres, keeping the zoom.
+        view = self.view()
+        self.assertAlmostEqual(view[2], home[2] / 16, delta=home[2] * 0.001)
         self.js("location.hash = '#system-1500'")
         self.assertEqual(self.details_title(), "S1500 #1500")
-        for _ in range(3):
-            self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='in']").click()
-        self.assertAlmostEqual(self.view()[2], home[2] / 8, delta=home[2] * 0.01)
+        self.assertEqual(self.view()[2:], view[2:])
+        self.assertNotEqual(self.view()[:2], view[:2])
+        self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='in']").click()
+        self.assertAlmostEqual(self.view()[2], home[2] / 32, delta=home[2] * 0.001)
         # A click at the middle of the map, where the system stands, selects it.
         self.js("location.hash = '#system-1501'")
         self.assertEqual(self.details_title(), "S1501 #1501")
