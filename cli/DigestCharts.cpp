@@ -3,13 +3,14 @@
 #include "AxisNumbers.h"
 #include "DigestSummary.h"
 #include "HtmlText.h"
-#include "MapWriter.h"
+#include "OwnerColours.h"
 #include "PlayerFigures.h"
 #include "RealNumbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 namespace starfold::cli {
@@ -17,13 +18,14 @@ namespace starfold::cli {
 namespace {
 
     // Chart layout, in the picture's user units.
-    constexpr double kChartWidth = 640;
-    constexpr double kChartHeight = 300;
-    constexpr double kChartLeft = 64;
-    constexpr double kChartTop = 36;
-    constexpr double kChartPlotWidth = 400;
-    constexpr double kChartPlotHeight = 220;
-    constexpr double kLegendRow = 18;
+    constexpr double kChartWidth = 480;
+    constexpr double kChartHeight = 292;
+    constexpr double kChartLeft = 72;
+    constexpr double kChartTop = 14;
+    constexpr double kChartPlotWidth = 392;
+    constexpr double kChartPlotHeight = 230;
+    // The most races a chart draws: the own race and the largest others.
+    constexpr std::size_t kChartLines = 12;
 
     // A race of the charts: its name and whether it is the own race.
     struct ChartRace {
@@ -53,15 +55,85 @@ namespace {
         return found == turn.races.end() ? nullptr : &*found;
     }
 
-    void WriteChart(BufferedWriter& writer, std::size_t measure,
-        const std::vector<TurnFigures>& turns, const std::vector<ChartRace>& races)
+    // A race's latest value of a measure; none when no turn gives it.
+    std::optional<double> Latest(
+        const std::vector<TurnFigures>& turns, const std::string& race, std::size_t measure)
     {
+        for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
+            if (const RaceFigures* figures = FiguresOf(*turn, race)) {
+                if (figures->values[measure])
+                    return figures->values[measure];
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The races a chart of `measure` draws, in the charts' order: all of them, or with more
+    // than kChartLines the own race and the largest others by their latest value (of equal
+    // values, the first in order); `others` gets the rest, in the charts' order.
+    std::vector<ChartRace> DrawnRaces(const std::vector<TurnFigures>& turns,
+        const std::vector<ChartRace>& races, std::size_t measure, std::vector<ChartRace>& others)
+    {
+        others.clear();
+        if (races.size() <= kChartLines)
+            return races;
+        std::vector<std::size_t> order;
+        for (std::size_t r = 0; r < races.size(); ++r) {
+            if (!races[r].own)
+                order.push_back(r);
+        }
+        std::vector<double> latest(races.size());
+        for (std::size_t r = 0; r < races.size(); ++r)
+            latest[r] = Latest(turns, races[r].name, measure)
+                            .value_or(-std::numeric_limits<double>::infinity());
+        std::stable_sort(order.begin(), order.end(),
+            [&latest](std::size_t a, std::size_t b) { return latest[a] > latest[b]; });
+        std::vector<bool> drawn(races.size(), false);
+        std::size_t count = 0;
+        for (std::size_t r = 0; r < races.size(); ++r) {
+            if (races[r].own && count < kChartLines) {
+                drawn[r] = true;
+                ++count;
+            }
+        }
+        for (std::size_t i = 0; i < order.size() && count < kChartLines; ++i, ++count)
+            drawn[order[i]] = true;
+        std::vector<ChartRace> shown;
+        for (std::size_t r = 0; r < races.size(); ++r)
+            (drawn[r] ? shown : others).push_back(races[r]);
+        return shown;
+    }
+
+    // The colours of the drawn races: each its page colour, unless an earlier race of the chart
+    // has it already; then the first colour of the palette that none has.
+    std::vector<std::string> LineColours(const std::vector<ChartRace>& races)
+    {
+        std::vector<std::string> colours;
+        std::unordered_set<std::string> used;
+        for (const ChartRace& race : races) {
+            std::string colour(PageOwnerColour(race.name, race.own));
+            for (std::size_t i = 0; used.contains(colour) && i < PagePaletteSize(); ++i)
+                colour = PagePaletteColour(i);
+            used.insert(colour);
+            colours.push_back(std::move(colour));
+        }
+        return colours;
+    }
+
+    void WriteChart(BufferedWriter& writer, std::size_t measure,
+        const std::vector<TurnFigures>& turns, const std::vector<ChartRace>& allRaces)
+    {
+        std::vector<ChartRace> others;
+        const std::vector<ChartRace> races = DrawnRaces(turns, allRaces, measure, others);
+        const std::vector<std::string> colours = LineColours(races);
         const bool tech = measure >= 3;
         double low = tech ? std::numeric_limits<double>::max() : 0;
         double high = std::numeric_limits<double>::lowest();
         for (const TurnFigures& turn : turns) {
-            for (const RaceFigures& race : turn.races) {
-                if (const std::optional<double> value = race.values[measure]) {
+            for (const ChartRace& race : races) {
+                const RaceFigures* figures = FiguresOf(turn, race.name);
+                if (const std::optional<double> value
+                    = figures ? figures->values[measure] : std::nullopt) {
                     low = std::min(low, *value);
                     high = std::max(high, *value);
                 }
@@ -84,8 +156,6 @@ namespace {
             return kChartTop + kChartPlotHeight - (value - low) / (high - low) * kChartPlotHeight;
         };
         const std::string_view name = kChartMeasures[measure];
-        const double height = std::max(
-            kChartHeight, kChartTop + kLegendRow * static_cast<double>(races.size()) + 10);
 
         std::string& out = writer.Pending();
         out += "<figure class=\"chart\" id=\"chart-";
@@ -93,7 +163,7 @@ namespace {
         out += "\">\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
         AppendFixed(out, kChartWidth);
         out += ' ';
-        AppendFixed(out, height);
+        AppendFixed(out, kChartHeight);
         out += "\" role=\"img\" aria-labelledby=\"chart-title-";
         out += name;
         out += "\"><title id=\"chart-title-";
@@ -127,7 +197,7 @@ namespace {
             out += TickLabel(tick, step);
             out += "</text>\n";
         }
-        const std::size_t every = std::max<std::size_t>(1, (turns.size() + 9) / 10);
+        const std::size_t every = std::max<std::size_t>(1, (turns.size() + 7) / 8);
         for (std::size_t t = 0; t < turns.size(); t += every) {
             out += "<text text-anchor=\"middle\" x=\"";
             AppendFixed(out, x(turns[t].position));
@@ -137,20 +207,23 @@ namespace {
             out += turns[t].turn;
             out += "</text>\n";
         }
-        out += "<text text-anchor=\"middle\" x=\"";
+        // The axes' titles: the turn below, the measure along the left.
+        out += "<text class=\"axis-title\" text-anchor=\"middle\" x=\"";
         AppendFixed(out, kChartLeft + kChartPlotWidth / 2);
         out += "\" y=\"";
-        AppendFixed(out, kChartTop + kChartPlotHeight + 36);
-        out += "\">Turn</text><text x=\"";
-        AppendFixed(out, kChartLeft);
-        out += "\" y=\"20\" class=\"measure\">";
+        AppendFixed(out, kChartTop + kChartPlotHeight + 40);
+        out += "\">Turn</text><text class=\"axis-title measure\" text-anchor=\"middle\" "
+               "transform=\"rotate(-90)\" x=\"";
+        AppendFixed(out, -(kChartTop + kChartPlotHeight / 2));
+        out += "\" y=\"16\">";
         out += name;
         out += "</text></g>\n";
         writer.Push();
 
+        std::string legend;
         for (std::size_t r = 0; r < races.size(); ++r) {
             const ChartRace& race = races[r];
-            const std::string colour(OwnerColour(race.name, race.own));
+            const std::string& colour = colours[r];
             out += race.own ? "<g class=\"race own\" data-race=\""
                             : "<g class=\"race\" data-race=\"";
             AppendHtmlText(out, race.name);
@@ -182,7 +255,7 @@ namespace {
                 AppendFixed(points, x(turn.position));
                 points += ',';
                 AppendFixed(points, y(*value));
-                dots += "<circle r=\"3\" cx=\"";
+                dots += race.own ? "<circle r=\"4\" cx=\"" : "<circle r=\"3\" cx=\"";
                 AppendFixed(dots, x(turn.position));
                 dots += "\" cy=\"";
                 AppendFixed(dots, y(*value));
@@ -196,28 +269,35 @@ namespace {
             }
             endLine();
             out += dots;
-            // The legend entry.
-            const double ly = kChartTop + kLegendRow * static_cast<double>(r) + 6;
-            out += "<line class=\"key\" stroke-width=\"3\" x1=\"";
-            AppendFixed(out, kChartLeft + kChartPlotWidth + 24);
-            out += "\" x2=\"";
-            AppendFixed(out, kChartLeft + kChartPlotWidth + 44);
-            out += "\" y1=\"";
-            AppendFixed(out, ly - 4);
-            out += "\" y2=\"";
-            AppendFixed(out, ly - 4);
-            out += "\"/><text class=\"legend\" stroke=\"none\" x=\"";
-            AppendFixed(out, kChartLeft + kChartPlotWidth + 50);
-            out += "\" y=\"";
-            AppendFixed(out, ly);
-            out += "\">";
-            AppendHtmlText(out, race.name);
-            if (race.own)
-                out += " (you)";
-            out += "</text></g>\n";
+            out += "</g>\n";
             writer.Push();
+
+            legend += race.own ? "<li class=\"own\" data-race=\"" : "<li data-race=\"";
+            AppendHtmlText(legend, race.name);
+            legend += "\"><svg class=\"key\" viewBox=\"0 0 24 12\" aria-hidden=\"true\"><line "
+                      "x1=\"1\" y1=\"6\" x2=\"23\" y2=\"6\" stroke=\"";
+            legend += colour;
+            legend += "\"/></svg> ";
+            AppendHtmlText(legend, race.name);
+            if (race.own)
+                legend += " (you)";
+            legend += "</li>";
         }
-        out += "</svg>\n</figure>\n";
+        out += "</svg>\n<figcaption><ul class=\"chart-legend\" aria-label=\"Races of the ";
+        out += name;
+        out += " chart\">";
+        out += legend;
+        out += "</ul>";
+        if (!others.empty()) {
+            out += "<p class=\"others\">Others: ";
+            for (std::size_t r = 0; r < others.size(); ++r) {
+                if (r > 0)
+                    out += ", ";
+                AppendHtmlText(out, others[r].name);
+            }
+            out += "</p>";
+        }
+        out += "</figcaption>\n</figure>\n";
         writer.Push();
     }
 

@@ -35,8 +35,11 @@ struct TurnFigures {
 // the four tech levels.
 std::vector<RaceFigures> ComputeRaceFigures(const ReportModel& model);
 
-// The `history` section: one chart per measure, a line per race over the turns in the map's
-// colours (the own race's the widest), with a legend.
+// The `history` section: one chart per measure, its measure the title of its value axis, a line
+// per race over the turns in the page's colours (PageOwnerColour; two races of a chart never
+// share one while the palette lasts), the own race's the widest, with a legend; with more than
+// twelve races, the own race and the eleven largest by the chart's measure (their latest value),
+// the others named under "Others".
 void WriteHistorySection(BufferedWriter& writer, const std::vector<TurnFigures>& turns);
 
 } // namespace starfold::cli

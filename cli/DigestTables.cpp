@@ -47,7 +47,7 @@ namespace {
         out += "</h2>\n<div class=\"controls\" hidden><label>Filter <input type=\"search\" "
                "class=\"filter\" autocomplete=\"off\"></label> <span class=\"status\" "
                "aria-live=\"polite\"></span></div>\n<div class=\"pager\" hidden></div>\n"
-               "<div class=\"scroller\">\n<table>\n<caption>";
+               "<div class=\"scroller\">\n<noscript><table>\n<caption>";
         out += table.title;
         out += " (";
         out += std::to_string(rows);
@@ -55,9 +55,8 @@ namespace {
         out += ")</caption>\n<thead><tr>";
         for (const TableColumn& column : table.columns) {
             out += column.number ? "<th scope=\"col\" class=\"num\">" : "<th scope=\"col\">";
-            out += "<button type=\"button\">";
             out += column.heading;
-            out += "</button></th>";
+            out += "</th>";
         }
         out += "</tr></thead>\n<tbody>\n";
         for (std::int64_t i = 0; i < rows; ++i) {
@@ -73,7 +72,8 @@ namespace {
             out += "</tr>\n"; // a line break after the last cell would be part of its text
             writer.Push();
         }
-        out += "</tbody>\n</table>\n</div>\n<div class=\"pager\" hidden></div>\n</section>\n";
+        out += "</tbody>\n</table></noscript>\n</div>\n<div class=\"pager\" hidden></div>\n"
+               "</section>\n";
         writer.Push();
     }
 

@@ -29,7 +29,9 @@ const std::vector<PageTable>& PageTables();
 std::string NumberColumnStyle();
 
 // The `empires`, `systems`, `shiptypes` and `groups` sections: each list as a table with a
-// caption, a header of buttons and one row per record walked from 0 to its counter (the
+// caption, a header row and one row per record walked from 0 to its counter, inside a
+// `noscript` (read as text by the page's script, which builds the rows shown and the header's
+// buttons; the whole table for a reader without it) (the
 // empires table: the races only, with the players' own figures and what the report lists of
 // each). Numbers as people read them: counts and identities without decimals, the other
 // figures with two; a field that the record's table does not give is an empty cell. Rows of

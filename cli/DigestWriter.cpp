@@ -20,9 +20,6 @@ namespace starfold::cli {
 
 namespace {
 
-    // Without the script, every row of a long table shows.
-    constexpr std::string_view kNoScriptStyle = "tbody tr:nth-child(n+101){display:table-row}";
-
     std::string Html(std::string_view bytes)
     {
         std::string text;
@@ -32,7 +29,8 @@ namespace {
 
     // The page about `latest`, the current report; `previous` is the turn before it, if any.
     void WritePage(BufferedWriter& writer, const std::string& file,
-        const std::vector<TurnFigures>& turns, const ReportModel* previous)
+        const std::vector<TurnFigures>& turns, const ReportModel* previous,
+        std::int64_t inlineSystems)
     {
         const ReportModel& latest = CurrentReportModel();
         CheckWalk(latest.Empires, latest.LastEmpire);
@@ -50,9 +48,7 @@ namespace {
         out += title;
         out += "</title>\n<style>";
         out += DigestStyle();
-        out += "</style>\n<noscript><style>";
-        out += kNoScriptStyle;
-        out += "</style></noscript>\n</head>\n<body>\n<header>\n<h1>";
+        out += "</style>\n</head>\n<body>\n<header>\n<h1>";
         out += title;
         out += "</h1>\n<nav aria-label=\"Sections\"><a href=\"#summary\">Summary</a> "
                "<a href=\"#map\">Map</a> ";
@@ -68,16 +64,19 @@ namespace {
         for (const TurnFigures& turn : turns)
             numbers.push_back(turn.turn);
         WriteSummarySection(writer, latest, file, numbers);
-        WriteMapSection(writer);
+        WriteMapSection(writer, inlineSystems);
         if (previous)
             WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn);
         if (turns.size() >= 2)
             WriteHistorySection(writer, turns);
         WriteTableSections(writer, latest);
-        WriteTextSection(writer, latest, ReadTables());
-        writer.Pending() += "</main>\n<script>";
+        // The script before the report's text, the longest part: the page works while the
+        // browser still reads the text.
+        writer.Pending() += "<script>";
         writer.Pending() += DigestScript();
-        writer.Pending() += "</script>\n</body>\n</html>\n";
+        writer.Pending() += "</script>\n";
+        WriteTextSection(writer, latest, ReadTables());
+        writer.Pending() += "</main>\n</body>\n</html>\n";
         writer.Push();
     }
 
@@ -91,17 +90,15 @@ const std::string& DigestStyle()
     return style;
 }
 
-std::string_view DigestNoScriptStyle() { return kNoScriptStyle; }
-
 std::string DigestPolicy()
 {
     return "default-src 'none'; script-src " + ContentSourceHash(DigestScript()) + "; style-src "
-        + ContentSourceHash(DigestStyle()) + ' ' + ContentSourceHash(kNoScriptStyle)
-        + "; base-uri 'none'; form-action 'none'";
+        + ContentSourceHash(DigestStyle()) + "; base-uri 'none'; form-action 'none'";
 }
 
 bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
-    const std::function<void(const std::string&, const ReportError&)>& leftOut)
+    const std::function<void(const std::string&, const ReportError&)>& leftOut,
+    std::int64_t inlineSystems)
 {
     std::vector<std::optional<std::vector<RaceFigures>>> figures(files.size());
     // What the choice of the series knows of the FILEs loaded so far; a FILE not (yet) loaded
@@ -136,7 +133,7 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
     const ReportModel* previous
         = series.turns.size() >= 2 ? &held.at(series.turns[series.turns.size() - 2]) : nullptr;
     UseReportModel(std::move(held.at(series.turns.back())));
-    WritePage(out, files[series.turns.back()], turns, previous);
+    WritePage(out, files[series.turns.back()], turns, previous, inlineSystems);
     return series.leftOut.empty();
 }
 

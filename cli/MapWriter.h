@@ -8,7 +8,9 @@
 namespace starfold::cli {
 
 // A picture of its own (an XML document), or one that stands inline in an HTML page: without the
-// XML declaration, its texts escaped as HTML text (AppendHtmlText).
+// XML declaration, size, background, title line and legend (the page has its own), its texts
+// escaped as HTML text (AppendHtmlText), the owners in the page's colours (PageOwnerColour), the
+// names larger, and its view box close around the axes and the systems.
 enum class MapForm { Document, Inline };
 
 // Writes an SVG 1.1 picture of the systems of the model: each system at its X (to the right)
@@ -20,14 +22,6 @@ enum class MapForm { Document, Inline };
 // Groups from index 0 to their counters; a counter beyond its list throws ListIndexError before
 // anything is written.
 void WriteMap(BufferedWriter& out, MapForm form = MapForm::Document);
-
-// The colour ("#rrggbb") of a system's owner: the player's own race, "Uninhabited" and
-// "Unknown" have colours of their own (an unknown system is drawn hollow in it); every other
-// race takes one of a fixed palette by a hash of its name, the same in every run.
-std::string_view OwnerColour(std::string_view owner);
-
-// The same for an owner that is the player's own race or not, whatever the current report.
-std::string_view OwnerColour(std::string_view owner, bool own);
 
 // Appends a report's bytes as XML text, fit for character data and for attribute values in
 // double quotes: each byte the Latin-1 character of its number in UTF-8, '&', '<', '>' and '"'

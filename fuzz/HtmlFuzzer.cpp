@@ -2,7 +2,8 @@
 // feeds, each loaded from a file of its own. The page, when one is written, parses as HTML5
 // without a single parse error; it holds exactly one script, the page's own, allowed by its hash
 // in the Content-Security-Policy; it holds only the elements and attributes the page writes, no
-// event handler and no link out of the page: every report text stands only as text.
+// event handler and no link out of the page, and its one template (the map's data) holds text
+// only: every report text stands only as text.
 #include "FuzzSupport.h"
 
 #include "DigestWriter.h"
@@ -26,7 +27,7 @@ const std::set<std::string, std::less<>> kElements{"html", "head", "meta", "titl
     "noscript", "body", "header", "h1", "h2", "h3", "nav", "a", "main", "section", "dl", "dt", "dd",
     "div", "label", "input", "button", "span", "figure", "table", "caption", "thead", "tbody", "tr",
     "th", "td", "ul", "li", "p", "details", "summary", "pre", "script", "svg", "g", "circle",
-    "text", "line", "path", "polyline", "rect"};
+    "text", "line", "path", "polyline", "rect", "template", "figcaption"};
 
 // The FILEs of one input: written to a folder of their own, removed with it.
 class TurnFiles {
@@ -70,12 +71,28 @@ std::string_view TagName(const GumboElement& element)
 
 struct Findings {
     std::size_t scripts = 0;
+    std::size_t templates = 0;
     std::string scriptText;
     std::string policy;
 };
 
 void Walk(const GumboNode* node, Findings& found, std::string_view page)
 {
+    if (node->type == GUMBO_NODE_TEMPLATE) {
+        ++found.templates;
+        const GumboElement& element = node->v.element;
+        fuzz::Check(element.attributes.length == 1
+                && std::string_view(
+                       static_cast<const GumboAttribute*>(element.attributes.data[0])->value)
+                    == "map-data",
+            "a template the page does not write", page);
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const auto* child = static_cast<const GumboNode*>(element.children.data[i]);
+            fuzz::Check(child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE,
+                "a template that holds more than text", page);
+        }
+        return;
+    }
     if (node->type != GUMBO_NODE_ELEMENT)
         return;
     const GumboElement& element = node->v.element;
@@ -106,21 +123,13 @@ void Walk(const GumboNode* node, Findings& found, std::string_view page)
     }
     for (unsigned i = 0; i < element.children.length; ++i)
         Walk(static_cast<const GumboNode*>(element.children.data[i]), found, page);
-    if (element.tag == GUMBO_TAG_TEMPLATE)
-        fuzz::Fail("a template", page);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Checks one page as the header says; `drawn` when its map is the script's data.
+void CheckPage(const std::string& page, bool drawn)
 {
-    fuzz::ResetModel();
-    const TurnFiles turns(fuzz::BytesOf(data, size));
-    const std::string page = fuzz::Written([&](cli::BufferedWriter& out) {
-        cli::WriteDigest(out, turns.Paths(), [](const std::string&, const ReportError&) {});
-    });
     if (page.empty())
-        return 0;
+        return;
     fuzz::Check(fuzz::IsUtf8(page), "a page that is no UTF-8", page);
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size());
     const std::size_t errors = output->errors.length;
@@ -129,9 +138,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     fuzz::Check(errors == 0, "a parse error", page);
     fuzz::Check(found.scripts == 1, "not exactly one script", page);
+    fuzz::Check(found.templates <= (drawn ? 1u : 0u), "a template beside the map's", page);
     fuzz::Check(found.scriptText == cli::DigestScript(), "a script that is not the page's own");
     fuzz::Check(found.policy.find("script-src " + cli::ContentSourceHash(found.scriptText) + ";")
             != std::string::npos,
         "a script the policy does not allow", found.policy);
+}
+
+} // namespace
+
+// Each input makes two pages: the map as an inline picture, and as the script's data.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const TurnFiles turns(fuzz::BytesOf(data, size));
+    for (const bool drawn : {false, true}) {
+        fuzz::ResetModel();
+        const std::string page = fuzz::Written([&](cli::BufferedWriter& out) {
+            cli::WriteDigest(
+                out, turns.Paths(), [](const std::string&, const ReportError&) {},
+                drawn ? 0 : cli::kInlineMapSystems);
+        });
+        CheckPage(page, drawn);
+    }
     return 0;
 }

@@ -1,15 +1,22 @@
 // The sections of the turn digest, each written from a small model.
 
 #include "DigestChanges.h"
+#include "DigestCharts.h"
+#include "DigestMap.h"
 #include "DigestSummary.h"
 #include "DigestTables.h"
 #include "DigestText.h"
+#include "DigestWriter.h"
+#include "OwnerColours.h"
 
 #include "ModelFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -64,6 +71,33 @@ std::string Turn(std::string_view home, std::string_view ridgeOwner, std::string
         "3  Raider  4.00  2.00  1.00  0.00 - 0.00 24.00 12.00 Orbit  5", "", "End of report."});
 }
 
+// The part of `text` from the first `from` to the first `to` after it.
+std::string Between(const std::string& text, std::string_view from, std::string_view to)
+{
+    const std::size_t start = text.find(from);
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find(to, start) - start);
+}
+
+// The WCAG contrast ratio of two colours "#rrggbb".
+double Contrast(std::string_view a, std::string_view b)
+{
+    const auto luminance = [](std::string_view colour) {
+        double sum = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c
+                = std::stoi(std::string(colour.substr(1 + 2 * i, 2)), nullptr, 16) / 255.0;
+            sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
 } // namespace
 
 TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableGives)
@@ -111,6 +145,210 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
         HasSubstr("<tr><td>3<td>Raider<td>4.00<td>2.00<td>1.00<td>0.00<td><a class=\"system-link\" "
                   "href=\"#system-5\">5</a><td>Pelt</tr>"));
     EXPECT_THAT(tables, HasSubstr("<tr id=\"system-5\" data-groups=\"2\">"));
+}
+
+TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
+{
+    Load(Turn("Home", "Pelt", "Drive"));
+    const std::string tables = Written(
+        [](cli::BufferedWriter& out) { cli::WriteTableSections(out, CurrentReportModel()); });
+    // The script reads the markup as text; without it, the whole table shows.
+    const std::string systems = Between(tables, "<section id=\"systems\">", "</section>");
+    EXPECT_THAT(systems,
+        HasSubstr("<div class=\"scroller\">\n<noscript><table>\n<caption>Systems (4 rows)"
+                  "</caption>\n<thead><tr><th scope=\"col\">Name</th><th scope=\"col\" "
+                  "class=\"num\">Number</th>"));
+    EXPECT_THAT(systems, HasSubstr("</tr>\n</tbody>\n</table></noscript>\n</div>\n"));
+    EXPECT_THAT(tables, Not(HasSubstr("<button")));
+}
+
+TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
+{
+    Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
+    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out); });
+    EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\">\n<svg xmlns="));
+    EXPECT_THAT(map,
+        HasSubstr("<g class=\"system\" data-number=\"3\" data-owner=\"Quor\">"
+                  "<title>&lt;b&gt;H&amp;amp;&lt;/b&gt; #3, Quor"));
+    // Inline: no XML declaration, no white background, no legend in the picture; the page's
+    // colours: the own race's red, and the page's grey for the uninhabited.
+    EXPECT_THAT(map, Not(HasSubstr("<?xml")));
+    EXPECT_THAT(map, Not(HasSubstr("<rect")));
+    EXPECT_THAT(map, Not(HasSubstr("legend-entry")));
+    EXPECT_THAT(map, HasSubstr("fill=\"#d62728\""));
+    EXPECT_THAT(map, HasSubstr("fill=\"#7a7a7a\""));
+    EXPECT_THAT(map, Not(HasSubstr("<template")));
+    // The legend: the own race first, then the larger owners; the markers the map holds.
+    const std::string legend = Between(map, "<ul class=\"legend\"", "</ul>");
+    EXPECT_THAT(legend,
+        HasSubstr("<li class=\"own\" data-owner=\"Quor\"><svg class=\"swatch\" viewBox=\"0 0 "
+                  "12 12\" aria-hidden=\"true\"><circle cx=\"6\" cy=\"6\" r=\"5\" "
+                  "fill=\"#d62728\"/></svg> Quor <span class=\"count\">(1 system)</span></li>"));
+    EXPECT_LT(legend.find("data-owner=\"Quor\""), legend.find("data-owner=\"Pelt\""));
+    EXPECT_THAT(legend, HasSubstr("stroke=\"#6b6b6b\""));
+    EXPECT_THAT(map, HasSubstr("your groups</li>"));
+    EXPECT_THAT(map, HasSubstr("other races' groups</li>"));
+    EXPECT_THAT(map, Not(HasSubstr("class=\"legend more\"")));
+}
+
+TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
+{
+    Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
+    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out, 3); });
+    EXPECT_THAT(map, Not(HasSubstr("<svg xmlns")));
+    EXPECT_THAT(map,
+        HasSubstr("<div class=\"map-frame\" data-systems=\"4\">\n<noscript><p "
+                  "class=\"map-note\">This galaxy of 4 systems is drawn by the page's script"));
+    const std::string data = Between(map, "<template id=\"map-data\">", "</template>");
+    ASSERT_FALSE(data.empty());
+    // Between the template's tags, text only.
+    EXPECT_EQ(data.find('<', 1), std::string::npos);
+    std::vector<std::string> lines;
+    std::istringstream in(data.substr(data.find('>') + 1));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u + 1u + 4u + 4u);
+    // The whole galaxy's box, then the owners in the order of their first system: the own
+    // race, the others, the unknown systems drawn hollow.
+    EXPECT_EQ(lines[1], "4");
+    EXPECT_EQ(lines[2], "#d62728 o Quor");
+    EXPECT_EQ(lines[3], std::string(cli::PageOwnerColour("Pelt", false)) + " - Pelt");
+    EXPECT_EQ(lines[4], "#7a7a7a - Uninhabited");
+    EXPECT_EQ(lines[5], "#6b6b6b h Unknown");
+    // x, y, radius, owner, own and others' groups, number, name. Home stands at the axes'
+    // corner; Ridge holds one of Quor's groups, the unknown #5 one of Pelt's.
+    EXPECT_THAT(lines[6], ::testing::StartsWith("94.0 "));
+    EXPECT_THAT(lines[6], ::testing::EndsWith(" 0 0 0 3 &lt;b&gt;H&amp;amp;&lt;/b&gt;"));
+    EXPECT_THAT(lines[7], ::testing::EndsWith(" 1 1 0 7 Ridge"));
+    EXPECT_THAT(lines[8], ::testing::EndsWith(" 2 0 0 117 Cinder"));
+    EXPECT_THAT(lines[9], ::testing::EndsWith(" 3 0 1 5 5"));
+    EXPECT_EQ(std::count(lines[6].begin(), lines[6].end(), ' '), 7);
+}
+
+TEST_F(ModelTest, DigestMapLegendOfManyOwnersShowsTheOwnAndTheLargestFirst)
+{
+    // Fourteen races besides Quor, race k owning k systems; Quor one.
+    std::vector<std::string> lines{
+        std::string(kHeader), "", "Status of Players", "", "N  D  W  S  C", "Quor  1  1  1  1"};
+    for (int k = 1; k <= 14; ++k)
+        lines.push_back("R" + std::to_string(k) + "  1  1  1  1");
+    lines.insert(lines.end(),
+        {"", "Your Systems", "", "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT",
+            "Home  1000  1  1  10  1  1  1  -  0  0  0"});
+    int number = 0;
+    for (int k = 1; k <= 14; ++k) {
+        lines.insert(lines.end(),
+            {"", "R" + std::to_string(k) + " Systems", "",
+                "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT"});
+        for (int s = 0; s < k; ++s, ++number)
+            lines.push_back("S" + std::to_string(number) + "  " + std::to_string(number) + "  "
+                + std::to_string(number) + "  2  10  1  1  1  -  0  0  0");
+    }
+    std::string report;
+    for (const std::string& line : lines)
+        report += line + '\n';
+    Load(report);
+    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out); });
+    const std::string shown = Between(map, "<ul class=\"legend\"", "</ul>");
+    const std::string more = Between(map, "<ul class=\"legend more\"", "</ul>");
+    const auto owners = [](const std::string& list) {
+        std::vector<std::string> names;
+        for (std::size_t at = list.find("data-owner=\""); at != std::string::npos;
+             at = list.find("data-owner=\"", at + 1)) {
+            const std::size_t start = at + 12;
+            names.push_back(list.substr(start, list.find('"', start) - start));
+        }
+        return names;
+    };
+    EXPECT_EQ(owners(shown),
+        (std::vector<std::string>{
+            "Quor", "R14", "R13", "R12", "R11", "R10", "R9", "R8", "R7", "R6", "R5", "R4"}));
+    EXPECT_EQ(owners(more), (std::vector<std::string>{"R3", "R2", "R1"}));
+    EXPECT_THAT(more, HasSubstr("tabindex=\"0\" aria-label=\"The other 3 owners\""));
+}
+
+TEST(DigestCharts, ManyRacesDrawTheOwnAndTheElevenLargestInColoursOfTheirOwn)
+{
+    // Two turns of sixteen races: Own, and R1 to R15 whose planets grow with their number,
+    // but R1 the largest in population.
+    std::vector<cli::TurnFigures> turns(2);
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+        turns[t].turn = std::to_string(t + 4);
+        turns[t].position = static_cast<double>(t + 4);
+        turns[t].races.push_back({"Own", true, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}});
+        for (int k = 1; k <= 15; ++k) {
+            const double planets = k * 10.0 + static_cast<double>(t);
+            turns[t].races.push_back({"R" + std::to_string(k), false,
+                {planets, k == 1 ? 1e6 : 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}});
+        }
+    }
+    const std::string charts
+        = Written([&](cli::BufferedWriter& out) { cli::WriteHistorySection(out, turns); });
+    const std::string planets
+        = Between(charts, "<figure class=\"chart\" id=\"chart-Planets\"", "</figure>");
+    std::vector<std::string> drawn;
+    std::set<std::string> colours;
+    for (std::size_t at = planets.find("<g class=\"race"); at != std::string::npos;
+         at = planets.find("<g class=\"race", at + 1)) {
+        const std::size_t name = planets.find("data-race=\"", at) + 11;
+        drawn.push_back(planets.substr(name, planets.find('"', name) - name));
+        const std::size_t colour = planets.find("stroke=\"", at) + 8;
+        colours.insert(planets.substr(colour, 7));
+    }
+    // The own race and the eleven largest by planets, in the charts' order; the others named.
+    EXPECT_EQ(drawn,
+        (std::vector<std::string>{
+            "Own", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12", "R13", "R14", "R15"}));
+    EXPECT_EQ(colours.size(), drawn.size());
+    EXPECT_THAT(planets, HasSubstr("<p class=\"others\">Others: R1, R2, R3, R4</p>"));
+    EXPECT_THAT(planets, HasSubstr("<g class=\"race own\" data-race=\"Own\""));
+    EXPECT_THAT(planets, HasSubstr("<li class=\"own\" data-race=\"Own\">"));
+    EXPECT_THAT(planets, HasSubstr("(you)</li>"));
+    // The measure is the title of the value axis.
+    EXPECT_THAT(planets,
+        HasSubstr("<text class=\"axis-title measure\" text-anchor=\"middle\" "
+                  "transform=\"rotate(-90)\" x=\"-129.0\" y=\"16\">Planets</text>"));
+    // Another measure, another choice: R1 is the largest in population.
+    const std::string population
+        = Between(charts, "<figure class=\"chart\" id=\"chart-Population\"", "</figure>");
+    EXPECT_THAT(population, HasSubstr("data-race=\"R1\""));
+    EXPECT_THAT(population, HasSubstr("<p class=\"others\">Others: "));
+}
+
+TEST(DigestCharts, FewRacesAreAllDrawnAndNoneUnderOthers)
+{
+    std::vector<cli::TurnFigures> turns(2);
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+        turns[t].turn = std::to_string(t + 1);
+        turns[t].position = static_cast<double>(t + 1);
+        for (int k = 0; k < 12; ++k)
+            turns[t].races.push_back({"R" + std::to_string(k), k == 3, {1.0 * k}});
+    }
+    const std::string charts
+        = Written([&](cli::BufferedWriter& out) { cli::WriteHistorySection(out, turns); });
+    const std::string planets = Between(charts, "id=\"chart-Planets\"", "</figure>");
+    std::size_t races = 0;
+    for (std::size_t at = planets.find("<g class=\"race"); at != std::string::npos;
+         at = planets.find("<g class=\"race", at + 1))
+        ++races;
+    EXPECT_EQ(races, 12u);
+    EXPECT_THAT(charts, Not(HasSubstr("Others")));
+}
+
+TEST(DigestColours, EveryOwnerColourOfThePageStandsOutOnBothBackgrounds)
+{
+    std::vector<std::string_view> colours{cli::PageOwnerColour("Own", true),
+        cli::PageOwnerColour("Uninhabited", false), cli::PageOwnerColour("Unknown", false)};
+    for (std::size_t i = 0; i < cli::PagePaletteSize(); ++i)
+        colours.push_back(cli::PagePaletteColour(i));
+    for (const std::string_view colour : colours) {
+        EXPECT_GE(Contrast(colour, cli::kPageLightBackground), 3.0) << colour;
+        EXPECT_GE(Contrast(colour, cli::kPageDarkBackground), 3.0) << colour;
+    }
+    EXPECT_EQ(std::set<std::string_view>(colours.begin(), colours.end()).size(), colours.size());
+    // The page's style sheet paints its backgrounds in the same two colours.
+    EXPECT_THAT(cli::DigestStyle(), HasSubstr("--bg: " + std::string(cli::kPageLightBackground)));
+    EXPECT_THAT(cli::DigestStyle(), HasSubstr("--bg: " + std::string(cli::kPageDarkBackground)));
 }
 
 TEST_F(ModelTest, DigestSummaryCountsRacesApartFromOwners)

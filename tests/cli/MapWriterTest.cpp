@@ -1,6 +1,7 @@
 #include "MapWriter.h"
 
 #include "ModelFixture.h"
+#include "OwnerColours.h"
 #include "ReportErrors.h"
 
 #include <gmock/gmock.h>

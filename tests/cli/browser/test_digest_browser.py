@@ -7,6 +7,8 @@ import os
 import unittest
 
 from selenium.common.exceptions import NoAlertPresentException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -26,6 +28,8 @@ class DigestInChromium(unittest.TestCase):
                                                cls.folder.name)
         cls.long = digest_pages.make_digest(PROGRAM, SOURCE, [cls.long_report(cls.folder.name)],
                                             cls.folder.name)
+        cls.galaxy = digest_pages.make_digest(
+            PROGRAM, SOURCE, [digest_pages.galaxy_report(cls.folder.name, 2500)], cls.folder.name)
         cls.browser = digest_browser.Browser()
         cls.driver = cls.browser.driver
 
@@ -159,8 +163,10 @@ class DigestInChromium(unittest.TestCase):
                          "Ixhome #23")
         self.assertEqual(self.js("return document.querySelectorAll('#map-details table')[1]"
                                  ".tBodies[0].rows.length"), 3)
-        owners = self.js("return Array.from(document.querySelectorAll('#map-details table')[1]"
-                         ".tBodies[0].rows).map(r => r.cells[7].textContent)")
+        owners = self.js("var t = document.querySelectorAll('#map-details table')[1]; "
+                         "var c = Array.from(t.tHead.rows[0].cells).findIndex("
+                         "h => h.textContent === 'Owner'); "
+                         "return Array.from(t.tBodies[0].rows).map(r => r.cells[c].textContent)")
         self.assertEqual(owners, ["Ixion", "Ixion", "Ixion"])
         # Find system: a name, ignoring case, or a number, and Enter.
         find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
@@ -237,9 +243,11 @@ class DigestInChromium(unittest.TestCase):
                 ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
                          "A&B<c> #7")
+        # The system's figures: a row per field, its value beside its name.
         self.assertEqual(self.js("return Array.from(document.querySelectorAll('#map-details "
-                                 "table')[0].tBodies[0].rows[0].cells).map(c => c.textContent)"
-                                 ".slice(0, 3)"), ["A&B<c>", "7", "Quor"])
+                                 "table')[0].tBodies[0].rows).slice(0, 3).map(r => "
+                                 "[r.cells[0].textContent, r.cells[1].textContent])"),
+                         [["Name", "A&B<c>"], ["Number", "7"], ["Owner", "Quor"]])
         self.assert_quiet()
 
     def test_an_address_of_a_system_selects_it(self):
@@ -270,6 +278,217 @@ class DigestInChromium(unittest.TestCase):
                          "<svg/onload=alert(3)> #20")
         with self.assertRaises(NoAlertPresentException):
             self.driver.switch_to.alert.text
+        self.assert_quiet()
+
+
+    def view(self):
+        """The map's view box, in the picture's units: x, y, width, height."""
+        return [float(v) for v in self.js(
+            "return document.querySelector('#map .map-frame').dataset.view").split()]
+
+    def details_title(self):
+        return self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text
+
+    def test_map_reads_on_any_screen(self):
+        cases = ((1280, 900, "light", True), (1280, 900, "dark", True), (390, 844, "light", False),
+                 (390, 844, "dark", False))
+        try:
+            for width, height, scheme, beside in cases:
+                with self.subTest(width=width, scheme=scheme):
+                    self.driver.set_window_size(width, height)
+                    self.browser.color_scheme(scheme)
+                    self.open(self.series)
+                    frame = self.driver.find_element(By.CSS_SELECTOR, "#map .map-frame")
+                    section = self.driver.find_element(By.CSS_SELECTOR, "#map")
+                    # The galaxy fills the width of its column: beside the details on a wide
+                    # window, the whole section's width on a narrow one.
+                    frame_box = frame.rect
+                    self.assertGreaterEqual(frame_box["width"],
+                                            section.rect["width"] * (0.6 if beside else 0.99))
+                    # The names are at least 11 px high.
+                    heights = self.js("return Array.from(document.querySelectorAll("
+                                      "'#map g.system text')).map(t => t.getBoundingClientRect()"
+                                      ".height)")
+                    self.assertGreaterEqual(min(heights), 11)
+                    # No white slab in the dark: the map's background is the page's.
+                    backgrounds = self.js("return [getComputedStyle(document.body).backgroundColor,"
+                                          " getComputedStyle(document.querySelector("
+                                          "'#map .map-frame')).backgroundColor]")
+                    self.assertEqual(backgrounds[0], backgrounds[1])
+                    self.assertEqual(backgrounds[0], "rgb(22, 24, 27)" if scheme == "dark"
+                                     else "rgb(255, 255, 255)")
+                    # A click on a system: its details beside the map or under it, in view.
+                    find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
+                    find.send_keys("Caldera", Keys.ENTER)
+                    self.assertEqual(self.details_title(), "Caldera #57")
+                    self.js("window.scrollTo(0, 0)")
+                    self.js("document.querySelector('#map g.system[data-number=\"23\"] circle')"
+                            ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
+                    self.assertEqual(self.details_title(), "Ixhome #23")
+                    details = self.driver.find_element(By.CSS_SELECTOR, "#map-details").rect
+                    frame_box = frame.rect
+                    if beside:
+                        self.assertGreaterEqual(details["x"], frame_box["x"] + frame_box["width"])
+                    else:
+                        self.assertGreaterEqual(details["y"], frame_box["y"] + frame_box["height"])
+                    top = self.js("return document.querySelector('#map-details h3')"
+                                  ".getBoundingClientRect().top")
+                    self.assertGreaterEqual(top, 0)
+                    self.assertLess(top, height)
+                    # The charts: two side by side on the wide window, one a row on the narrow.
+                    tops = self.js("return Array.from(document.querySelectorAll('#history "
+                                   "figure.chart')).slice(0, 2).map(f => f.getBoundingClientRect()"
+                                   ".top)")
+                    self.assertEqual(tops[0] == tops[1], beside)
+                    self.assert_quiet()
+        finally:
+            self.driver.set_window_size(1280, 900)
+            self.browser.color_scheme("light")
+
+    def test_map_clicks_pans_and_keys(self):
+        self.open(self.series)
+        frame = self.driver.find_element(By.CSS_SELECTOR, "#map .map-frame")
+        self.js("arguments[0].scrollIntoView({block: 'center'})", frame)
+        home = self.view()
+        # A click a few pixels beside a system's centre, off its circle, selects it; one far
+        # from every system selects nothing.
+        point = self.js("var c = document.querySelector('#map g.system[data-number=\"5\"] circle');"
+                        "var r = c.getBoundingClientRect(); var f = arguments[0]"
+                        ".getBoundingClientRect(); return [r.left + r.width / 2 - f.left, "
+                        "r.top + r.height / 2 - f.top, f.width, f.height]", frame)
+        x, y, width, height = point
+        ActionChains(self.driver).move_to_element_with_offset(
+            frame, int(x + 9 - width / 2), int(y - height / 2)).click().perform()
+        self.assertEqual(self.details_title(), "#5")
+        # Zoomed in, a drag pans without selecting text, and keeps part of the galaxy in view.
+        self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='in']").click()
+        zoomed = self.view()
+        ActionChains(self.driver).move_to_element(frame).click_and_hold().move_by_offset(
+            -150, -60).release().perform()
+        self.assertEqual(self.js("return window.getSelection().toString()"), "")
+        moved = self.view()
+        self.assertGreater(moved[0], zoomed[0])
+        self.assertGreater(moved[1], zoomed[1])
+        self.assertEqual(self.details_title(), "#5")  # a drag selects nothing
+        for _ in range(10):
+            ActionChains(self.driver).move_to_element(frame).click_and_hold().move_by_offset(
+                250, 180).release().perform()
+        view = self.view()
+        middle = (view[0] + view[2] / 2, view[1] + view[3] / 2)
+        self.assertTrue(home[0] <= middle[0] <= home[0] + home[2], (view, home))
+        self.assertTrue(home[1] <= middle[1] <= home[1] + home[3], (view, home))
+        # The keyboard: the map takes the focus, arrows pan, + and - zoom, 0 the whole map,
+        # Enter selects the system nearest the middle.
+        self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='reset']").click()
+        frame.send_keys("+")
+        zoomed = self.view()
+        self.assertAlmostEqual(zoomed[2], home[2] * 0.8, delta=home[2] * 0.01)
+        frame.send_keys(Keys.ARROW_RIGHT)
+        self.assertGreater(self.view()[0], zoomed[0])
+        frame.send_keys(Keys.ARROW_DOWN)
+        self.assertGreater(self.view()[1], zoomed[1])
+        frame.send_keys("-")
+        frame.send_keys("0")
+        self.assertEqual(self.view(), home)
+        frame.send_keys("+", "+", "+", Keys.ENTER)
+        self.assertTrue(self.details_title())
+        # Two fingers zoom; one finger leaves the vertical swipe to the page.
+        self.assertEqual(self.js("return getComputedStyle(arguments[0]).touchAction", frame), "pan-y")
+        frame.send_keys("0")
+        self.js("""
+            var f = arguments[0], r = f.getBoundingClientRect();
+            var x = r.left + r.width / 2, y = r.top + r.height / 2;
+            function touch(type, id, dx) {
+              f.dispatchEvent(new PointerEvent(type, {pointerId: id, pointerType: 'touch',
+                isPrimary: id === 1, clientX: x + dx, clientY: y, bubbles: true}));
+            }
+            touch('pointerdown', 1, -20); touch('pointerdown', 2, 20);
+            touch('pointermove', 1, -80); touch('pointermove', 2, 80);
+            touch('pointerup', 1, -80); touch('pointerup', 2, 80);""", frame)
+        self.assertLess(self.view()[2], home[2] * 0.5)
+        self.assert_quiet()
+
+    def test_large_galaxy_is_drawn_from_the_pages_data(self):
+        self.open(self.galaxy)
+        self.assertEqual(self.js("return document.querySelectorAll('#map g.system').length"), 0)
+        self.assertEqual(self.js("return document.querySelectorAll('#map canvas').length"), 1)
+        self.assertLess(self.js("return document.getElementsByTagName('*').length"), 5000)
+        self.assertEqual(self.js("return document.querySelector('#map-data').content"
+                                 ".children.length"), 0)
+        canvas = self.driver.find_element(By.CSS_SELECTOR, "#map canvas")
+        self.assertTrue(canvas.get_attribute("aria-label"))
+        home = self.view()
+        # Find system centres the system; a click at the middle of the map selects it again.
+        find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
+        for name, title in (("s1234", "S1234 #1234"), ("8", "<svg/onload=alert(3)> #8")):
+            find.clear()
+            find.send_keys(name, Keys.ENTER)
+            self.assertEqual(self.details_title(), title)
+        # Find closes in on the system from the whole galaxy, and centres it; the address
+        # selects and centres, keeping the zoom.
+        view = self.view()
+        self.assertAlmostEqual(view[2], home[2] / 16, delta=home[2] * 0.001)
+        self.js("location.hash = '#system-1500'")
+        self.assertEqual(self.details_title(), "S1500 #1500")
+        self.assertEqual(self.view()[2:], view[2:])
+        self.assertNotEqual(self.view()[:2], view[:2])
+        self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='in']").click()
+        self.assertAlmostEqual(self.view()[2], home[2] / 32, delta=home[2] * 0.001)
+        # A click at the middle of the map, where the system stands, selects it.
+        self.js("location.hash = '#system-1501'")
+        self.assertEqual(self.details_title(), "S1501 #1501")
+        self.js("arguments[0].scrollIntoView({block: 'center'})", canvas)
+        self.js("location.hash = ''")
+        self.driver.find_element(By.CSS_SELECTOR, "#map .find-system").clear()
+        find.send_keys("S1500", Keys.ENTER)
+        self.js("arguments[0].scrollIntoView({block: 'center'})", canvas)
+        ActionChains(self.driver).move_to_element(canvas).click().perform()
+        self.assertEqual(self.details_title(), "S1500 #1500")
+        ActionChains(self.driver).move_to_element_with_offset(canvas, 60, 60).click().perform()
+        self.assertEqual(self.details_title(), "S1500 #1500")  # nothing within 12 px there
+        # The groups there, from the page's rows: a group of Quor's and one of Pelt's at #70.
+        self.js("location.hash = '#system-70'")
+        owners = self.js("var t = document.querySelectorAll('#map-details table')[1]; "
+                         "return t ? Array.from(t.tBodies[0].rows).map(r => r.lastChild"
+                         ".textContent) : []")
+        self.assertEqual(owners, ["Quor", "Pelt"])
+        # The wheel zooms about the pointer.
+        before = self.view()
+        ActionChains(self.driver).scroll_from_origin(
+            ScrollOrigin.from_element(canvas), 0, -200).perform()
+        self.assertLess(self.view()[2], before[2])
+        self.assert_quiet()
+
+    def test_long_table_header_stays_and_pages_above_and_below(self):
+        self.open(self.long)
+        pagers = self.driver.find_elements(By.CSS_SELECTOR, "#systems .pager")
+        self.assertEqual(len(pagers), 2)
+        self.assertTrue(all(p.is_displayed() for p in pagers))
+        table = self.driver.find_element(By.CSS_SELECTOR, "#systems table")
+        self.assertLess(pagers[0].rect["y"], table.rect["y"])
+        scroller = self.driver.find_element(By.CSS_SELECTOR, "#systems .scroller")
+        self.assertGreater(pagers[1].rect["y"], scroller.rect["y"] + scroller.rect["height"] - 1)
+        # The header row stays at the top of its scroller while the rows scroll under it.
+        tops = self.js("""
+            var s = document.querySelector('#systems .scroller');
+            s.scrollIntoView();
+            s.scrollTop = 600;
+            var th = s.querySelector('thead th').getBoundingClientRect().top;
+            var row = s.querySelector('tbody tr').getBoundingClientRect().top;
+            return [th, s.getBoundingClientRect().top, row];""")
+        self.assertAlmostEqual(tops[0], tops[1], delta=1)
+        self.assertLess(tops[2], tops[1])
+        # Printed: the header row repeats, no heading ends a page, every row is there.
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            styles = self.js("""
+                return [getComputedStyle(document.querySelector('#systems thead')).display,
+                        getComputedStyle(document.querySelector('#systems h2')).breakAfter,
+                        getComputedStyle(document.querySelector('#systems .scroller')).overflowX,
+                        getComputedStyle(document.querySelector('#systems td')).whiteSpace];""")
+            self.assertEqual(styles, ["table-header-group", "avoid", "visible", "normal"])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         self.assert_quiet()
 
 

@@ -31,6 +31,12 @@ class DigestMarkup(unittest.TestCase):
                 data = page.read()
             parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)
             cls.pages[name] = (data, parser.parse(data))
+        galaxy = digest_pages.galaxy_report(cls.folder.name, 2500)
+        path = digest_pages.make_digest(PROGRAM, SOURCE, [galaxy], cls.folder.name)
+        with open(path, "rb") as page:
+            data = page.read()
+        parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)
+        cls.pages["galaxy"] = (data, parser.parse(data))
 
     @classmethod
     def tearDownClass(cls):
@@ -64,7 +70,7 @@ class DigestMarkup(unittest.TestCase):
                 scripts = tree.findall(".//script")
                 styles = tree.findall(".//style")
                 self.assertEqual(len(scripts), 1)
-                self.assertIn(len(styles), (1, 2))  # the second, for no script, in noscript
+                self.assertEqual(len(styles), 1)
                 metas = [m for m in tree.findall(".//meta")
                          if m.get("http-equiv") == "Content-Security-Policy"]
                 self.assertEqual(len(metas), 1)
@@ -84,11 +90,13 @@ class DigestMarkup(unittest.TestCase):
             if section.get("id") not in counts:
                 continue
             with self.subTest(section.get("id")):
-                table = section.find(".//table")
+                # The whole table, inside a noscript: the script reads it as text and builds
+                # the rows shown and the header's buttons.
+                table = section.find(".//noscript/table")
                 self.assertIsNotNone(table.find("caption"))
                 for th in table.findall(".//th"):
                     self.assertEqual(th.get("scope"), "col")
-                    self.assertIsNotNone(th.find("button"))
+                    self.assertTrue(th.text)
                 self.assertEqual(len(table.findall("./tbody/tr")), counts[section.get("id")])
 
     def section(self, name, id):
@@ -168,6 +176,27 @@ class DigestMarkup(unittest.TestCase):
         # A no-break space of a report (byte 0xA0) stays one in the changes.
         changes = "".join(self.section("hostile series", "changes").itertext())
         self.assertIn("A\u00a0B", changes)
+
+    def test_a_large_galaxy_is_data_in_a_template_of_text(self):
+        tree = self.tree("galaxy")
+        frame = [d for d in tree.iter("div") if d.get("class") == "map-frame"][0]
+        self.assertEqual(frame.get("data-systems"), "2500")
+        self.assertEqual(frame.findall(".//svg"), [])
+        template = frame.find("template")
+        self.assertEqual(template.get("id"), "map-data")
+        self.assertEqual(list(template), [])  # text only
+        lines = template.text.split("\n")
+        owners = int(lines[1])
+        self.assertEqual(lines[2:2 + owners], ["#d62728 o Quor", lines[3].split()[0] + " - Pelt"])
+        systems = [line for line in lines[2 + owners:] if line]
+        self.assertEqual(len(systems), 2500)
+        self.assertEqual(len([s for s in systems if s.endswith(" 7 A&B<c>")]), 1)
+        self.assertEqual(len([s for s in systems if s.endswith(" 8 <svg/onload=alert(3)>")]), 1)
+        self.assertIsNotNone(frame.find("noscript/p"))
+        # The page's own script, and not one element of the report's.
+        self.assertEqual(len(tree.findall(".//script")), 1)
+        names = {e.tag for e in tree.iter() if isinstance(e.tag, str)}
+        self.assertNotIn("svg/onload=alert(3)", names)
 
     def hostile_names_stay_texts(self, name):
         data, tree = self.pages[name]
