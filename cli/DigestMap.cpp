@@ -39,19 +39,9 @@ namespace {
 
     void AppendSwatch(std::string& out, std::string_view owner)
     {
-        const bool own = owner == RaceName;
-        const std::string_view colour = PageOwnerColour(owner, own);
         out += "<svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\"><circle cx=\"6\" "
                "cy=\"6\" r=\"5\"";
-        if (owner == kUnknown && !own) {
-            out += " fill=\"none\" stroke=\"";
-            out += colour;
-            out += "\" stroke-width=\"1.5\"";
-        } else {
-            out += " fill=\"";
-            out += colour;
-            out += '"';
-        }
+        AppendOwnerPaint(out, owner, MapForm::Inline);
         out += "/></svg>";
     }
 

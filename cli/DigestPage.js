@@ -4,6 +4,8 @@
 (function () {
   'use strict';
   var PAGE = 100;
+  // The most rows a table prints: a browser cannot lay out a printout of 80,000 rows.
+  var PRINTED = 5000;
   var tables = {};
 
   function each(list, fn) {
@@ -185,7 +187,7 @@
     }
 
     var table = element('table');
-    table.appendChild(element('caption', caption));
+    var captionNode = table.appendChild(element('caption', caption));
     var headRow = table.createTHead().insertRow();
     var body = table.createTBody();
     var sorters = heads.map(function (name, c) {
@@ -194,6 +196,10 @@
       if (numbers[c]) th.className = 'num';
       var sorter = button(name, function () { sortBy(c); });
       th.appendChild(sorter);
+      // Printed, the heading is text: a browser leaves buttons out of a header row it repeats.
+      var label = element('span', name);
+      label.className = 'printed';
+      th.appendChild(label);
       headRow.appendChild(th);
       return th;
     });
@@ -328,10 +334,14 @@
       var pages = Math.max(1, Math.ceil(matched / PAGE));
       if (page >= pages) page = pages - 1;
       var first = whole ? 0 : page * PAGE;
-      var last = whole ? matched : Math.min(matched, first + PAGE);
+      var last = whole ? Math.min(matched, PRINTED) : Math.min(matched, first + PAGE);
       var fragment = document.createDocumentFragment();
       for (var i = first; i < last; i++) fragment.appendChild(row(shown[i]));
       body.replaceChildren(fragment);
+      captionNode.textContent = whole && last < matched
+        ? caption + ' \u2013 rows 1\u2013' + last.toLocaleString('en') + ' of ' +
+          matched.toLocaleString('en') + ' printed; a filter chooses the rows to print'
+        : caption;
       status.textContent = matched === count
         ? count.toLocaleString('en') + (count === 1 ? ' row' : ' rows')
         : matched.toLocaleString('en') + ' of ' + count.toLocaleString('en') + ' rows match';
@@ -623,9 +633,9 @@
         }
         return n;
       },
-      // The system nearest to x, y whose centre lies within `reach` of it or whose circle
-      // holds it; -1 for none.
-      nearest: function (x, y, reach) {
+      // The system nearest to x, y whose centre lies within `reach` of it or whose circle (of
+      // at most `largest`) holds it; -1 for none.
+      nearest: function (x, y, reach, largest) {
         var best = -1;
         var bestDistance = Infinity;
         var wide = Math.max(reach, widest);
@@ -633,7 +643,7 @@
           var dx = systems.x[i] - x;
           var dy = systems.y[i] - y;
           var d = Math.sqrt(dx * dx + dy * dy);
-          if (d <= Math.max(reach, systems.r[i]) && d < bestDistance) {
+          if (d <= Math.max(reach, Math.min(systems.r[i], largest)) && d < bestDistance) {
             best = i;
             bestDistance = d;
           }
@@ -656,9 +666,18 @@
     var selected = -1;
     var canvas = null;
     var labels = svg ? svg.querySelector('g.systems') : null;
+    var axes = svg ? svg.querySelector('g.axes') : null;
     var pending = false;
     var LABEL = 12; // px, the names' height on the screen
     var REACH = 12; // px, how far from a system's centre a click selects it
+    // px, the largest disc the canvas draws: close in on a dense galaxy, the systems stay
+    // apart rather than grow over each other.
+    var LARGEST = 20;
+
+    // A system's radius on the screen, px.
+    function drawnRadius(i, t) {
+      return svg ? systems.r[i] * t.s : Math.max(1.5, Math.min(systems.r[i] * t.s, LARGEST));
+    }
 
     frame.style.aspectRatio = home.w + ' / ' + home.h;
     frame.tabIndex = 0;
@@ -781,7 +800,7 @@
       if (selected < 0) return;
       context.beginPath();
       context.arc(systems.x[selected] * t.s + t.ox, systems.y[selected] * t.s + t.oy,
-        Math.max(6, systems.r[selected] * t.s) + 4, 0, 2 * Math.PI);
+        Math.max(6, drawnRadius(selected, t)) + 4, 0, 2 * Math.PI);
       context.strokeStyle = paint.accent;
       context.lineWidth = 3;
       context.stroke();
@@ -808,7 +827,7 @@
       for (var k = 0; k < bySize.length && placed.length < limit; k++) {
         var i = bySize[k];
         if (!inView[i]) continue;
-        var x = systems.x[i] * t.s + t.ox + systems.r[i] * t.s + 2;
+        var x = systems.x[i] * t.s + t.ox + drawnRadius(i, t) + 2;
         var y = systems.y[i] * t.s + t.oy;
         var x1 = x + systems.name[i].length * width;
         if (x1 < 0 || x > t.w || y < -LABEL || y > t.h + LABEL) continue;
@@ -827,6 +846,7 @@
       var h = t.h / t.s;
       svg.setAttribute('viewBox', (-t.ox / t.s) + ' ' + (-t.oy / t.s) + ' ' + w + ' ' + h);
       if (labels) labels.setAttribute('font-size', (LABEL / t.s).toFixed(3));
+      if (axes) axes.setAttribute('font-size', (Math.max(10, 10 / t.s)).toFixed(3));
       if (systems.count > 200) {
         var inView = new Uint8Array(systems.count);
         grid.within(view.x - w, view.y - h, view.x + 2 * w, view.y + 2 * h,
@@ -850,7 +870,7 @@
       for (var v = 0; v < visible.length; v++) {
         var i = visible[v];
         var owner = systems.owners[systems.owner[i]];
-        var radius = Math.max(1, Math.round(systems.r[i] * t.s * ratio));
+        var radius = Math.max(1, Math.round(Math.min(systems.r[i] * t.s, LARGEST) * ratio));
         var spans = disc(radius);
         var inner = owner.kind === 'h' && radius > 2 ? disc(radius - 2) : null;
         var cx = Math.round((systems.x[i] * t.s + t.ox) * ratio);
@@ -923,7 +943,7 @@
           list.forEach(function (i) {
             var x = systems.x[i] * t.s + t.ox;
             var y = systems.y[i] * t.s + t.oy;
-            var r = Math.max(1.5, systems.r[i] * t.s);
+            var r = Math.max(1.5, Math.min(systems.r[i] * t.s, LARGEST));
             context.moveTo(x + r, y);
             context.arc(x, y, r, 0, 2 * Math.PI);
           });
@@ -942,7 +962,7 @@
         context.beginPath();
         visible.forEach(function (i) {
           if (!systems.ownGroups[i]) return;
-          var r = systems.r[i] * t.s;
+          var r = drawnRadius(i, t);
           var x = systems.x[i] * t.s + t.ox - r * 0.7 - 4;
           var y = systems.y[i] * t.s + t.oy - r * 0.7 - 4;
           context.moveTo(x, y - 4);
@@ -956,7 +976,7 @@
         context.beginPath();
         visible.forEach(function (i) {
           if (!systems.otherGroups[i]) return;
-          var r = systems.r[i] * t.s;
+          var r = drawnRadius(i, t);
           var x = systems.x[i] * t.s + t.ox - r * 0.7 - 4;
           var y = systems.y[i] * t.s + t.oy + r * 0.7 + 4;
           context.moveTo(x - 4, y - 3.5);
@@ -975,7 +995,7 @@
       context.fillStyle = ink;
       fittingLabels(t, inView, visible.length > 20000 ? 150 : 600).forEach(function (i) {
         context.fillText(systems.name[i] || systems.number[i],
-          systems.x[i] * t.s + t.ox + systems.r[i] * t.s + 2, systems.y[i] * t.s + t.oy);
+          systems.x[i] * t.s + t.ox + drawnRadius(i, t) + 2, systems.y[i] * t.s + t.oy);
       });
       // What the quick frames move and scale: the drawing without the selection's ring.
       if (!snapshot || snapshot.canvas.width !== canvas.width ||
@@ -1031,9 +1051,18 @@
         list.groupsAt(r).forEach(function (g) { if (here.indexOf(g) === -1) here.push(g); });
       });
       here.sort(function (a, b) { return a - b; });
-      details.appendChild(here.length
-        ? figures('Groups at this system', groups, here, ['Location'])
-        : element('p', 'No groups at this system.'));
+      if (!here.length) {
+        details.appendChild(element('p', 'No groups at this system.'));
+        return;
+      }
+      // A table wider than its room scrolls on its own.
+      var room = element('div');
+      room.className = 'wide';
+      room.tabIndex = 0;
+      room.setAttribute('role', 'region');
+      room.setAttribute('aria-label', 'Groups at this system');
+      room.appendChild(figures('Groups at this system', groups, here, ['Location']));
+      details.appendChild(room);
     }
 
     // Brings the details into view, when they are not.
@@ -1150,7 +1179,8 @@
         i = Array.prototype.indexOf.call(systems.nodes, g);
       } else {
         var p = toPicture(e.clientX, e.clientY);
-        i = grid.nearest(p.x, p.y, REACH / transform().s);
+        var s = transform().s;
+        i = grid.nearest(p.x, p.y, REACH / s, svg ? Infinity : LARGEST / s);
       }
       if (i < 0) return;
       show(i);
@@ -1172,7 +1202,8 @@
       else if (e.key === '-' || e.key === '_') zoom(1.25);
       else if (e.key === '0' || e.key === 'Home') whole();
       else if (e.key === 'Enter') {
-        var i = grid.nearest(view.x + view.w / 2, view.y + view.h / 2, Math.max(view.w, view.h));
+        var i = grid.nearest(view.x + view.w / 2, view.y + view.h / 2, Math.max(view.w, view.h),
+          Infinity);
         if (i >= 0) { show(i); redraw(); reveal(); }
       } else handled = false;
       if (handled) e.preventDefault();

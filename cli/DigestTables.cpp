@@ -315,7 +315,8 @@ std::string NumberColumnStyle()
                 continue;
             const std::string child = ":nth-child(" + std::to_string(c + 1) + ")";
             style += "#" + std::string(table.id) + " td" + child + ",#" + std::string(table.id)
-                + " th" + child + "{text-align:right}\n";
+                + " th" + child + "{text-align:right}\n#" + std::string(table.id) + " td" + child
+                + "{white-space:nowrap}\n";
         }
     }
     return style;

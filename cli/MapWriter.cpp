@@ -112,7 +112,6 @@ namespace {
         writer.Push();
     }
 
-    // fill and stroke of a circle or swatch for an owner.
     void AppendPaint(std::string& out, std::string_view owner, ColourOf colourOf)
     {
         const std::string_view colour = colourOf(owner, owner == RaceName);
@@ -318,6 +317,13 @@ void AppendXmlText(std::string& out, std::string_view bytes)
         }
     }
     out.append(bytes.data() + plain, bytes.size() - plain);
+}
+
+void AppendOwnerPaint(std::string& out, std::string_view owner, MapForm form)
+{
+    const ColourOf page = PageOwnerColour;
+    const ColourOf document = OwnerColour;
+    AppendPaint(out, owner, form == MapForm::Inline ? page : document);
 }
 
 void WriteMap(BufferedWriter& writer, MapForm form)

@@ -23,6 +23,11 @@ enum class MapForm { Document, Inline };
 // anything is written.
 void WriteMap(BufferedWriter& out, MapForm form = MapForm::Document);
 
+// Appends the fill and stroke attributes of a circle or swatch of `owner` as the picture of
+// `form` paints it: its colour, hollow for the unknown systems (unless the own race has that
+// name). Reads the current report's race.
+void AppendOwnerPaint(std::string& out, std::string_view owner, MapForm form);
+
 // Appends a report's bytes as XML text, fit for character data and for attribute values in
 // double quotes: each byte the Latin-1 character of its number in UTF-8, '&', '<', '>' and '"'
 // as references, tab, line feed and carriage return as character references (so attribute

@@ -183,7 +183,8 @@ TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
     EXPECT_THAT(legend,
         HasSubstr("<li class=\"own\" data-owner=\"Quor\"><svg class=\"swatch\" viewBox=\"0 0 "
                   "12 12\" aria-hidden=\"true\"><circle cx=\"6\" cy=\"6\" r=\"5\" "
-                  "fill=\"#d62728\"/></svg> Quor <span class=\"count\">(1 system)</span></li>"));
+                  "fill=\"#d62728\" stroke=\"#303030\" stroke-width=\"0.5\"/></svg> Quor <span "
+                  "class=\"count\">(1 system)</span></li>"));
     EXPECT_LT(legend.find("data-owner=\"Quor\""), legend.find("data-owner=\"Pelt\""));
     EXPECT_THAT(legend, HasSubstr("stroke=\"#6b6b6b\""));
     EXPECT_THAT(map, HasSubstr("your groups</li>"));

@@ -57,7 +57,7 @@ class DigestAccessibility(unittest.TestCase):
             for width, height in ((1280, 900), (390, 844)):
                 for scheme in ("light", "dark"):
                     with self.subTest(page=name, width=width, scheme=scheme):
-                        self.driver.set_window_size(width, height)
+                        self.browser.viewport(width, height)
                         self.browser.color_scheme(scheme)
                         self.browser.open(page)
                         self.assertTrue(self.driver.execute_script(

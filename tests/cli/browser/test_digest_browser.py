@@ -295,7 +295,7 @@ class DigestInChromium(unittest.TestCase):
         try:
             for width, height, scheme, beside in cases:
                 with self.subTest(width=width, scheme=scheme):
-                    self.driver.set_window_size(width, height)
+                    self.browser.viewport(width, height)
                     self.browser.color_scheme(scheme)
                     self.open(self.series)
                     frame = self.driver.find_element(By.CSS_SELECTOR, "#map .map-frame")
@@ -342,7 +342,7 @@ class DigestInChromium(unittest.TestCase):
                     self.assertEqual(tops[0] == tops[1], beside)
                     self.assert_quiet()
         finally:
-            self.driver.set_window_size(1280, 900)
+            self.browser.viewport(1280, 900)
             self.browser.color_scheme("light")
 
     def test_map_clicks_pans_and_keys(self):
