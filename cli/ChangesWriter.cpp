@@ -13,21 +13,6 @@ namespace starfold::cli {
 
 namespace {
 
-    enum class Kind { New, Gone, Changed };
-
-    constexpr std::string_view KindName(Kind kind)
-    {
-        switch (kind) {
-        case Kind::New:
-            return "new";
-        case Kind::Gone:
-            return "gone";
-        case Kind::Changed:
-            return "changed";
-        }
-        return {};
-    }
-
     // Equal numbers (0 and -0 among them) make equal keys.
     std::string NumberKey(Real value) { return ShortestNumber(value + 0.0); }
 
@@ -110,192 +95,162 @@ namespace {
         return field.Text ? a.*field.Text != b.*field.Text : a.*field.Number != b.*field.Number;
     }
 
-    void AppendShownText(std::string& out, std::string_view text)
+    // The changes of one list, in the order they are written.
+    template <typename Record>
+    std::vector<RecordChange<Record>> ListChanges(
+        const std::vector<const Record*>& oldList, const std::vector<const Record*>& nowList)
     {
-        if (text.empty())
-            out += "\"\"";
-        else
-            AppendLatin1(out, text);
+        using Traits = ListTraits<Record>;
+        const auto& fields = FieldTable<Record>::kFields;
+        const std::size_t oldSize = oldList.size();
+        const std::size_t nowSize = nowList.size();
+        // The indexes of each key's records in `old`, in list order.
+        std::unordered_map<std::string, std::vector<std::size_t>> oldByKey;
+        std::vector<std::string> oldKeys;
+        oldKeys.reserve(oldSize);
+        for (std::size_t i = 0; i < oldSize; ++i) {
+            oldKeys.push_back(Traits::Key(*oldList[i]));
+            oldByKey[oldKeys.back()].push_back(i);
+        }
+        std::unordered_map<std::string, std::size_t> nowCount;
+        std::vector<std::string> nowKeys;
+        nowKeys.reserve(nowSize);
+        for (std::size_t i = 0; i < nowSize; ++i) {
+            nowKeys.push_back(Traits::Key(*nowList[i]));
+            ++nowCount[nowKeys.back()];
+        }
+        const auto repeated = [&](const std::string& key) {
+            const auto inOld = oldByKey.find(key);
+            const auto inNow = nowCount.find(key);
+            return (inOld != oldByKey.end() && inOld->second.size() > 1)
+                || (inNow != nowCount.end() && inNow->second > 1);
+        };
+
+        std::vector<RecordChange<Record>> changes;
+        std::vector<bool> paired(oldSize, false);
+        std::unordered_map<std::string, std::size_t> seen;
+        for (std::size_t i = 0; i < nowSize; ++i) {
+            const std::string& key = nowKeys[i];
+            const std::size_t occurrence = seen[key]++;
+            const auto partners = oldByKey.find(key);
+            if (partners == oldByKey.end() || occurrence >= partners->second.size()) {
+                changes.push_back(
+                    {ChangeKind::New, nullptr, nowList[i], occurrence, repeated(key), {}});
+                continue;
+            }
+            const std::size_t partner = partners->second[occurrence];
+            paired[partner] = true;
+            RecordChange<Record> change{
+                ChangeKind::Changed, oldList[partner], nowList[i], occurrence, repeated(key), {}};
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                if (Differs(fields[f], *change.old, *change.now))
+                    change.fields.push_back(f);
+            }
+            if (!change.fields.empty())
+                changes.push_back(std::move(change));
+        }
+        std::unordered_map<std::string, std::size_t> oldSeen;
+        for (std::size_t i = 0; i < oldSize; ++i) {
+            const std::size_t occurrence = oldSeen[oldKeys[i]]++;
+            if (!paired[i]) {
+                changes.push_back(
+                    {ChangeKind::Gone, oldList[i], nullptr, occurrence, repeated(oldKeys[i]), {}});
+            }
+        }
+        return changes;
     }
 
-    // Writes the changes of one list, as they are found.
-    template <typename Record> class ListChanges {
-    public:
-        ListChanges(BufferedWriter& writer, ChangesFormat format)
-            : m_writer(writer)
-            , m_format(format)
-        {
-        }
-
-        void Write(
-            const std::vector<const Record*>& oldList, const std::vector<const Record*>& nowList)
-        {
-            const auto old = [&oldList](std::size_t i) -> const Record& { return *oldList[i]; };
-            const auto now = [&nowList](std::size_t i) -> const Record& { return *nowList[i]; };
-            const std::size_t oldSize = oldList.size();
-            const std::size_t nowSize = nowList.size();
-            // The indexes of each key's records in `old`, in list order.
-            std::unordered_map<std::string, std::vector<std::size_t>> oldByKey;
-            std::vector<std::string> oldKeys;
-            oldKeys.reserve(oldSize);
-            for (std::size_t i = 0; i < oldSize; ++i) {
-                oldKeys.push_back(Traits::Key(old(i)));
-                oldByKey[oldKeys.back()].push_back(i);
-            }
-            std::unordered_map<std::string, std::size_t> nowCount;
-            std::vector<std::string> nowKeys;
-            nowKeys.reserve(nowSize);
-            for (std::size_t i = 0; i < nowSize; ++i) {
-                nowKeys.push_back(Traits::Key(now(i)));
-                ++nowCount[nowKeys.back()];
-            }
-            const auto repeated = [&](const std::string& key) {
-                const auto inOld = oldByKey.find(key);
-                const auto inNow = nowCount.find(key);
-                return (inOld != oldByKey.end() && inOld->second.size() > 1)
-                    || (inNow != nowCount.end() && inNow->second > 1);
-            };
-
-            if (m_format == ChangesFormat::Text) {
-                m_writer.Pending() += Traits::kTitle;
-                m_writer.Pending() += '\n';
-            }
-            std::vector<bool> paired(oldSize, false);
-            std::unordered_map<std::string, std::size_t> seen;
-            for (std::size_t i = 0; i < nowSize; ++i) {
-                const std::string& key = nowKeys[i];
-                const std::size_t occurrence = seen[key]++;
-                const auto partners = oldByKey.find(key);
-                if (partners == oldByKey.end() || occurrence >= partners->second.size()) {
-                    WriteWhole(Kind::New, now(i), occurrence, repeated(key));
-                    continue;
-                }
-                const std::size_t partner = partners->second[occurrence];
-                paired[partner] = true;
-                WriteChanged(old(partner), now(i), occurrence, repeated(key));
-            }
-            std::unordered_map<std::string, std::size_t> oldSeen;
-            for (std::size_t i = 0; i < oldSize; ++i) {
-                const std::size_t occurrence = oldSeen[oldKeys[i]]++;
-                if (!paired[i])
-                    WriteWhole(Kind::Gone, old(i), occurrence, repeated(oldKeys[i]));
-            }
-            if (m_format == ChangesFormat::Text && m_changes == 0)
-                m_writer.Pending() += "  no changes\n";
-            m_writer.Push();
-        }
-
-    private:
+    template <typename Record>
+    void AppendJsonHead(std::string& out, const RecordChange<Record>& change)
+    {
         using Traits = ListTraits<Record>;
+        out += "{\"list\":";
+        AppendJsonString(out, Traits::kJsonName);
+        out += ",\"key\":";
+        Traits::AppendJsonKey(out, change.Shown());
+        out += ",\"change\":";
+        AppendJsonString(out, ChangeKindName(change.kind));
+    }
 
-        void AppendJsonHead(std::string& out, const Record& record, Kind kind)
-        {
-            out += "{\"list\":";
-            AppendJsonString(out, Traits::kJsonName);
-            out += ",\"key\":";
-            Traits::AppendJsonKey(out, record);
-            out += ",\"change\":";
-            AppendJsonString(out, KindName(kind));
+    template <typename Record>
+    void WriteJsonChange(std::string& out, const RecordChange<Record>& change)
+    {
+        AppendJsonHead(out, change);
+        if (change.kind != ChangeKind::Changed) {
+            out += ",\"record\":";
+            AppendJsonRecord(out, change.Shown());
+            out += "}\n";
+            return;
         }
-
-        void AppendShownHead(
-            std::string& out, const Record& record, std::size_t occurrence, bool repeated)
-        {
-            out += "  ";
-            Traits::AppendShownKey(out, record);
-            if (repeated) {
-                out += " [";
-                out += std::to_string(occurrence + 1);
-                out += ']';
-            }
-            out += "  ";
-        }
-
-        void WriteWhole(Kind kind, const Record& record, std::size_t occurrence, bool repeated)
-        {
-            ++m_changes;
-            std::string& out = m_writer.Pending();
-            if (m_format == ChangesFormat::Json) {
-                AppendJsonHead(out, record, kind);
-                out += ",\"record\":";
-                AppendJsonRecord(out, record);
-                out += "}\n";
+        out += ",\"fields\":{";
+        bool first = true;
+        for (const std::size_t f : change.fields) {
+            const Field<Record>& field = FieldTable<Record>::kFields[f];
+            if (!first)
+                out += ',';
+            first = false;
+            AppendJsonString(out, field.Name);
+            out += ":[";
+            if (field.Text) {
+                AppendJsonString(out, change.old->*field.Text);
+                out += ',';
+                AppendJsonString(out, change.now->*field.Text);
             } else {
-                AppendShownHead(out, record, occurrence, repeated);
-                out += KindName(kind);
-                Traits::AppendShownDetail(out, record);
-                out += '\n';
+                AppendJsonNumber(out, change.old->*field.Number);
+                out += ',';
+                AppendJsonNumber(out, change.now->*field.Number);
             }
-            m_writer.Push();
+            out += ']';
         }
+        out += "}}\n";
+    }
 
-        void WriteChanged(
-            const Record& old, const Record& now, std::size_t occurrence, bool repeated)
-        {
-            const auto& fields = FieldTable<Record>::kFields;
-            bool any = false;
-            for (const Field<Record>& field : fields)
-                any = any || Differs(field, old, now);
-            if (!any)
-                return;
-            ++m_changes;
-            std::string& out = m_writer.Pending();
-            if (m_format == ChangesFormat::Json) {
-                AppendJsonHead(out, now, Kind::Changed);
-                out += ",\"fields\":{";
-                bool first = true;
-                for (const Field<Record>& field : fields) {
-                    if (!Differs(field, old, now))
-                        continue;
-                    if (!first)
-                        out += ',';
-                    first = false;
-                    AppendJsonString(out, field.Name);
-                    out += ":[";
-                    if (field.Text) {
-                        AppendJsonString(out, old.*field.Text);
-                        out += ',';
-                        AppendJsonString(out, now.*field.Text);
-                    } else {
-                        AppendJsonNumber(out, old.*field.Number);
-                        out += ',';
-                        AppendJsonNumber(out, now.*field.Number);
-                    }
-                    out += ']';
-                }
-                out += "}}\n";
-            } else {
-                for (const Field<Record>& field : fields) {
-                    if (!Differs(field, old, now))
-                        continue;
-                    AppendShownHead(out, now, occurrence, repeated);
-                    out += field.Name;
-                    out += ' ';
-                    if (field.Text) {
-                        AppendShownText(out, old.*field.Text);
-                        out += " -> ";
-                        AppendShownText(out, now.*field.Text);
-                    } else {
-                        std::string before = FormatReal(old.*field.Number, 0, 2);
-                        std::string after = FormatReal(now.*field.Number, 0, 2);
-                        if (before == after) { // two decimals hide the difference
-                            before = ShortestNumber(old.*field.Number);
-                            after = ShortestNumber(now.*field.Number);
-                        }
-                        out += before;
-                        out += " -> ";
-                        out += after;
-                    }
-                    out += '\n';
-                }
-            }
-            m_writer.Push();
+    template <typename Record>
+    void WriteTextChange(std::string& out, const RecordChange<Record>& change)
+    {
+        const std::string key = ShownKey(change);
+        if (change.kind != ChangeKind::Changed) {
+            out += "  ";
+            out += key;
+            out += "  ";
+            out += ChangeKindName(change.kind);
+            ListTraits<Record>::AppendShownDetail(out, change.Shown());
+            out += '\n';
+            return;
         }
+        for (const std::size_t f : change.fields) {
+            const auto [before, after] = ShownValues(change, f);
+            out += "  ";
+            out += key;
+            out += "  ";
+            out += FieldTable<Record>::kFields[f].Name;
+            out += ' ';
+            out += before;
+            out += " -> ";
+            out += after;
+            out += '\n';
+        }
+    }
 
-        BufferedWriter& m_writer;
-        ChangesFormat m_format;
-        std::size_t m_changes = 0;
-    };
+    template <typename Record>
+    void WriteList(BufferedWriter& writer, const std::vector<RecordChange<Record>>& changes,
+        ChangesFormat format)
+    {
+        if (format == ChangesFormat::Text) {
+            writer.Pending() += ListTraits<Record>::kTitle;
+            writer.Pending() += '\n';
+        }
+        for (const RecordChange<Record>& change : changes) {
+            if (format == ChangesFormat::Json)
+                WriteJsonChange(writer.Pending(), change);
+            else
+                WriteTextChange(writer.Pending(), change);
+            writer.Push();
+        }
+        if (format == ChangesFormat::Text && changes.empty())
+            writer.Pending() += "  no changes\n";
+        writer.Push();
+    }
 
     // The records from index 0 to `last`, as every reader walks them.
     template <typename Record>
@@ -318,21 +273,90 @@ void CheckChangesLists(const ReportModel& model)
     CheckWalk(model.ShipTypes, model.LastShipType);
 }
 
-void WriteChanges(
-    BufferedWriter& out, const ReportModel& old, const ReportModel& now, ChangesFormat format)
+std::string_view ChangeKindName(ChangeKind kind)
+{
+    switch (kind) {
+    case ChangeKind::New:
+        return "new";
+    case ChangeKind::Gone:
+        return "gone";
+    case ChangeKind::Changed:
+        return "changed";
+    }
+    return {};
+}
+
+TurnChanges FindChanges(const ReportModel& old, const ReportModel& now)
 {
     CheckChangesLists(old);
     CheckChangesLists(now);
-    ListChanges<TEmpire>(out, format)
-        .Write(Walk(old.Empires, old.LastEmpire), Walk(now.Empires, now.LastEmpire));
+    TurnChanges changes;
+    changes.empires
+        = ListChanges(Walk(old.Empires, old.LastEmpire), Walk(now.Empires, now.LastEmpire));
+    changes.systems
+        = ListChanges(Walk(old.Systems, old.LastSystem), Walk(now.Systems, now.LastSystem));
+    changes.shipTypes
+        = ListChanges(Walk(old.ShipTypes, old.LastShipType), Walk(now.ShipTypes, now.LastShipType));
+    return changes;
+}
+
+template <typename Record> std::string ShownKey(const RecordChange<Record>& change)
+{
+    std::string key;
+    ListTraits<Record>::AppendShownKey(key, change.Shown());
+    if (change.repeated) {
+        key += " [";
+        key += std::to_string(change.occurrence + 1);
+        key += ']';
+    }
+    return key;
+}
+
+template <typename Record>
+std::pair<std::string, std::string> ShownValues(
+    const RecordChange<Record>& change, std::size_t field, std::string_view empty)
+{
+    const Field<Record>& shown = FieldTable<Record>::kFields[field];
+    if (shown.Text) {
+        const auto text = [empty](ReportText value) {
+            std::string out;
+            if (value.empty())
+                out = empty;
+            else
+                AppendLatin1(out, value);
+            return out;
+        };
+        return {text(change.old->*shown.Text), text(change.now->*shown.Text)};
+    }
+    const Real before = change.old->*shown.Number;
+    const Real after = change.now->*shown.Number;
+    std::pair<std::string, std::string> values{FormatReal(before, 0, 2), FormatReal(after, 0, 2)};
+    if (values.first == values.second) // two decimals hide the difference
+        values = {ShortestNumber(before), ShortestNumber(after)};
+    return values;
+}
+
+template std::string ShownKey(const RecordChange<TEmpire>&);
+template std::string ShownKey(const RecordChange<TSystem>&);
+template std::string ShownKey(const RecordChange<TShipType>&);
+template std::pair<std::string, std::string> ShownValues(
+    const RecordChange<TEmpire>&, std::size_t, std::string_view);
+template std::pair<std::string, std::string> ShownValues(
+    const RecordChange<TSystem>&, std::size_t, std::string_view);
+template std::pair<std::string, std::string> ShownValues(
+    const RecordChange<TShipType>&, std::size_t, std::string_view);
+
+void WriteChanges(
+    BufferedWriter& out, const ReportModel& old, const ReportModel& now, ChangesFormat format)
+{
+    const TurnChanges changes = FindChanges(old, now);
+    WriteList(out, changes.empires, format);
     if (format == ChangesFormat::Text)
         out.Pending() += '\n';
-    ListChanges<TSystem>(out, format)
-        .Write(Walk(old.Systems, old.LastSystem), Walk(now.Systems, now.LastSystem));
+    WriteList(out, changes.systems, format);
     if (format == ChangesFormat::Text)
         out.Pending() += '\n';
-    ListChanges<TShipType>(out, format)
-        .Write(Walk(old.ShipTypes, old.LastShipType), Walk(now.ShipTypes, now.LastShipType));
+    WriteList(out, changes.shipTypes, format);
 }
 
 } // namespace starfold::cli

@@ -1,6 +1,7 @@
 #include "HistoryWriter.h"
 
 #include "CsvWriter.h"
+#include "EmpireFigures.h"
 #include "JsonWriter.h"
 #include "RecordFields.h"
 #include "ReportModel.h"
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <memory>
 #include <unistd.h>
-#include <unordered_map>
 
 namespace starfold::cli {
 
@@ -59,6 +59,37 @@ namespace {
                 AppendShortestNumber(m_out, value);
         }
 
+        // A number in plain decimal notation, as it stands (a JSON number too).
+        void Decimal(std::string_view name, std::string_view text)
+        {
+            Key(name);
+            m_out += text;
+        }
+
+        // An empty CSV field, or JSON null.
+        void Empty(std::string_view name)
+        {
+            Key(name);
+            if (m_format == HistoryFormat::Json)
+                m_out += "null";
+        }
+
+        void Number(std::string_view name, const std::optional<Real>& value)
+        {
+            if (value)
+                Number(name, *value);
+            else
+                Empty(name);
+        }
+
+        void Text(std::string_view name, const std::optional<ReportText>& value)
+        {
+            if (value)
+                Text(name, *value);
+            else
+                Empty(name);
+        }
+
         template <typename Record> void Fields(const Record& record)
         {
             for (const Field<Record>& field : FieldTable<Record>::kFields) {
@@ -104,53 +135,6 @@ std::optional<HistoryList> HistoryListFromName(std::string_view name)
     return std::nullopt;
 }
 
-std::vector<EmpireTotals> ComputeEmpireTotals()
-{
-    CheckWalk(Empires, LastEmpire);
-    CheckWalk(Systems, LastSystem);
-    CheckWalk(ShipTypes, LastShipType);
-    std::unordered_map<std::string_view, EmpireTotals> byOwner;
-    for (std::int64_t i = 0; i <= LastEmpire; ++i)
-        byOwner.try_emplace(Empires[i].Name);
-    for (std::int64_t i = 0; i <= LastSystem; ++i) {
-        const TSystem& system = Systems[i];
-        const auto owner = byOwner.find(system.Owner);
-        if (owner == byOwner.end())
-            continue;
-        EmpireTotals& totals = owner->second;
-        ++totals.Planets;
-        totals.Population += system.Population;
-        totals.Industry += system.Industry;
-        totals.Size += system.Size;
-    }
-    for (std::int64_t i = 0; i <= LastShipType; ++i) {
-        const auto owner = byOwner.find(ShipTypes[i].Owner);
-        if (owner != byOwner.end())
-            ++owner->second.ShipTypes;
-    }
-    std::vector<EmpireTotals> totals;
-    totals.reserve(static_cast<std::size_t>(LastEmpire + 1));
-    for (std::int64_t i = 0; i <= LastEmpire; ++i)
-        totals.push_back(byOwner[Empires[i].Name]);
-    return totals;
-}
-
-Real EmpireTotal(const EmpireTotals& totals, std::size_t column)
-{
-    switch (column) {
-    case 0:
-        return totals.Planets;
-    case 1:
-        return totals.Population;
-    case 2:
-        return totals.Industry;
-    case 3:
-        return totals.Size;
-    default:
-        return totals.ShipTypes;
-    }
-}
-
 void WriteHistoryHeader(BufferedWriter& out, HistoryList list)
 {
     std::string& text = out.Pending();
@@ -162,7 +146,9 @@ void WriteHistoryHeader(BufferedWriter& out, HistoryList list)
     if (list == HistoryList::Empires) {
         for (const auto& field : kEmpireFields)
             add(field.Name);
-        for (const std::string_view name : kEmpireTotalNames)
+        for (const std::string_view name : kPlayerFigureNames)
+            add(name);
+        for (const std::string_view name : kEmpireSeenNames)
             add(name);
     } else {
         for (const auto& field : kSystemFields)
@@ -172,26 +158,32 @@ void WriteHistoryHeader(BufferedWriter& out, HistoryList list)
     out.Push();
 }
 
-void WriteHistoryRows(
-    BufferedWriter& out, HistoryList list, HistoryFormat format, std::string_view turn)
+void WriteHistoryRows(BufferedWriter& out, const ReportModel& model, HistoryList list,
+    HistoryFormat format, std::string_view turn)
 {
     if (list == HistoryList::Empires) {
-        const std::vector<EmpireTotals> totals = ComputeEmpireTotals();
-        for (std::int64_t i = 0; i <= LastEmpire; ++i) {
+        const std::vector<EmpireFigures> figures = ComputeEmpireFigures(model);
+        for (std::int32_t i = 0; i <= model.LastEmpire; ++i) {
             RowWriter row(out.Pending(), format, turn);
-            row.Fields(Empires[i]);
-            const EmpireTotals& figures = totals[static_cast<std::size_t>(i)];
-            for (std::size_t c = 0; c < kEmpireTotalNames.size(); ++c)
-                row.Number(kEmpireTotalNames[c], EmpireTotal(figures, c));
+            row.Fields(model.Empires[i]);
+            const EmpireFigures& empire = figures[static_cast<std::size_t>(i)];
+            const PlayerFigures& players = empire.Players;
+            row.Number(kPlayerFigureNames[0], players.Population);
+            row.Number(kPlayerFigureNames[1], players.Industry);
+            row.Number(kPlayerFigureNames[2], players.Planets);
+            row.Text(kPlayerFigureNames[3], players.Relation);
+            row.Number(kPlayerFigureNames[4], players.Votes);
+            for (std::size_t c = 0; c < kEmpireSeenNames.size(); ++c)
+                row.Decimal(kEmpireSeenNames[c], empire.Seen[c].Text);
             row.End();
             out.Push();
         }
         return;
     }
-    CheckWalk(Systems, LastSystem);
-    for (std::int64_t i = 0; i <= LastSystem; ++i) {
+    CheckWalk(model.Systems, model.LastSystem);
+    for (std::int32_t i = 0; i <= model.LastSystem; ++i) {
         RowWriter row(out.Pending(), format, turn);
-        row.Fields(Systems[i]);
+        row.Fields(model.Systems[i]);
         row.End();
         out.Push();
     }
@@ -208,7 +200,7 @@ bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files, Hi
             return; // left out anyway
         spills[i] = OpenSpill();
         BufferedWriter spill(*spills[i]);
-        WriteHistoryRows(spill, list, format, turn);
+        WriteHistoryRows(spill, CurrentReportModel(), list, format, turn);
     });
     const TurnSeries series = ChooseSeries(turns);
     out.Flush();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BufferedWriter.h"
-#include "RecordTypes.h"
 #include "ReportErrors.h"
 
 #include <array>
@@ -10,6 +9,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace starfold {
+struct ReportModel;
+}
 
 namespace starfold::cli {
 
@@ -25,37 +28,17 @@ std::optional<HistoryList> HistoryListFromName(std::string_view name);
 // How the rows are written: RFC 4180 CSV with a header row, or JSON Lines.
 enum class HistoryFormat { Csv, Json };
 
-// What a turn's other lists say of one empire: its planets (the systems whose Owner is the
-// empire's Name), their population, industry and size summed in list order, and the count of
-// ship types whose Owner is the Name.
-struct EmpireTotals {
-    Real Planets = 0;
-    Real Population = 0;
-    Real Industry = 0;
-    Real Size = 0;
-    Real ShipTypes = 0;
-};
-
-// The names of the computed columns, in the order the rows give them.
-inline constexpr std::array<std::string_view, 5> kEmpireTotalNames{
-    "Planets", "Population", "Industry", "Size", "ShipTypes"};
-
-// The totals of each empire of the model, by its index in Empires (0 to LastEmpire). Walks
-// Empires, Systems and ShipTypes up to their counters; throws ListIndexError when a counter
-// lies beyond its list.
-std::vector<EmpireTotals> ComputeEmpireTotals();
-
-// One field of the totals, in the order of kEmpireTotalNames.
-Real EmpireTotal(const EmpireTotals& totals, std::size_t column);
-
-// Writes the rows of one turn of the model: one per record of the list walked from 0 to its
+// Writes the rows of one turn, `model`: one per record of the list walked from 0 to its
 // counter, `turn` (a whole number without leading zeros) first, then the record's fields as
-// in the JSON of a load, then for empires the totals. Throws ListIndexError before anything
-// is written when a counter lies beyond its list.
-void WriteHistoryRows(
-    BufferedWriter& out, HistoryList list, HistoryFormat format, std::string_view turn);
+// in the JSON of a load, then for empires the players' own figures (empty where the report
+// gives none: an empty CSV field, JSON null) and the seen figures (ComputeEmpireFigures), the
+// sums as exact decimals. Throws ListIndexError before anything is written when a counter
+// lies beyond its list.
+void WriteHistoryRows(BufferedWriter& out, const ReportModel& model, HistoryList list,
+    HistoryFormat format, std::string_view turn);
 
-// The CSV header row of the list: Turn, the field names, for empires the totals' names.
+// The CSV header row of the list: Turn, the field names, for empires the names of the players'
+// own figures and of the seen figures.
 void WriteHistoryHeader(BufferedWriter& out, HistoryList list);
 
 // Loads the FILEs each on its own and writes the rows of the series they make, turns in

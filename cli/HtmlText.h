@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,11 +13,5 @@ void AppendHtmlText(std::string& out, std::string_view bytes);
 
 // The same for text that is UTF-8 already (what the other writers made of a report's bytes).
 void AppendHtmlUtf8(std::string& out, std::string_view text);
-
-// The SHA-256 digest of `bytes`.
-std::array<std::uint8_t, 32> Sha256(std::string_view bytes);
-
-// `bytes` in base64 (RFC 4648, with padding).
-std::string Base64(std::string_view bytes);
 
 } // namespace starfold::cli

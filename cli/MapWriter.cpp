@@ -1,8 +1,11 @@
 #include "MapWriter.h"
 
+#include "AxisNumbers.h"
 #include "BufferedWriter.h"
 #include "HtmlText.h"
 #include "JsonWriter.h"
+#include "MapGeometry.h"
+#include "OwnerColours.h"
 #include "PseudoEmpires.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"
@@ -12,8 +15,6 @@
 #include "ReportWords.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -22,32 +23,12 @@ namespace starfold::cli {
 
 namespace {
 
-    constexpr std::string_view kOwnColour = "#d62728";
-    constexpr std::string_view kUninhabitedColour = "#a0a0a0";
-    constexpr std::string_view kUnknownColour = "#6b6b6b";
-    // Twenty colours apart from the three above and from each other.
-    constexpr std::array<std::string_view, 20> kPalette{"#3cb44b", "#ffe119", "#4363d8", "#f58231",
-        "#911eb4", "#42d4f4", "#f032e6", "#bfef45", "#fabed4", "#469990", "#dcbeff", "#9a6324",
-        "#aaffc3", "#808000", "#ffd8b1", "#000075", "#b8860b", "#4b0082", "#2f4f4f", "#1f77b4"};
-
     // Layout, in the picture's user units.
-    constexpr double kPlotSize = 1000; // the larger extent of the systems
-    constexpr double kLeft = 70; // room for the Y axis labels
-    constexpr double kTop = 90; // room for the title and the X axis labels
-    constexpr double kAxisGap = 24; // between the axes and the systems' extent
-    constexpr double kMinRadius = 3; // a system of size 0
-    constexpr double kRadiusPerSize = 0.1; // squared radius added per unit of size
-    constexpr double kMaxRadius = 50;
     constexpr double kLegendRow = 20;
     constexpr double kCharWidth = 7.5; // of the legend's font, for the picture's width
-
-    void AppendFixed(std::string& out, double value)
-    {
-        char buffer[400];
-        const auto result
-            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-        out.append(buffer, result.ptr);
-    }
+    constexpr double kInlineLabelSize = 14; // the names' font in the page, where the map is
+                                            // drawn at less than its size
+    constexpr double kInlineRightRoom = 110; // beside the systems' extent, for their names
 
     // name="value" with a number value.
     void AppendAttribute(std::string& out, std::string_view name, double value)
@@ -62,6 +43,9 @@ namespace {
     // How the picture writes a report's texts: as XML, or as HTML when it stands in a page.
     using TextEscape = void (*)(std::string& out, std::string_view bytes);
 
+    // How the picture paints an owner: --map's colours, or the page's.
+    using ColourOf = std::string_view (*)(std::string_view owner, bool own);
+
     // A report's texts in one of the texts the picture shows.
     std::string Latin1Xml(std::string_view bytes, TextEscape escape)
     {
@@ -70,87 +54,14 @@ namespace {
         return text;
     }
 
-    // Area grows with size: r² = kMinRadius² + kRadiusPerSize * size, up to kMaxRadius.
-    double Radius(Real size)
-    {
-        const double radius
-            = std::sqrt(kMinRadius * kMinRadius + kRadiusPerSize * std::max(size, 0.0));
-        return std::min(radius, kMaxRadius);
-    }
-
-    // A step of 1, 2 or 5 times a power of ten, near `rough`.
-    double NiceStep(double rough)
-    {
-        const double power = std::pow(10.0, std::floor(std::log10(rough)));
-        const double fraction = rough / power;
-        const double nice = fraction < 1.5 ? 1 : fraction < 3.5 ? 2 : fraction < 7.5 ? 5 : 10;
-        return nice * power;
-    }
-
-    std::string TickLabel(double value, double step)
-    {
-        if (std::fabs(value) >= 1e15)
-            return ShortestNumber(value);
-        const int decimals
-            = step >= 1 ? 0 : std::min(12, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
-        return FormatReal(value, 0, decimals);
-    }
-
-    // The placement of the systems: coordinates to picture units. Halves keep every
-    // difference finite, whatever the report's coordinates.
-    struct Placement {
-        double minX = 0, maxX = 0, minY = 0, maxY = 0;
-        double scale = 1; // picture units per half unit of the report
-        double originX = 0, originY = 0; // where minX, minY stand
-
-        double X(double x) const { return originX + (x / 2 - minX / 2) * scale; }
-        double Y(double y) const { return originY + (y / 2 - minY / 2) * scale; }
-        double Width() const { return (maxX / 2 - minX / 2) * scale; }
-        double Height() const { return (maxY / 2 - minY / 2) * scale; }
-    };
-
-    Placement Place()
-    {
-        Placement place;
-        if (LastSystem >= 0) {
-            place.minX = place.minY = std::numeric_limits<double>::max();
-            place.maxX = place.maxY = std::numeric_limits<double>::lowest();
-        }
-        for (std::int64_t i = 0; i <= LastSystem; ++i) {
-            const TSystem& system = Systems[i];
-            place.minX = std::min(place.minX, system.X);
-            place.maxX = std::max(place.maxX, system.X);
-            place.minY = std::min(place.minY, system.Y);
-            place.maxY = std::max(place.maxY, system.Y);
-        }
-        const double halfSpan
-            = std::max(place.maxX / 2 - place.minX / 2, place.maxY / 2 - place.minY / 2);
-        place.scale = halfSpan > 0 ? kPlotSize / halfSpan : 2;
-        place.originX = kLeft + kAxisGap;
-        place.originY = kTop + kAxisGap;
-        return place;
-    }
-
-    // The ticks of one axis: multiples of the step within [low, high].
-    std::vector<double> Ticks(double low, double high, double step)
-    {
-        std::vector<double> ticks;
-        if (!(step > 0) || !std::isfinite(step))
-            return ticks;
-        const double first = std::ceil(low / step);
-        for (double k = first; k * step <= high && ticks.size() < 100; ++k)
-            ticks.push_back(k * step);
-        return ticks;
-    }
-
-    void WriteAxes(BufferedWriter& writer, const Placement& place)
+    void WriteAxes(BufferedWriter& writer, const MapPlacement& place)
     {
         const double halfSpan = std::max(place.Width(), place.Height()) / place.scale;
         const double step = halfSpan > 0 ? NiceStep(halfSpan / 4) : 1;
-        const double axisX = place.originX - kAxisGap / 2; // the Y axis' line
-        const double axisY = place.originY - kAxisGap / 2; // the X axis' line
-        const double right = place.originX + place.Width() + kAxisGap / 2;
-        const double bottom = place.originY + place.Height() + kAxisGap / 2;
+        const double axisX = place.originX - kMapAxisGap / 2; // the Y axis' line
+        const double axisY = place.originY - kMapAxisGap / 2; // the X axis' line
+        const double right = place.originX + place.Width() + kMapAxisGap / 2;
+        const double bottom = place.originY + place.Height() + kMapAxisGap / 2;
         std::string& out = writer.Pending();
         out += "<g class=\"axes\" stroke=\"#808080\" stroke-width=\"0.5\" font-size=\"10\" "
                "fill=\"#505050\">\n<line";
@@ -202,10 +113,9 @@ namespace {
         writer.Push();
     }
 
-    // fill and stroke of a circle or swatch for an owner.
-    void AppendPaint(std::string& out, std::string_view owner)
+    void AppendPaint(std::string& out, std::string_view owner, ColourOf colourOf)
     {
-        const std::string_view colour = OwnerColour(owner);
+        const std::string_view colour = colourOf(owner, owner == RaceName);
         if (owner == kUnknown && owner != RaceName) {
             out += " fill=\"none\" stroke=\"";
             out += colour;
@@ -217,28 +127,26 @@ namespace {
         }
     }
 
-    // The ships and groups located at each system, by the system's index.
-    struct GroupTotals {
-        std::vector<double> ships;
-        std::vector<std::int64_t> groups;
-    };
+    // The two kinds of group marker: a filled diamond at a system's upper left for the own
+    // race's groups, a hollow triangle at its lower left for the other races'.
+    enum class GroupKind { Own, Other };
 
-    GroupTotals LocateGroups()
+    // The path of a marker whose shape's centre stands at x, y.
+    void AppendMarkerPath(std::string& out, GroupKind kind, double x, double y)
     {
-        GroupTotals at;
-        const auto count = static_cast<std::size_t>(LastSystem + 1);
-        at.ships.assign(count, 0);
-        at.groups.assign(count, 0);
-        for (std::int64_t i = 0; i <= LastSystem; ++i) {
-            const auto system = static_cast<std::size_t>(i);
-            for (const std::int32_t g : GroupsAt(Systems[i])) {
-                if (g > LastGroup)
-                    break;
-                at.ships[system] += Groups[g].Ships;
-                ++at.groups[system];
-            }
+        if (kind == GroupKind::Own) {
+            out += "fill=\"#202020\" d=\"M";
+            AppendFixed(out, x);
+            out += ' ';
+            AppendFixed(out, y - 4);
+            out += "l4 4l-4 4l-4-4z\"";
+        } else {
+            out += "fill=\"#ffffff\" stroke=\"#202020\" stroke-width=\"1\" d=\"M";
+            AppendFixed(out, x - 4);
+            out += ' ';
+            AppendFixed(out, y - 3.5);
+            out += "h8l-4 7z\"";
         }
-        return at;
     }
 
     std::string Counted(double count, std::string_view one, std::string_view many)
@@ -249,12 +157,33 @@ namespace {
         return text;
     }
 
-    void WriteSystem(BufferedWriter& writer, const TSystem& system, const Placement& place,
-        double ships, std::int64_t groups, TextEscape escape)
+    void AppendGroupMarker(std::string& out, GroupKind kind, const GroupCount& count, double x,
+        double y, TextEscape escape)
+    {
+        if (count.groups == 0)
+            return;
+        out += kind == GroupKind::Own ? "<path class=\"group own\" "
+                                      : "<path class=\"group other\" ";
+        AppendMarkerPath(out, kind, x, y);
+        out += "><title>";
+        out += Counted(count.ships, "ship", "ships");
+        out += " in ";
+        out += Counted(static_cast<double>(count.groups), "group", "groups");
+        if (kind == GroupKind::Own) {
+            out += " of ";
+            escape(out, RaceName);
+        } else {
+            out += " of other races";
+        }
+        out += "</title></path>";
+    }
+
+    void WriteSystem(BufferedWriter& writer, const TSystem& system, const MapPlacement& place,
+        const GroupsHere& groups, TextEscape escape, ColourOf colourOf)
     {
         const double x = place.X(system.X);
         const double y = place.Y(system.Y);
-        const double r = Radius(system.Size);
+        const double r = SystemRadius(system.Size);
         std::string& out = writer.Pending();
         out += "<g class=\"system\" data-number=\"";
         AppendJsonNumber(out, system.Number);
@@ -272,7 +201,7 @@ namespace {
         AppendAttribute(out, "cx", x);
         AppendAttribute(out, "cy", y);
         AppendAttribute(out, "r", r);
-        AppendPaint(out, system.Owner);
+        AppendPaint(out, system.Owner, colourOf);
         out += "/><text";
         AppendAttribute(out, "x", x + r + 2);
         AppendAttribute(out, "y", y + 3.5);
@@ -282,56 +211,49 @@ namespace {
         else
             escape(out, system.Name);
         out += "</text>";
-        if (groups > 0) {
-            // A small diamond at the circle's upper left.
-            const double mx = x - r * 0.7 - 4;
-            const double my = y - r * 0.7 - 4;
-            out += "<path class=\"groups\" fill=\"#202020\" d=\"M";
-            AppendFixed(out, mx);
-            out += ' ';
-            AppendFixed(out, my - 4);
-            out += "l4 4l-4 4l-4-4z\"><title>";
-            out += Counted(ships, "ship", "ships");
-            out += " in ";
-            out += Counted(static_cast<double>(groups), "group", "groups");
-            out += "</title></path>";
-        }
+        // Beside the circle, on the side away from the label: the own groups above, the
+        // others below.
+        const double mx = x - r * 0.7 - 4;
+        AppendGroupMarker(out, GroupKind::Own, groups.own, mx, y - r * 0.7 - 4, escape);
+        AppendGroupMarker(out, GroupKind::Other, groups.other, mx, y + r * 0.7 + 4, escape);
         out += "</g>\n";
         writer.Push();
     }
 
-    struct LegendEntry {
-        std::string_view owner;
-        std::int64_t systems = 0;
-    };
-
-    // The owners of the systems in the order they first appear, with their counts of systems.
-    std::vector<LegendEntry> Owners()
+    // The legend's row of a kind of group marker.
+    void AppendGroupLegend(std::string& out, GroupKind kind, double left, double y)
     {
-        std::vector<LegendEntry> owners;
-        const TextIndex& byOwner = SystemOwners();
-        for (std::size_t k = 0; k < byOwner.Texts().size(); ++k) {
-            const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), LastSystem);
-            if (!walked.empty())
-                owners.push_back({byOwner.Texts()[k], static_cast<std::int64_t>(walked.size())});
-        }
-        return owners;
+        out += kind == GroupKind::Own ? "<g class=\"legend-group own\"><path "
+                                      : "<g class=\"legend-group other\"><path ";
+        AppendMarkerPath(out, kind, left + 6, y - 4);
+        out += "/><text";
+        AppendAttribute(out, "x", left + 18);
+        AppendAttribute(out, "y", y);
+        out += kind == GroupKind::Own ? ">own groups</text></g>\n" : ">others' groups</text></g>\n";
     }
 
-    void WriteLegend(BufferedWriter& writer, const std::vector<LegendEntry>& owners, double left,
-        double top, bool groups, TextEscape escape)
+    // Which kinds of group marker the picture holds.
+    struct MarkerKinds {
+        bool own = false;
+        bool other = false;
+
+        std::size_t Count() const { return std::size_t{own} + std::size_t{other}; }
+    };
+
+    void WriteLegend(BufferedWriter& writer, const std::vector<MapOwner>& owners, double left,
+        double top, MarkerKinds groups, TextEscape escape)
     {
         std::string& out = writer.Pending();
         out += "<g class=\"legend\" font-size=\"12\" fill=\"#202020\">\n";
         double y = top;
-        for (const LegendEntry& entry : owners) {
+        for (const MapOwner& entry : owners) {
             out += "<g class=\"legend-entry\" data-owner=\"";
             escape(out, entry.owner);
             out += "\"><circle";
             AppendAttribute(out, "cx", left + 6);
             AppendAttribute(out, "cy", y - 4);
             out += " r=\"6\"";
-            AppendPaint(out, entry.owner);
+            AppendPaint(out, entry.owner, OwnerColour);
             out += "/><text";
             AppendAttribute(out, "x", left + 18);
             AppendAttribute(out, "y", y);
@@ -343,44 +265,17 @@ namespace {
             writer.Push();
             y += kLegendRow;
         }
-        if (groups) {
-            out += "<g class=\"legend-groups\"><path fill=\"#202020\" d=\"M";
-            AppendFixed(out, left + 6);
-            out += ' ';
-            AppendFixed(out, y - 8);
-            out += "l4 4l-4 4l-4-4z\"/><text";
-            AppendAttribute(out, "x", left + 18);
-            AppendAttribute(out, "y", y);
-            out += ">groups of ships</text></g>\n";
+        if (groups.own) {
+            AppendGroupLegend(out, GroupKind::Own, left, y);
+            y += kLegendRow;
         }
+        if (groups.other)
+            AppendGroupLegend(out, GroupKind::Other, left, y);
         out += "</g>\n";
         writer.Push();
     }
 
 } // namespace
-
-std::string_view OwnerColour(std::string_view owner)
-{
-    if (owner == RaceName)
-        return kOwnColour;
-    if (owner == kUninhabited)
-        return kUninhabitedColour;
-    if (owner == kUnknown)
-        return kUnknownColour;
-    // FNV-1a, then a final mix so that the low bits depend on every byte: fixed, so a race
-    // keeps its colour from run to run and machine to machine.
-    std::uint32_t hash = 2166136261u;
-    for (const char c : owner) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    hash ^= hash >> 16;
-    hash *= 0x85ebca6bu;
-    hash ^= hash >> 13;
-    hash *= 0xc2b2ae35u;
-    hash ^= hash >> 16;
-    return kPalette[hash % kPalette.size()];
-}
 
 void AppendXmlText(std::string& out, std::string_view bytes)
 {
@@ -425,33 +320,72 @@ void AppendXmlText(std::string& out, std::string_view bytes)
     out.append(bytes.data() + plain, bytes.size() - plain);
 }
 
+void AppendOwnerPaint(std::string& out, std::string_view owner, MapForm form)
+{
+    const ColourOf page = PageOwnerColour;
+    const ColourOf document = OwnerColour;
+    AppendPaint(out, owner, form == MapForm::Inline ? page : document);
+}
+
 void WriteMap(BufferedWriter& writer, MapForm form)
 {
-    const TextEscape escape = form == MapForm::Document ? AppendXmlText : AppendHtmlText;
+    const bool inline_ = form == MapForm::Inline;
+    const TextEscape escape = inline_ ? AppendHtmlText : AppendXmlText;
     CheckWalk(Systems, LastSystem);
     CheckWalk(Groups, LastGroup);
 
-    const Placement place = Place();
-    const GroupTotals groupsAt = LocateGroups();
-    const std::vector<LegendEntry> owners = Owners();
-    const bool anyGroups
-        = std::any_of(groupsAt.groups.begin(), groupsAt.groups.end(), [](auto n) { return n > 0; });
-
+    const MapPlacement place = PlaceSystems();
+    const std::vector<GroupsHere> groupsAt = LocateGroups();
     const std::string title = Latin1Xml(GameName, escape) + " - " + Latin1Xml(RaceName, escape)
         + " - Turn " + Latin1Xml(TurnNumber, escape);
-    std::size_t longestOwner = 16; // "groups of ships"
-    for (const LegendEntry& entry : owners)
+    std::string& out = writer.Pending();
+    if (inline_) {
+        // The axes' labels to the left and above, room for the names to the right.
+        const double left = kMapLeft - 50;
+        const double top = kMapTop - 30;
+        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
+        AppendFixed(out, left);
+        out += ' ';
+        AppendFixed(out, top);
+        out += ' ';
+        AppendFixed(out, std::ceil(place.originX + place.Width() + kInlineRightRoom - left));
+        out += ' ';
+        AppendFixed(out, std::ceil(place.originY + place.Height() + kMapAxisGap + 10 - top));
+        out += "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n<title>";
+        out += title;
+        out += "</title>\n";
+        WriteAxes(writer, place);
+        out += "<g class=\"systems\" font-size=\"";
+        AppendFixed(out, kInlineLabelSize);
+        out += "\" fill=\"#202020\">\n";
+        for (std::int64_t i = 0; i <= LastSystem; ++i) {
+            WriteSystem(writer, Systems[i], place, groupsAt[static_cast<std::size_t>(i)], escape,
+                PageOwnerColour);
+        }
+        out += "</g>\n</svg>\n";
+        writer.Push();
+        return;
+    }
+
+    const std::vector<MapOwner> owners = MapOwners();
+    MarkerKinds markers;
+    for (const GroupsHere& here : groupsAt) {
+        markers.own = markers.own || here.own.groups > 0;
+        markers.other = markers.other || here.other.groups > 0;
+    }
+    std::size_t longestOwner = 16; // room for the group markers' rows, "others' groups"
+    for (const MapOwner& entry : owners)
         longestOwner
             = std::max(longestOwner, entry.owner.size() + 2 + std::to_string(entry.systems).size());
-    const double legendLeft = place.originX + place.Width() + kAxisGap + 30;
+    const double legendLeft = place.originX + place.Width() + kMapAxisGap + 30;
     const double width = legendLeft + 24 + kCharWidth * static_cast<double>(longestOwner) + 20;
-    const double legendBottom = place.originY + kLegendRow * static_cast<double>(owners.size() + 1);
+    const double legendBottom = place.originY
+        + kLegendRow
+            * static_cast<double>(owners.size() + std::max<std::size_t>(1, markers.Count()));
     const double height
-        = std::max(place.originY + place.Height() + kAxisGap + 30, legendBottom + 20);
+        = std::max(place.originY + place.Height() + kMapAxisGap + 30, legendBottom + 20);
 
-    std::string& out = writer.Pending();
-    if (form == MapForm::Document)
-        out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
     const std::string size = std::to_string(std::lround(std::ceil(width))) + ' '
         + std::to_string(std::lround(std::ceil(height)));
@@ -465,7 +399,7 @@ void WriteMap(BufferedWriter& writer, MapForm form)
     out += title;
     out += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
            "<text class=\"title\" font-size=\"20\" fill=\"#202020\"";
-    AppendAttribute(out, "x", kLeft);
+    AppendAttribute(out, "x", kMapLeft);
     AppendAttribute(out, "y", 32);
     out += '>';
     out += title;
@@ -473,11 +407,11 @@ void WriteMap(BufferedWriter& writer, MapForm form)
     WriteAxes(writer, place);
     out += "<g class=\"systems\" font-size=\"10\" fill=\"#202020\">\n";
     for (std::int64_t i = 0; i <= LastSystem; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        WriteSystem(writer, Systems[i], place, groupsAt.ships[at], groupsAt.groups[at], escape);
+        WriteSystem(
+            writer, Systems[i], place, groupsAt[static_cast<std::size_t>(i)], escape, OwnerColour);
     }
     out += "</g>\n";
-    WriteLegend(writer, owners, legendLeft, place.originY, anyGroups, escape);
+    WriteLegend(writer, owners, legendLeft, place.originY, markers, escape);
     out += "</svg>\n";
     writer.Push();
 }

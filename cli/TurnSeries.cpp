@@ -5,6 +5,8 @@
 #include "ReportModel.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace starfold::cli {
 
@@ -83,6 +85,36 @@ TurnSeries ChooseSeries(const std::vector<TurnFile>& files)
             series.leftOut.push_back({i, *reasons[i]});
     }
     return series;
+}
+
+std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count)
+{
+    // Of each game and race: the first FILE of each turn number, highest number first.
+    std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::size_t>>>
+        highest;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const TurnFile& turn = files[i];
+        const std::optional<std::string> number
+            = turn.error ? std::nullopt : WholeTurnNumber(turn.turnNumber);
+        if (!number)
+            continue;
+        auto& kept = highest[{turn.gameName, turn.raceName}];
+        if (std::any_of(
+                kept.begin(), kept.end(), [&](const auto& k) { return k.first == *number; }))
+            continue; // a repeat: the first stays
+        kept.emplace_back(*number, i);
+        std::stable_sort(kept.begin(), kept.end(),
+            [](const auto& a, const auto& b) { return Below(b.first, a.first); });
+        if (kept.size() > count)
+            kept.pop_back();
+    }
+    std::vector<std::size_t> candidates;
+    for (const auto& [key, kept] : highest) {
+        for (const auto& [number, index] : kept)
+            candidates.push_back(index);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    return candidates;
 }
 
 std::vector<TurnFile> LoadTurns(

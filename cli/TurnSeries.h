@@ -48,6 +48,12 @@ std::optional<std::string> WholeTurnNumber(std::string_view turn);
 // 4. the series is the FILEs left, in increasing turn order.
 TurnSeries ChooseSeries(const std::vector<TurnFile>& files);
 
+// The FILEs among those loaded so far that may be among the last `count` turns of the series,
+// whatever FILEs follow: of each game and race, the first FILE of each of the `count` highest
+// whole turn numbers (a FILE with an error or without a whole turn number is none). A FILE
+// that is not among them now never will be, so a caller holds the models of these alone.
+std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count);
+
 // Loads each FILE on its own, from a fresh model, in command-line order. After each load that
 // completes, `loaded(index)` runs while the model holds that FILE's report; a ReportError it
 // throws (a walk over a list) counts as the FILE's error. Returns what ChooseSeries needs; the

@@ -14,50 +14,7 @@
 namespace {
 
 using namespace starfold;
-using Row = std::vector<std::string>;
-
-// The rows of strict RFC 4180 CSV; a text that breaks a rule fails the run.
-std::vector<Row> ReadCsv(std::string_view csv)
-{
-    std::vector<Row> rows;
-    std::size_t at = 0;
-    while (at < csv.size()) {
-        Row row;
-        for (;;) {
-            std::string field;
-            if (at < csv.size() && csv[at] == '"') {
-                for (++at;; ++at) {
-                    fuzz::Check(at < csv.size(), "a quoted field that does not end", csv);
-                    if (csv[at] == '"') {
-                        if (at + 1 < csv.size() && csv[at + 1] == '"')
-                            ++at;
-                        else
-                            break;
-                    }
-                    field += csv[at];
-                }
-                ++at;
-            } else {
-                while (at < csv.size() && csv[at] != ',' && csv[at] != '\r') {
-                    fuzz::Check(
-                        csv[at] != '"' && csv[at] != '\n', "a bare quote or line feed", csv);
-                    field += csv[at++];
-                }
-            }
-            row.push_back(std::move(field));
-            fuzz::Check(at < csv.size(), "a row without its line end", csv);
-            if (csv[at] == ',') {
-                ++at;
-                continue;
-            }
-            fuzz::Check(csv.substr(at, 2) == "\r\n", "a row not ended by CRLF", csv);
-            at += 2;
-            break;
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using fuzz::CsvRow;
 
 template <typename Record>
 void CheckCsv(cli::ListKind kind, const RecordList<Record>& records, std::int32_t last)
@@ -71,7 +28,7 @@ void CheckCsv(cli::ListKind kind, const RecordList<Record>& records, std::int32_
     }
     fuzz::Check(!fuzz::WalkStops(records.Count(), last), "a walk beyond the list went through");
     fuzz::Check(fuzz::IsUtf8(csv), "CSV that is no UTF-8", csv);
-    const std::vector<Row> rows = ReadCsv(csv);
+    const std::vector<CsvRow> rows = fuzz::ReadCsv(csv);
     const auto& fields = FieldTable<Record>::kFields;
     fuzz::Check(static_cast<std::int64_t>(rows.size()) == std::int64_t{last} + 2,
         "one row per record up to the counter, after the header", csv);
@@ -79,7 +36,7 @@ void CheckCsv(cli::ListKind kind, const RecordList<Record>& records, std::int32_
         fuzz::Check(
             rows[0].size() == fields.size() && rows[0][f] == fields[f].Name, "the header row", csv);
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        const Row& row = rows[r];
+        const CsvRow& row = rows[r];
         fuzz::Check(row.size() == fields.size(), "a row's count of fields", csv);
         const Record& record = records[static_cast<std::int64_t>(r) - 1];
         for (std::size_t f = 0; f < fields.size(); ++f) {

@@ -102,6 +102,47 @@ std::optional<std::string> Latin1Bytes(std::string_view utf8)
     return bytes;
 }
 
+std::vector<CsvRow> ReadCsv(std::string_view csv)
+{
+    std::vector<CsvRow> rows;
+    std::size_t at = 0;
+    while (at < csv.size()) {
+        CsvRow row;
+        for (;;) {
+            std::string field;
+            if (at < csv.size() && csv[at] == '"') {
+                for (++at;; ++at) {
+                    Check(at < csv.size(), "a quoted field that does not end", csv);
+                    if (csv[at] == '"') {
+                        if (at + 1 < csv.size() && csv[at + 1] == '"')
+                            ++at;
+                        else
+                            break;
+                    }
+                    field += csv[at];
+                }
+                ++at;
+            } else {
+                while (at < csv.size() && csv[at] != ',' && csv[at] != '\r') {
+                    Check(csv[at] != '"' && csv[at] != '\n', "a bare quote or line feed", csv);
+                    field += csv[at++];
+                }
+            }
+            row.push_back(std::move(field));
+            Check(at < csv.size(), "a row without its line end", csv);
+            if (csv[at] == ',') {
+                ++at;
+                continue;
+            }
+            Check(csv.substr(at, 2) == "\r\n", "a row not ended by CRLF", csv);
+            at += 2;
+            break;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::size_t CharacterCount(std::string_view utf8)
 {
     std::size_t count = 0;

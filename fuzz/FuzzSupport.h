@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace starfold::fuzz {
 
@@ -73,6 +74,13 @@ std::optional<std::string> Latin1Bytes(std::string_view utf8);
 
 // The count of characters of well-formed UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
+
+// One row of CSV: its fields, unquoted.
+using CsvRow = std::vector<std::string>;
+
+// The rows of strict RFC 4180 CSV (CRLF after each row, quotes only around a whole field, a
+// quote inside doubled); a text that breaks a rule fails the run.
+std::vector<CsvRow> ReadCsv(std::string_view csv);
 
 // Whether a walk from 0 to `last` over a list of `count` records stops at its end.
 inline bool WalkStops(std::int64_t count, std::int32_t last) { return last >= count; }

@@ -16,20 +16,26 @@ namespace {
         NumberAt(3, &G::DriveTech), NumberAt(4, &G::WeaponsTech), NumberAt(5, &G::ShieldsTech),
         NumberAt(6, &G::CargoTech), TextAt(12, &G::Location)};
 
+    // Reads one group table; each row's Owner first, then its words in table order.
+    void ReadGroupTable(std::int64_t first, ReportText owner, const auto& fields)
+    {
+        ReadTable(Groups, LastGroup, first, fields, [owner](G& group) { group.Owner = owner; });
+    }
+
 } // namespace
 
 void ParseOwnGroups()
 {
-    StartList(Groups);
+    const ReportText raceName = StartOwnList(Groups);
     if (HasOwnGroups())
-        ReadTable(Groups, LastGroup, OwnGroupsLine, kOwnRow);
+        ReadGroupTable(OwnGroupsLine, raceName, kOwnRow);
     LastGroup = LastIndexOf(Groups.Count());
 }
 
 void ParseOtherGroups()
 {
     ForEachEmpireTable(EmpireTable::GroupTable, IsOtherRace,
-        [](ReportText, std::int64_t first) { ReadTable(Groups, LastGroup, first, kOtherRow); });
+        [](ReportText owner, std::int64_t first) { ReadGroupTable(first, owner, kOtherRow); });
 }
 
 } // namespace starfold

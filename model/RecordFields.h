@@ -58,7 +58,7 @@ inline constexpr std::array<Field<TSystem>, 13> kSystemFields{{
     {"Material", nullptr, &TSystem::Material},
 }};
 
-inline constexpr std::array<Field<TGroup>, 8> kGroupFields{{
+inline constexpr std::array<Field<TGroup>, 9> kGroupFields{{
     {"Number", nullptr, &TGroup::Number},
     {"Ships", nullptr, &TGroup::Ships},
     {"ShipType", &TGroup::ShipType, nullptr},
@@ -67,6 +67,7 @@ inline constexpr std::array<Field<TGroup>, 8> kGroupFields{{
     {"ShieldsTech", nullptr, &TGroup::ShieldsTech},
     {"CargoTech", nullptr, &TGroup::CargoTech},
     {"Location", &TGroup::Location, nullptr},
+    {"Owner", &TGroup::Owner, nullptr},
 }};
 
 // The field table of each record kind, for writers that serve all four: FieldTable<R>::kFields.

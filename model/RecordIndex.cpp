@@ -94,23 +94,32 @@ const ChainIndex& RecordIndex::GroupsByTrimmedLocation(const ReportModel& model)
         [](const TGroup& group) { return Trim(group.Location); });
 }
 
+RecordIndices SystemsOwnedBy(const ReportModel& model, std::string_view owner)
+{
+    return model.Index.SystemsByOwner(model).Find(owner);
+}
+
 RecordIndices SystemsOwnedBy(std::string_view owner)
 {
-    const ReportModel& model = CurrentReportModel();
-    return model.Index.SystemsByOwner(model).Find(owner);
+    return SystemsOwnedBy(CurrentReportModel(), owner);
+}
+
+RecordIndices ShipTypesOwnedBy(const ReportModel& model, std::string_view owner)
+{
+    return model.Index.ShipTypesByOwner(model).Find(owner);
 }
 
 RecordIndices ShipTypesOwnedBy(std::string_view owner)
 {
-    const ReportModel& model = CurrentReportModel();
-    return model.Index.ShipTypesByOwner(model).Find(owner);
+    return ShipTypesOwnedBy(CurrentReportModel(), owner);
 }
 
-const TextIndex& SystemOwners()
+const TextIndex& SystemOwners(const ReportModel& model)
 {
-    const ReportModel& model = CurrentReportModel();
     return model.Index.SystemsByOwner(model);
 }
+
+const TextIndex& SystemOwners() { return SystemOwners(CurrentReportModel()); }
 
 std::vector<std::int32_t> SystemsNamed(std::string_view name)
 {
@@ -120,9 +129,9 @@ std::vector<std::int32_t> SystemsNamed(std::string_view name)
         name, [&](std::int32_t i) { return systems[static_cast<std::size_t>(i)].Name == name; });
 }
 
-std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view number)
+std::vector<std::int32_t> GroupsAt(
+    const ReportModel& model, std::string_view name, std::string_view number)
 {
-    const ReportModel& model = CurrentReportModel();
     const ChainIndex& byLocation = model.Index.GroupsByTrimmedLocation(model);
     const std::deque<TGroup>& groups = model.Groups.Items();
     const auto locationOf
@@ -140,15 +149,25 @@ std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view numbe
     return at;
 }
 
+std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view number)
+{
+    return GroupsAt(CurrentReportModel(), name, number);
+}
+
 void PrepareGroupsAt()
 {
     const ReportModel& model = CurrentReportModel();
     model.Index.GroupsByTrimmedLocation(model);
 }
 
+std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& system)
+{
+    return GroupsAt(model, system.Name, FormatReal(system.Number, 7, 0));
+}
+
 std::vector<std::int32_t> GroupsAt(const TSystem& system)
 {
-    return GroupsAt(system.Name, FormatReal(system.Number, 7, 0));
+    return GroupsAt(CurrentReportModel(), system);
 }
 
 } // namespace starfold

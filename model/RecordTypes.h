@@ -71,6 +71,8 @@ public:
     Real ShieldsTech = 0;
     Real CargoTech = 0;
     ReportText Location;
+    // The race whose table the row stands in.
+    ReportText Owner;
 };
 
 // An append-only list of records, indexed from 0, read only through checked access. A record

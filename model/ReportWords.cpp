@@ -56,11 +56,15 @@ std::string_view GetWord(std::int64_t line, std::int64_t n)
 
 void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_view>& words)
 {
+    SplitTextWords(ReportLines().Line(line), limit, words);
+}
+
+void SplitTextWords(std::string_view text, std::size_t limit, std::vector<std::string_view>& words)
+{
     words.clear();
     // As GetWord takes them: the line trimmed; each word runs up to the next blank, less the
     // control characters before that blank; the blank and the control characters and blanks
     // after it separate it from the next word.
-    const std::string_view text = ReportLines().Line(line);
     const char* at = text.data();
     const char* end = at + text.size();
     while (at < end && IsControlOrBlank(*at))

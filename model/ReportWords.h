@@ -20,4 +20,8 @@ std::string_view GetWord(std::int64_t line, std::int64_t n);
 // GetWord gives the empty text for every n beyond words.size(). A row read once.
 void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_view>& words);
 
+// The first `limit` words of `text`, a line of any report, split as SplitWords splits a line of
+// the current one; the views point into `text`.
+void SplitTextWords(std::string_view text, std::size_t limit, std::vector<std::string_view>& words);
+
 } // namespace starfold

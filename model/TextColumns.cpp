@@ -7,12 +7,6 @@
 
 namespace starfold {
 
-namespace {
-
-    std::int64_t NextTabStop(std::int64_t column) { return (column / kTabWidth + 1) * kTabWidth; }
-
-} // namespace
-
 std::int64_t ColumnAfter(std::string_view text, std::int64_t start)
 {
     std::int64_t column = start;

@@ -14,6 +14,12 @@ class LineStore;
 // next multiple of kTabWidth.
 inline constexpr std::int64_t kTabWidth = 8;
 
+// The column that a tab at `column` moves on to.
+constexpr std::int64_t NextTabStop(std::int64_t column)
+{
+    return (column / kTabWidth + 1) * kTabWidth;
+}
+
 // The column after `text` when it starts at column `start`.
 std::int64_t ColumnAfter(std::string_view text, std::int64_t start = 0);
 

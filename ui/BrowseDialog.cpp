@@ -1,8 +1,8 @@
 #include "BrowseDialog.h"
 
-#include "BrowseControls.h"
 #include "ErrorReport.h"
 #include "ReportModel.h"
+#include "SelectorRefill.h"
 
 #include <QComboBox>
 #include <QLabel>

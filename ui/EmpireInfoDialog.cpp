@@ -3,10 +3,14 @@
 #include "BrowseControls.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "GridFill.h"
 #include "Latin1.h"
 #include "RecordIndex.h"
 #include "ReportHeader.h"
 #include "ReportModel.h"
+#include "SelectedRecord.h"
+#include "SelectorBox.h"
+#include "SelectorRefill.h"
 #include "TextGrid.h"
 
 #include <QComboBox>
@@ -17,8 +21,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 using starfold::Empires;
 using starfold::ShipTypes;
@@ -199,16 +204,15 @@ void TEmpireInfoDlg::EmpireSelectorChange()
 {
     const std::string selected = ToReportText(EmpireSelector->currentText());
 
-    // Technology: a later empire of the same name wins.
-    for (std::int32_t i = 0; i <= starfold::LastEmpire; ++i) {
-        const starfold::TEmpire& empire = Empires[i];
-        if (empire.Name == selected) {
+    // Technology: of the empires of that name, the last.
+    starfold::WalkRecords(Empires, starfold::LastEmpire,
+        SelectedRecord(*EmpireSelector, Empires, starfold::LastEmpire, &starfold::TEmpire::Name),
+        [this](const starfold::TEmpire& empire) {
             DriveTech->setText(NumberText(empire.DriveTech));
             WeaponTech->setText(NumberText(empire.WeaponsTech));
             ShieldTech->setText(NumberText(empire.ShieldsTech));
             CargoTech->setText(NumberText(empire.CargoTech));
-        }
-    }
+        });
 
     // Planets.
     GridFill planets(*PlanetGrid);

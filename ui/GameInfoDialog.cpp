@@ -80,11 +80,12 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
     setObjectName(QStringLiteral("GameInfoDlg"));
     setWindowTitle(QStringLiteral("Game Information"));
 
-    GameName = NewLabel(QStringLiteral("GameName"), QStringLiteral("---------------------"), this);
-    QFont nameFont = GameName->font();
+    GameNameLabel
+        = NewLabel(QStringLiteral("GameName"), QStringLiteral("---------------------"), this);
+    QFont nameFont = GameNameLabel->font();
     nameFont.setPixelSize(16);
     nameFont.setBold(true);
-    GameName->setFont(nameFont);
+    GameNameLabel->setFont(nameFont);
     Label1 = NewLabel(QStringLiteral("Label1"), QStringLiteral("Turn:"), this);
     TurnNum = NewLabel(QStringLiteral("TurnNum"), QStringLiteral("TurnNum"), this);
     Label3 = NewLabel(QStringLiteral("Label3"), QStringLiteral("Race:"), this);
@@ -94,7 +95,7 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
     Password = NewDisabledEdit(QStringLiteral("Password"), this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(GameName, 0, 0, 1, 2);
+    grid->addWidget(GameNameLabel, 0, 0, 1, 2);
     auto* turn = new QHBoxLayout;
     turn->addStretch();
     turn->addWidget(Label1);
@@ -127,7 +128,7 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
 
 void TGameInfoDlg::FormActivate()
 {
-    GameName->setText(ToQString(starfold::GameName));
+    GameNameLabel->setText(ToQString(starfold::GameName));
     RaceName->setText(ToQString(starfold::RaceName));
     TurnNum->setText(ToQString(starfold::TurnNumber));
     for (std::size_t i = 0; i < OptionBoxes.size(); ++i)

@@ -17,7 +17,8 @@ class TGameInfoDlg : public TFormDlg {
 public:
     explicit TGameInfoDlg(QWidget* parent = nullptr);
 
-    QLabel* GameName;
+    // The label named GameName, which shows the model's GameName.
+    QLabel* GameNameLabel;
     QLabel* Label1;
     QLabel* TurnNum;
     QLabel* Label3;

@@ -4,6 +4,7 @@
 #include "ReportViewAccessible.h"
 #include "SelectionOffer.h"
 #include "TextSearch.h"
+#include "ToInt.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -27,11 +27,6 @@ const starfold::LineStore kNoLines;
 
 // Space around the text, as a text box leaves it.
 constexpr int kMargin = 4;
-
-int ToInt(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, 0, INT_MAX));
-}
 
 // How the view paints a byte that has no visible Latin-1 character of its own.
 enum class StandIn {
@@ -192,7 +187,7 @@ void TReportView::Copy()
 
 TSelectionMime* TReportView::CreateSelectionMime() const
 {
-    return new TSelectionMime(this, m_anchor, m_caret);
+    return new TSelectionMime(*this, m_anchor, m_caret);
 }
 
 // A new selection goes to the primary selection as an offer: nothing is built until another
@@ -478,7 +473,7 @@ void TReportView::PaintLine(QPainter& painter, const QColor& paper, std::int64_t
     for (; pos < text.size() && column < right; ++pos) {
         const auto byte = static_cast<unsigned char>(text[pos]);
         if (byte == '\t') {
-            column = (column / starfold::kTabWidth + 1) * starfold::kTabWidth;
+            column = starfold::NextTabStop(column);
             continue;
         }
         const StandIn standIn = StandInFor(byte);

@@ -2,6 +2,7 @@
 
 #include "JoinedText.h"
 #include "LineStore.h"
+#include "ReportViewText.h"
 #include "TextColumns.h"
 
 #include <QAbstractScrollArea>
@@ -30,7 +31,7 @@ class TSelectionMime;
 // eight columns. The view keeps a caret and a selection (a line and a byte offset each),
 // moved by keys and mouse as in a read-only text box; it copies the report's own
 // characters, lines joined by "\n", and gives its text to screen readers.
-class TReportView : public QAbstractScrollArea {
+class TReportView : public QAbstractScrollArea, public ReportViewText {
     Q_OBJECT
 public:
     using Spot = starfold::TextSpot;
@@ -43,34 +44,31 @@ public:
     void SetLines(const starfold::LineStore* lines);
     const starfold::LineStore& Lines() const { return *m_lines; }
 
+    QWidget* TextViewport() const final { return viewport(); }
+    std::int64_t LineCount() const final { return m_lines->Count(); }
     // The text the view gives out: the lines as Latin-1 characters, joined by "\n".
-    QString Text() const;
-    QString LineText(std::int64_t line) const;
+    QString Text() const final;
+    QString LineText(std::int64_t line) const final;
     QString SelectedText() const;
-    // The text between two places, in either order.
-    QString TextBetween(Spot from, Spot to) const;
+    QString TextBetween(Spot from, Spot to) const override;
 
-    Spot Caret() const { return m_caret; }
+    Spot Caret() const final { return m_caret; }
     Spot Anchor() const { return m_anchor; }
-    bool HasSelection() const { return m_caret != m_anchor; }
-    Spot SelectionStart() const { return std::min(m_anchor, m_caret); }
-    Spot SelectionEnd() const { return std::max(m_anchor, m_caret); }
+    bool HasSelection() const final { return m_caret != m_anchor; }
+    Spot SelectionStart() const final { return std::min(m_anchor, m_caret); }
+    Spot SelectionEnd() const final { return std::max(m_anchor, m_caret); }
 
-    // Selects from `anchor` to `caret` (a place beyond a line's end stands at its end) and
-    // scrolls the caret into view.
-    void Select(Spot anchor, Spot caret);
+    void Select(Spot anchor, Spot caret) final;
     void SelectAll();
     // Copies the selection's text to the clipboard.
     void Copy();
     // The selection as data for the primary selection and drags, its text built only when
     // asked for. The caller owns it.
     TSelectionMime* CreateSelectionMime() const;
-    // Counts the loads: an offer made before the last one gives nothing.
-    quint64 Generation() const { return m_generation; }
+    quint64 Generation() const final { return m_generation; }
     // Selects a match and scrolls it into view, centred when it was off screen.
     void ShowMatch(const starfold::TextMatch& match);
-    // Scrolls a place into view: just far enough, or centred.
-    void ScrollTo(Spot spot, bool centre);
+    void ScrollTo(Spot spot, bool centre) final;
     // The context menu: Copy and Select All. The caller owns it.
     QMenu* CreateContextMenu();
 
@@ -85,15 +83,13 @@ public:
     QPointF TextOrigin() const;
     qreal CellWidth() const { return m_cellWidth; }
     int LineHeight() const { return m_lineHeight; }
-    // The place nearest to a point of the viewport.
-    Spot SpotAt(QPoint point) const;
-    // The cell of the character at a place, in viewport coordinates.
-    QRect CellRect(Spot spot) const;
+    Spot SpotAt(QPoint point) const final;
+    QRect CellRect(Spot spot) const final;
 
-    // Offsets into Text(), for screen readers: a binary search each.
-    std::int64_t CharacterCount() const;
-    std::int64_t OffsetOf(Spot spot) const;
-    Spot SpotOf(std::int64_t offset) const;
+    // A binary search each.
+    std::int64_t CharacterCount() const final;
+    std::int64_t OffsetOf(Spot spot) const final;
+    Spot SpotOf(std::int64_t offset) const final;
 
 signals:
     // The view shows a new store's lines (after SetLines).
@@ -152,7 +148,6 @@ private:
 
     void MeasureFont();
     void UpdateScrollBars();
-    std::int64_t LineCount() const { return m_lines->Count(); }
     // Every line ends in one byte: offsets in the store's text are the view's text offsets.
     bool PlainBreaks() const { return !m_lines->HasCarriageReturn(); }
     Spot Clamped(Spot spot) const;

@@ -1,17 +1,13 @@
 #include "ReportViewAccessible.h"
 
-#include "ReportView.h"
+#include "ReportViewText.h"
+#include "ToInt.h"
 
-#include <algorithm>
-#include <climits>
+#include <QWidget>
+
 #include <utility>
 
 namespace {
-
-int ToInt(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, 0, INT_MAX));
-}
 
 // One line's text under the text interface, so that Qt's own boundary rules apply to it.
 class LineText : public QAccessibleTextInterface {
@@ -44,16 +40,18 @@ private:
 
 } // namespace
 
-TReportViewAccessible::TReportViewAccessible(TReportView* view)
-    : QAccessibleWidget(view, QAccessible::EditableText)
+TReportViewAccessible::TReportViewAccessible(QWidget* widget, ReportViewText& text)
+    : QAccessibleWidget(widget, QAccessible::EditableText)
+    , m_text(&text)
 {
 }
 
 QAccessibleInterface* TReportViewAccessible::Factory(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("TReportView") && object && object->isWidgetType())
-        return new TReportViewAccessible(static_cast<TReportView*>(object));
-    return nullptr;
+    if (key != QLatin1String("TReportView") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* text = dynamic_cast<ReportViewText*>(object);
+    return text ? new TReportViewAccessible(static_cast<QWidget*>(object), *text) : nullptr;
 }
 
 void TReportViewAccessible::Install()
@@ -64,8 +62,6 @@ void TReportViewAccessible::Install()
     }();
     Q_UNUSED(installed);
 }
-
-TReportView* TReportViewAccessible::View() const { return static_cast<TReportView*>(widget()); }
 
 int TReportViewAccessible::Offset(starfold::TextSpot spot) const
 {
@@ -162,13 +158,13 @@ int TReportViewAccessible::characterCount() const { return ToInt(View()->Charact
 QRect TReportViewAccessible::characterRect(int offset) const
 {
     const QRect cell = View()->CellRect(Spot(offset));
-    return QRect(View()->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    return QRect(View()->TextViewport()->mapToGlobal(cell.topLeft()), cell.size());
 }
 
 int TReportViewAccessible::offsetAtPoint(const QPoint& point) const
 {
-    const QPoint local = View()->viewport()->mapFromGlobal(point);
-    if (!View()->viewport()->rect().contains(local))
+    const QPoint local = View()->TextViewport()->mapFromGlobal(point);
+    if (!View()->TextViewport()->rect().contains(local))
         return -1;
     return Offset(View()->SpotAt(local));
 }
@@ -205,12 +201,12 @@ QString TReportViewAccessible::AroundOffset(int offset, QAccessible::TextBoundar
     std::int64_t line = Spot(offset).line;
     if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary)
         line += direction;
-    if (line < 0 || line >= View()->Lines().Count())
+    if (line < 0 || line >= View()->LineCount())
         return QString();
     const int lineStart = Offset(starfold::TextSpot{line, 0});
     // The line with its line break, as the text holds it.
     QString lineText = View()->LineText(line);
-    if (line + 1 < View()->Lines().Count())
+    if (line + 1 < View()->LineCount())
         lineText.append(QLatin1Char('\n'));
     if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) {
         *startOffset = lineStart;

@@ -4,14 +4,15 @@
 
 #include <QAccessibleWidget>
 
-class TReportView;
+class ReportViewText;
 
 // The report view's screen-reader adapter: its text, caret and selection through
 // QAccessibleTextInterface, as character offsets into the text the view gives out (lines
 // joined by "\n"). Qt creates it through Factory, which the view installs.
 class TReportViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TReportViewAccessible(TReportView* view);
+    // The adapter of `widget`, a view whose text is `text`.
+    TReportViewAccessible(QWidget* widget, ReportViewText& text);
 
     // Qt's accessibility factory: an adapter for a TReportView, else null.
     static QAccessibleInterface* Factory(const QString& key, QObject* object);
@@ -45,10 +46,12 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    TReportView* View() const;
+    ReportViewText* View() const { return m_text; }
     int Offset(starfold::TextSpot spot) const;
     starfold::TextSpot Spot(int offset) const;
     // textAtOffset (direction 0), textBeforeOffset (-1) and textAfterOffset (1).
     QString AroundOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
         int* endOffset, int direction) const;
+
+    ReportViewText* m_text;
 };

@@ -1,22 +1,24 @@
 #include "SelectionOffer.h"
 
-#include "ReportView.h"
+#include "ReportViewText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <algorithm>
 
 TSelectionMime::TSelectionMime(
-    const TReportView* view, starfold::TextSpot from, starfold::TextSpot to)
-    : m_view(view)
-    , m_generation(view->Generation())
+    const ReportViewText& view, starfold::TextSpot from, starfold::TextSpot to)
+    : m_view(&view)
+    , m_viewport(view.TextViewport())
+    , m_generation(view.Generation())
     , m_from(std::min(from, to))
     , m_to(std::max(from, to))
 {
 }
 
-bool TSelectionMime::Live() const { return m_view && m_view->Generation() == m_generation; }
+bool TSelectionMime::Live() const { return m_viewport && m_view->Generation() == m_generation; }
 
 QStringList TSelectionMime::formats() const
 {
@@ -33,7 +35,6 @@ QVariant TSelectionMime::retrieveData(const QString& mimeType, QMetaType type) c
     Q_UNUSED(type);
     if (!hasFormat(mimeType))
         return QVariant();
-    ++m_builds;
     // As a string: QMimeData gives it out as UTF-8 where bytes are asked for.
     return m_view->TextBetween(m_from, m_to);
 }

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QPointer>
 
-class TReportView;
+class ReportViewText;
 
 // Selected text offered to the primary selection and to drags, as text/plain. It keeps only
 // where the selection lies and builds the text when a taker asks for it, so that selecting
@@ -14,25 +14,23 @@ class TReportView;
 class TSelectionMime : public QMimeData {
     Q_OBJECT
 public:
-    TSelectionMime(const TReportView* view, starfold::TextSpot from, starfold::TextSpot to);
+    TSelectionMime(const ReportViewText& view, starfold::TextSpot from, starfold::TextSpot to);
 
     QStringList formats() const override;
     bool hasFormat(const QString& mimeType) const override;
 
     starfold::TextSpot From() const { return m_from; }
     starfold::TextSpot To() const { return m_to; }
-    // How many times the text was built for a taker.
-    int Builds() const { return m_builds; }
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
 private:
-    QPointer<const TReportView> m_view;
+    const ReportViewText* m_view;
+    QPointer<const QObject> m_viewport; // gone with the view
     quint64 m_generation;
     starfold::TextSpot m_from;
     starfold::TextSpot m_to;
-    mutable int m_builds = 0;
 
     bool Live() const;
 };

@@ -3,8 +3,12 @@
 #include "BrowseControls.h"
 #include "Controls.h"
 #include "Latin1.h"
+#include "RecordIndex.h"
 #include "ReportHeader.h"
 #include "ReportModel.h"
+#include "SelectedRecord.h"
+#include "SelectorBox.h"
+#include "SelectorRefill.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,9 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstdint>
 #include <string>
-#include <utility>
 
 using starfold::ShipTypes;
 
@@ -95,26 +97,24 @@ void TShipTypeInfoDlg::FillSelector(SelectorRefill& refill)
 
 void TShipTypeInfoDlg::ShipTypeSelectionChange()
 {
-    const std::string selected = ToReportText(ShipTypeSelection->currentText());
-
-    // Figures: a later ship type of the same name wins.
+    // Figures: of the ship types of that name, the last.
     if (starfold::HasOwnShipTypes()) {
-        for (std::int32_t i = 0; i <= starfold::LastShipType; ++i) {
-            const starfold::TShipType& type = ShipTypes[i];
-            if (type.Name != selected)
-                continue;
-            OwnerName->setText(ToQString(type.Owner));
-            DriveTech->setText(NumberText(type.Drive));
-            Attacks->setText(NumberText(type.Attacks));
-            WeapTech->setText(NumberText(type.Weapons));
-            ShieldTech->setText(NumberText(type.Shields));
-            CargoTech->setText(NumberText(type.Cargo));
-            ShipMass->setText(NumberText(type.Mass));
-            Speed->setText(NumberText(type.Speed));
-            EffectShield->setText(NumberText(type.EffectiveShield));
-            BuiltToDate->setText(NumberText(type.BuiltToDate));
-            Existing->setText(NumberText(type.Existing));
-        }
+        starfold::WalkRecords(ShipTypes, starfold::LastShipType,
+            SelectedRecord(
+                *ShipTypeSelection, ShipTypes, starfold::LastShipType, &starfold::TShipType::Name),
+            [this](const starfold::TShipType& type) {
+                OwnerName->setText(ToQString(type.Owner));
+                DriveTech->setText(NumberText(type.Drive));
+                Attacks->setText(NumberText(type.Attacks));
+                WeapTech->setText(NumberText(type.Weapons));
+                ShieldTech->setText(NumberText(type.Shields));
+                CargoTech->setText(NumberText(type.Cargo));
+                ShipMass->setText(NumberText(type.Mass));
+                Speed->setText(NumberText(type.Speed));
+                EffectShield->setText(NumberText(type.EffectiveShield));
+                BuiltToDate->setText(NumberText(type.BuiltToDate));
+                Existing->setText(NumberText(type.Existing));
+            });
     }
 
     RenameTypeBtn->setEnabled(ToReportText(OwnerName->text()) == starfold::RaceName);

@@ -3,11 +3,15 @@
 #include "BrowseControls.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "GridFill.h"
 #include "Latin1.h"
 #include "RecordIndex.h"
 #include "ReportHeader.h"
 #include "ReportModel.h"
 #include "ReportWords.h"
+#include "SelectedRecord.h"
+#include "SelectorBox.h"
+#include "SelectorRefill.h"
 #include "TextGrid.h"
 
 #include <QComboBox>
@@ -19,11 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 using starfold::Groups;
 using starfold::Systems;
@@ -180,14 +180,10 @@ void TSystemInfoDlg::SystemSelectorChange()
 {
     const std::string selected = ToReportText(SystemSelector->currentText());
 
-    // Figures: a later system of the same name wins. The selector knows which one while it
-    // reads its names from the systems of this report.
-    const std::optional<std::int64_t> record = SelectedRecord(*SystemSelector, &Systems);
-    const std::vector<std::int32_t> named = record
-        ? std::vector<std::int32_t>{static_cast<std::int32_t>(*record)}
-        : starfold::SystemsNamed(selected);
-    starfold::WalkRecords(
-        Systems, starfold::LastSystem, named, [this](const starfold::TSystem& system) {
+    // Figures: of the systems of that name, the last.
+    starfold::WalkRecords(Systems, starfold::LastSystem,
+        SelectedRecord(*SystemSelector, Systems, starfold::LastSystem, &starfold::TSystem::Name),
+        [this](const starfold::TSystem& system) {
             OwnerName->setText(ToQString(system.Owner));
             Identify->setText(NumberText(system.Number, 0));
             SystemX->setText(NumberText(system.X));

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, CsvHeaderCases,
             "Name,Number,Owner,X,Y,Size,Population,Industry,Resources,Production,Colonists,"
             "Capital,Material"},
         HeaderCase{"Groups", "groups",
-            "Number,Ships,ShipType,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Location"}),
+            "Number,Ships,ShipType,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Location,Owner"}),
     CaseName());
 
 TEST(CsvListNames, OnlyTheFourLowerCaseNames)

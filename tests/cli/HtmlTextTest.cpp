@@ -1,5 +1,5 @@
 // Report texts in the digest page: escaped for HTML text and attributes, every control
-// character replaced; and the hash that the page's policy names.
+// character replaced.
 
 #include "HtmlText.h"
 #include "TestCases.h"
@@ -10,8 +10,6 @@
 
 using starfold::cli::AppendHtmlText;
 using starfold::cli::AppendHtmlUtf8;
-using starfold::cli::Base64;
-using starfold::cli::Sha256;
 
 struct EscapeCase {
     std::string name;
@@ -56,41 +54,16 @@ TEST(HtmlUtf8Text, EscapesTextThatIsUtf8Already)
         html, "&lt;b&gt;K\xc3\xa6l\xc3\xb8 \xef\xbf\xbd\xef\xbf\xbd&amp;&quot;&#39;&lt;/b&gt;");
 }
 
+// The C1 controls end at U+009F: U+00A0 (a no-break space, byte 0xA0 of a report) and the
+// characters after it are text, in either form of a report's bytes.
+TEST(HtmlUtf8Text, KeepsTheCharactersFromTheNoBreakSpaceOn)
+{
+    std::string utf8;
+    AppendHtmlUtf8(utf8, "A\xc2\x9f|\xc2\xa0|\xc2\xa1|\xc3\xbf");
+    EXPECT_EQ(utf8, "A\xef\xbf\xbd|\xc2\xa0|\xc2\xa1|\xc3\xbf");
+    std::string bytes;
+    AppendHtmlText(bytes, "A\x9f|\xa0|\xa1|\xff");
+    EXPECT_EQ(bytes, utf8);
+}
+
 // Bytes of the digest as hexadecimal text.
-std::string Hex(const std::array<std::uint8_t, 32>& digest)
-{
-    std::string text;
-    for (const std::uint8_t byte : digest) {
-        text += "0123456789abcdef"[byte >> 4];
-        text += "0123456789abcdef"[byte & 15];
-    }
-    return text;
-}
-
-TEST(Sha256, KnownDigests)
-{
-    EXPECT_EQ(Hex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(
-        Hex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Hex(Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
-        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    // 55, 56 and 64 bytes: the length fits the last block, needs one more, or follows a whole one.
-    EXPECT_EQ(Hex(Sha256(std::string(55, 'a'))),
-        "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318");
-    EXPECT_EQ(Hex(Sha256(std::string(56, 'a'))),
-        "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a");
-    EXPECT_EQ(Hex(Sha256(std::string(64, 'a'))),
-        "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb");
-    EXPECT_EQ(Hex(Sha256(std::string(1000000, 'a'))),
-        "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-}
-
-TEST(Base64, PadsToWholeGroups)
-{
-    EXPECT_EQ(Base64(""), "");
-    EXPECT_EQ(Base64("f"), "Zg==");
-    EXPECT_EQ(Base64("fo"), "Zm8=");
-    EXPECT_EQ(Base64("foo"), "Zm9v");
-    EXPECT_EQ(Base64("foobar"), "Zm9vYmFy");
-    EXPECT_EQ(Base64("\xff\xfe"), "//4=");
-}

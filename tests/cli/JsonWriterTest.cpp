@@ -82,7 +82,7 @@ TEST_F(ModelTest, JsonOfACompleteLoad)
     EXPECT_THAT(json,
         HasSubstr(R"("groups":{"last":0,"items":[{"Number":0,"Ships":3,"ShipType":"Ray\\s",)"
                   R"("DriveTech":2,"WeaponsTech":1,"ShieldsTech":1,"CargoTech":0,)"
-                  R"("Location":"Home"}]}})"));
+                  R"("Location":"Home","Owner":"Pelt"}]}})"));
 }
 
 TEST_F(ModelTest, JsonShowsEveryRecordWhateverTheCounter)

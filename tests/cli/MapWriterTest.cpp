@@ -1,6 +1,7 @@
 #include "MapWriter.h"
 
 #include "ModelFixture.h"
+#include "OwnerColours.h"
 #include "ReportErrors.h"
 
 #include <gmock/gmock.h>
@@ -68,21 +69,41 @@ TEST_F(ModelTest, OwnerColoursAreFixedPerName)
 
 TEST_F(ModelTest, MapMatchesGroupsByNameOrNumberAsTheSystemDialogDoes)
 {
-    Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "", "Your Systems", "", "",
-        "Home 12 10 20 800 1 1 1 - 0 0 0", "Far 7.5 30 40 0 1 1 1 - 0 0 0", "", "Your Groups", "",
-        "", "1 2 Moth 1 0 0 0 - 0 0 0 - Orbit Home", "2 3 Moth 1 0 0 0 - 0 0 0 - Orbit 12",
-        "3 5 Moth 1 0 0 0 - 0 0 0 - Orbit 12.0", "4 7 Moth 1 0 0 0 - 0 0 0 - Orbit 8",
-        "5 1 Moth 1 0 0 0 - 0 0 0 - Orbit home"}));
+    Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1", "",
+        "Your Systems", "", "", "Home 12 10 20 800 1 1 1 - 0 0 0", "Far 7.5 30 40 0 1 1 1 - 0 0 0",
+        "", "Your Groups", "", "", "1 2 Moth 1 0 0 0 - 0 0 0 - Orbit Home",
+        "2 3 Moth 1 0 0 0 - 0 0 0 - Orbit 12", "3 5 Moth 1 0 0 0 - 0 0 0 - Orbit 12.0",
+        "4 7 Moth 1 0 0 0 - 0 0 0 - Orbit 8", "5 1 Moth 1 0 0 0 - 0 0 0 - Orbit home", "",
+        "Pelt Groups", "", "", "4 Wasp 1 1 1 1 a b c d e Home", "6 Wasp 1 1 1 1 a b c d e 8"}));
     const std::string map = Map();
     // Home by name and by number 12 (not "12.0"); Far by its number shown without decimals.
+    // The own race's groups and the other races' are markers of their own.
     EXPECT_THAT(map,
         HasSubstr("<g class=\"system\" data-number=\"12\" data-owner=\"Quor\"><title>Home #12, "
                   "Quor, size 800</title>"));
     EXPECT_THAT(map,
-        HasSubstr("<title>5 ships in 2 groups</title></path></g>\n<g class=\"system\" "
-                  "data-number=\"7.5\""));
-    EXPECT_THAT(map, HasSubstr("<title>7 ships in 1 group</title></path></g>\n</g>"));
+        HasSubstr("<title>5 ships in 2 groups of Quor</title></path><path class=\"group other\""));
+    EXPECT_THAT(map,
+        HasSubstr("<title>4 ships in 1 group of other races</title></path></g>\n"
+                  "<g class=\"system\" data-number=\"7.5\""));
+    EXPECT_THAT(map,
+        HasSubstr("<title>7 ships in 1 group of Quor</title></path><path class=\"group other\""));
+    EXPECT_THAT(
+        map, HasSubstr("<title>6 ships in 1 group of other races</title></path></g>\n</g>"));
     EXPECT_THAT(map, HasSubstr("<title>Lantern - Quor - Turn 5</title>"));
+    EXPECT_THAT(map, HasSubstr("<g class=\"legend-group own\">"));
+    EXPECT_THAT(map, HasSubstr("<g class=\"legend-group other\">"));
+}
+
+TEST_F(ModelTest, MapLegendShowsOnlyTheKindsOfGroupMarkerItHolds)
+{
+    Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1", "",
+        "Your Systems", "", "", "Home 12 10 20 800 1 1 1 - 0 0 0", "", "Pelt Groups", "", "",
+        "4 Wasp 1 1 1 1 a b c d e Home"}));
+    const std::string map = Map();
+    EXPECT_THAT(map, Not(HasSubstr("class=\"group own\"")));
+    EXPECT_THAT(map, Not(HasSubstr("class=\"legend-group own\"")));
+    EXPECT_THAT(map, HasSubstr("<g class=\"legend-group other\">"));
 }
 
 TEST_F(ModelTest, MapOfACounterBeyondItsListIsTheListIndexErrorAndNothingWritten)

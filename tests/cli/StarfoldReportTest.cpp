@@ -128,11 +128,11 @@ const std::string kChangesNew = "tests/data/changes-new.txt";
 const std::string kFirstGroups
     = R"("groups":{"last":2,"items":[)"
       R"({"Number":0,"Ships":2,"ShipType":"Moth","DriveTech":1.5,"WeaponsTech":0,)"
-      R"("ShieldsTech":0,"CargoTech":0,"Location":"Quorra"},)"
+      R"("ShieldsTech":0,"CargoTech":0,"Location":"Quorra","Owner":"Quor"},)"
       R"({"Number":0,"Ships":1,"ShipType":"Moth","DriveTech":1.5,"WeaponsTech":0,)"
-      R"("ShieldsTech":0,"CargoTech":0,"Location":"Lisk"},)"
+      R"("ShieldsTech":0,"CargoTech":0,"Location":"Lisk","Owner":"Quor"},)"
       R"({"Number":0,"Ships":4,"ShipType":"Moth","DriveTech":1.5,"WeaponsTech":0,)"
-      R"("ShieldsTech":0,"CargoTech":0,"Location":"11"}]}})";
+      R"("ShieldsTech":0,"CargoTech":0,"Location":"11","Owner":"Quor"}]}})";
 
 } // namespace
 
@@ -190,12 +190,12 @@ TEST(StarfoldReport, EachLoadStartsFromTheStateTheLastOneLeft)
     EXPECT_EQ(lines[2], missing + lines[1].substr(before.size()));
 
     // The groups load stopped at its first row: the list holds that one partly filled
-    // record, and the counter still says 2.
+    // record, its owner set before its words, and the counter still says 2.
     EXPECT_THAT(lines[3], HasSubstr(R"("systems":{"last":-1,"items":[]},)"));
     EXPECT_THAT(lines[3],
         HasSubstr(R"("groups":{"last":2,"items":[{"Number":0,"Ships":2,"ShipType":"Moth",)"
                   R"("DriveTech":1.5,"WeaponsTech":0,"ShieldsTech":0,"CargoTech":0,)"
-                  R"("Location":""}]}})"));
+                  R"("Location":"","Owner":"Quor"}]}})"));
 }
 
 TEST(StarfoldReport, CsvOfTheListAfterTheLastLoad)
@@ -273,15 +273,16 @@ TEST_P(StarfoldReportSummaryWalks, TheBatchGoesOnAfterAStoppedWalk)
     EXPECT_THAT(run.out.substr(stopped, third - stopped),
         HasSubstr("\nGroups (last 2, 1 in the list)\n"
                   " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
-                  "Location\n"
-                  "      0        2  Moth           1.50         0.00         0.00       0.00  \n"
+                  "Location  Owner\n"
+                  "      0        2  Moth           1.50         0.00         0.00       0.00  "
+                  "          Quor\n"
                   "The walk stopped at index 1: List index out of bounds.\n\n"));
     EXPECT_THAT(run.out.substr(third),
         HasSubstr("\n3 groups\n"
                   " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
-                  "Location\n"
+                  "Location  Owner\n"
                   "      0        2  Moth           1.50         0.00         0.00       0.00  "
-                  "Quorra\n"));
+                  "Quorra    Quor\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarfoldReportSummaryWalks,
@@ -509,16 +510,25 @@ TEST(StarfoldReport, MapOfTheExampleReport)
             " data-owner=\"Selmari\"", " data-owner=\"Drusk\"", " data-owner=\"Uninhabited\"",
             " data-owner=\"Unknown\""}));
 
-    // Groups located by name (Ixhome) and by number (117, where two races' groups are).
-    EXPECT_EQ(XPath(svg, "count(//*[@class='groups'])"), std::vector<std::string>{"13"});
-    const auto groupsAt = [&svg](const std::string& number) {
+    // Groups located by name (Ixhome, Caldera) and by number (117), the own race's and the other
+    // races' apart where both are.
+    EXPECT_EQ(XPath(svg, "count(//*[@class='group own'])"), std::vector<std::string>{"9"});
+    EXPECT_EQ(XPath(svg, "count(//*[@class='group other'])"), std::vector<std::string>{"6"});
+    const auto groupsAt = [&svg](const std::string& number, const std::string& kind) {
         return XPath(svg,
-            "string(//*[@class='system'][@data-number='" + number
-                + "']/*[@class='groups']/*[local-name()='title'])");
+            "string(//*[@class='system'][@data-number='" + number + "']/*[@class='group " + kind
+                + "']/*[local-name()='title'])");
     };
-    EXPECT_EQ(groupsAt("23"), std::vector<std::string>{"9 ships in 3 groups"});
-    EXPECT_EQ(groupsAt("117"), std::vector<std::string>{"5 ships in 2 groups"});
-    EXPECT_EQ(groupsAt("183"), std::vector<std::string>{"1 ship in 1 group"});
+    EXPECT_EQ(groupsAt("23", "own"), std::vector<std::string>{"9 ships in 3 groups of Ixion"});
+    EXPECT_EQ(groupsAt("23", "other"), std::vector<std::string>{""});
+    EXPECT_EQ(groupsAt("57", "own"), std::vector<std::string>{"2 ships in 1 group of Ixion"});
+    EXPECT_EQ(
+        groupsAt("57", "other"), std::vector<std::string>{"4 ships in 1 group of other races"});
+    EXPECT_EQ(groupsAt("117", "own"), std::vector<std::string>{"2 ships in 1 group of Ixion"});
+    EXPECT_EQ(
+        groupsAt("117", "other"), std::vector<std::string>{"3 ships in 1 group of other races"});
+    EXPECT_EQ(
+        groupsAt("183", "other"), std::vector<std::string>{"1 ship in 1 group of other races"});
     ::unlink(svg.c_str());
 }
 
@@ -656,13 +666,60 @@ TEST(StarfoldReportHistory, EmpiresOfTheExampleSeriesAsCsv)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, ReadFile(STARFOLD_SOURCE_DIR "/tests/cli/data/history-empires.csv"));
     EXPECT_THAT(run.out,
-        StartsWith("Turn,Name,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Planets,Population,"
-                   "Industry,Size,ShipTypes\r\n"
-                   "11,Ixion,2.2,1.7,1.65,1.1,6,2097.72,1511.2,4159.38,6\r\n"));
+        StartsWith(
+            "Turn,Name,DriveTech,WeaponsTech,ShieldsTech,CargoTech,Population,Industry,"
+            "Planets,Relation,Votes,PlanetsSeen,PopulationSeen,IndustrySeen,SizeSeen,"
+            "ShipTypes\r\n"
+            "11,Ixion,2.2,1.7,1.65,1.1,2097.31,1502.28,6,-,2.1,6,2097.72,1511.2,4159.38,6\r\n"));
+    // The players table's own figures beside what the report lists: Velquon has 5 planets
+    // and none of them is listed.
     EXPECT_THAT(run.out,
-        HasSubstr("\r\n13,Korvath,2.85,2.1,1.9,1,4,2121.75,1736.5800000000002,2927.75,5\r\n"));
-    EXPECT_THAT(run.out, HasSubstr("\r\n12,Orenthal,1.4,1,1.1,1,0,0,0,0,0\r\n"));
+        HasSubstr("\r\n13,Velquon,1.7,1.25,1.3,1.85,991.4,545.1,5,Peace,0.99,0,0,0,0,0\r\n"));
+    // The sums are exact decimals of the report's figures, where the doubles' sums are
+    // 1191.8700000000001, 1736.5800000000002 and 4331.4800000000005.
+    EXPECT_THAT(run.out,
+        HasSubstr("\r\n11,Selmari,1.95,1.35,1.95,1.5,1702.66,1101.2,8,Peace,1.7,2,1191.87,932.4,"
+                  "1468.3,3\r\n"));
+    EXPECT_THAT(run.out,
+        HasSubstr("\r\n13,Korvath,2.85,2.1,1.9,1,2705.93,2034.76,10,War,2.71,4,2121.75,1736.58,"
+                  "2927.75,5\r\n"));
+    EXPECT_THAT(run.out,
+        HasSubstr("\r\n13,Ixion,2.35,1.95,1.65,1.2,2210.4,1571.93,7,-,2.21,7,1593.95,1141.9,"
+                  "4331.48,8\r\n"));
+    // The pseudo-empires have no figures of their own, only what is listed for them.
+    EXPECT_THAT(run.out, HasSubstr("\r\n11,Uninhabited,0,0,0,0,,,,,,5,0,0,2055,0\r\n"));
+    EXPECT_THAT(
+        run.out, HasSubstr("\r\n12,Orenthal,1.4,1,1.1,1,412.77,205,3,Peace,0.41,0,0,0,0,0\r\n"));
     EXPECT_THAT(run.out, Not(HasSubstr("13,Orenthal")));
+}
+
+TEST(StarfoldReportHistory, EmpiresAsJsonLinesHoldEveryColumnAndNullWhereTheReportGivesNone)
+{
+    std::vector<std::string> args{"--history", "empires", "--json"};
+    args.insert(args.end(), kSeries.begin(), kSeries.end());
+    const RunResult run = RunReport(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u + 8u + 7u);
+    EXPECT_THAT(lines,
+        ::testing::Contains(
+            R"({"Turn":13,"Name":"Velquon","DriveTech":1.7,"WeaponsTech":1.25,"ShieldsTech":1.3,)"
+            R"("CargoTech":1.85,"Population":991.4,"Industry":545.1,"Planets":5,)"
+            R"("Relation":"Peace","Votes":0.99,"PlanetsSeen":0,"PopulationSeen":0,)"
+            R"("IndustrySeen":0,"SizeSeen":0,"ShipTypes":0})"));
+    EXPECT_EQ(lines.back(),
+        R"({"Turn":13,"Name":"Unknown","DriveTech":0,"WeaponsTech":0,"ShieldsTech":0,)"
+        R"("CargoTech":0,"Population":null,"Industry":null,"Planets":null,"Relation":null,)"
+        R"("Votes":null,"PlanetsSeen":8,"PopulationSeen":0,"IndustrySeen":0,"SizeSeen":0,)"
+        R"("ShipTypes":0})");
+}
+
+TEST(StarfoldReportHistory, APlayersTableWithoutTheFiguresLeavesTheirColumnsEmpty)
+{
+    const RunResult run = RunReport({"--history", "empires", kFirst});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("\r\n7,Quor,1.5,1,1.25,1,,,,,,3,700,300,1120,1\r\n"));
 }
 
 TEST(StarfoldReportHistory, SystemsOfTheExampleSeriesAsJsonLines)
@@ -755,7 +812,10 @@ TEST(StarfoldReportDigest, OnePageAboutTheLatestTurn)
     EXPECT_THAT(run.out, StartsWith("<!DOCTYPE html>\n"));
     EXPECT_THAT(run.out, HasSubstr("<title>Tarn - Ixion - Turn 12</title>"));
     EXPECT_THAT(run.out, HasSubstr("<h2>Changes since turn 11</h2>"));
-    EXPECT_THAT(run.out, HasSubstr("<li>#172 Orrin  Owner Uninhabited -&gt; Ixion</li>"));
+    EXPECT_THAT(run.out,
+        HasSubstr("<h3>Systems you gained</h3>\n<ul class=\"changes\">\n<li><a "
+                  "class=\"system-link\" href=\"#system-172\">#172 Orrin</a>: Uninhabited "
+                  "\xe2\x86\x92 Ixion</li>"));
     EXPECT_THAT(run.out, Not(HasSubstr("<?xml")));
     EXPECT_THAT(run.out, Not(HasSubstr("unsafe-inline")));
 }

@@ -107,9 +107,9 @@ TEST_F(ModelTest, SummaryStopsAtACounterBeyondItsList)
                             "\n"
                             "Groups (last 1, 1 in the list)\n"
                             " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  "
-                            "CargoTech  Location\n"
+                            "CargoTech  Location  Owner\n"
                             "      0        2  Moth           1.50         0.00         0.00       "
-                            "0.00  \n"
+                            "0.00            Quor\n"
                             "The walk stopped at index 1: List index out of bounds.\n"));
 }
 
@@ -130,9 +130,9 @@ TEST_F(ModelTest, SummaryShowsCountsAndIdentitiesAsWholeNumbersUnlessTheyAreNot)
     EXPECT_THAT(summary,
         HasSubstr("\n2 groups\n"
                   " Number    Ships  ShipType  DriveTech  WeaponsTech  ShieldsTech  CargoTech  "
-                  "Location\n"
+                  "Location  Owner\n"
                   "      0        2  Moth           1.50         0.00         0.00       0.00  "
-                  "Home\n"
+                  "Home      Quor\n"
                   "      0     2.50  Wasp           1.00         0.00         0.00       0.00  "
-                  "7\n"));
+                  "7         Quor\n"));
 }

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 using starfold::ReportError;
 using starfold::cli::ChooseSeries;
+using starfold::cli::LastTurnCandidates;
 using starfold::cli::TurnFile;
 using starfold::cli::TurnSeries;
 using starfold::cli::WholeTurnNumber;
@@ -108,6 +111,35 @@ INSTANTIATE_TEST_SUITE_P(Selection, ChooseSeriesTest,
             {{0, "Cannot open file a"}, {1, "no turn number"}}},
         SeriesCase{"NoFileAtAll", {}, {}, {}}),
     CaseName());
+
+// Whoever holds the models of the candidates alone, dropping the others as the FILEs load, still
+// holds the last two turns of the series in the end, for every case above.
+TEST_P(ChooseSeriesTest, TheLastTwoTurnsAreCandidatesFromTheirLoadOn)
+{
+    const SeriesCase& c = GetParam();
+    const std::vector<std::size_t> last(
+        c.series.end() - std::min<std::ptrdiff_t>(2, std::ssize(c.series)), c.series.end());
+    std::set<std::size_t> held;
+    for (std::size_t loaded = 1; loaded <= c.files.size(); ++loaded) {
+        const std::vector<TurnFile> soFar(c.files.begin(), c.files.begin() + loaded);
+        const std::vector<std::size_t> candidates = LastTurnCandidates(soFar, 2);
+        // Only what was held or is the FILE just loaded can be held on.
+        for (const std::size_t i : candidates)
+            EXPECT_TRUE(held.contains(i) || i == loaded - 1) << c.name << " " << i;
+        held = std::set<std::size_t>(candidates.begin(), candidates.end());
+    }
+    for (const std::size_t i : last)
+        EXPECT_TRUE(held.contains(i)) << i;
+}
+
+TEST(LastTurnCandidates, TheTwoHighestOfEachGameAndRace)
+{
+    const std::vector<TurnFile> files{Turn("Tarn", "Ixion", "11"), Turn("Vale", "Ixion", "5"),
+        Turn("Tarn", "Ixion", "13"), Turn("Tarn", "Ixion", "012"), Turn("Tarn", "Ixion", "12"),
+        Stopped("Cannot open file x"), Turn("Tarn", "Ixion", "x")};
+    EXPECT_EQ(LastTurnCandidates(files, 2), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(LastTurnCandidates(files, 1), (std::vector<std::size_t>{1, 2}));
+}
 
 TEST(WholeTurnNumber, DigitsOnlyWithoutTheirLeadingZeros)
 {

@@ -90,6 +90,20 @@ TEST_F(ModelTest, TheQueriesAnswerForTheReportLoadedLast)
     EXPECT_EQ(GroupsAt("Home", "3"), Ids{});
 }
 
+TEST_F(ModelTest, TheQueriesOfAHeldReportAnswerForIt)
+{
+    Load(kReport);
+    const ReportModel held = TakeReportModel();
+    Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1", "",
+        "Pelt Systems", "", "", "Near 5 0 0 1 1 1 1 - 0 0 0", "", "Pelt Ship Types", "", "",
+        "Raider 10 2 6 5 0"}));
+    EXPECT_EQ(Indices(SystemsOwnedBy(held, "Pelt")), (Ids{3, 4}));
+    EXPECT_EQ(Indices(SystemsOwnedBy(held, "Quor")), (Ids{0, 1, 2}));
+    EXPECT_EQ(Indices(ShipTypesOwnedBy(held, "Pelt")), Ids{});
+    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{0}));
+    EXPECT_EQ(Indices(ShipTypesOwnedBy(CurrentReportModel(), "Pelt")), (Ids{0}));
+}
+
 TEST_F(ModelTest, AWalkOfQueriedRecordsStopsWhereAWalkOfTheListWould)
 {
     Load(kReport);

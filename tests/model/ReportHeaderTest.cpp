@@ -1,5 +1,11 @@
 #include "ModelFixture.h"
 
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 using namespace starfold;
 
 namespace {
@@ -38,34 +44,112 @@ TEST_F(ModelTest, HeaderOnLineZeroOrMissingReadsLineZero)
     EXPECT_EQ(TurnNumber, "");
 }
 
+namespace {
+
+// An option's "on" line as a report prints it, and the flag it sets.
+struct OptionLine {
+    const char* name;
+    std::string_view line;
+    bool TReportOptions::*flag;
+};
+
+constexpr OptionLine kOptionLines[] = {
+    {"FullReport", "Full reports (F) on", &TReportOptions::FullReport},
+    {"Forecast", "Forecast         on", &TReportOptions::Forecast},
+    {"LongForecasts", "Long forecasts    on", &TReportOptions::LongForecasts},
+    {"MapPrinting", "Map printing     on", &TReportOptions::MapPrinting},
+    {"Production", "Production       on", &TReportOptions::Production},
+    {"TechProduction", "TechProd         on", &TReportOptions::TechProduction},
+    {"SmartMap", "Smartmap         on", &TReportOptions::SmartMap},
+    {"UnknownListing", "Unknown          on", &TReportOptions::UnknownListing},
+    {"BattleSummary", "Battlesum        on", &TReportOptions::BattleSummary},
+    {"LongBattle", "Longbattle       on", &TReportOptions::LongBattle},
+    {"BattleMass", "Battlemass       on", &TReportOptions::BattleMass},
+    {"BombSummary", "Bombsum          on", &TReportOptions::BombSummary},
+    {"Techs", "Techs            on", &TReportOptions::Techs},
+    {"SortGroups", "Sortgroups       on", &TReportOptions::SortGroups},
+    {"SortPlanets", "Sortplanets      on", &TReportOptions::SortPlanets},
+    {"TechPlus", "Techplus         on", &TReportOptions::TechPlus},
+    {"AutoUnload", "Autounload       on", &TReportOptions::AutoUnload},
+    {"UpgradeCost", "Upgradecost      on", &TReportOptions::UpgradeCost},
+    {"FullType", "FullType         on", &TReportOptions::FullType},
+    {"ShortInt", "Shortint         on", &TReportOptions::ShortInt},
+    {"ShowOpts", "Showopts         on", &TReportOptions::ShowOpts},
+    {"UnsafeMax", "Unsafemax        on", &TReportOptions::UnsafeMax},
+    {"UnsafeBreak", "Unsafebreak      on", &TReportOptions::UnsafeBreak},
+    {"ShowFrom", "Showfrom         on", &TReportOptions::ShowFrom},
+    {"SysMass", "Sysmass          on", &TReportOptions::SysMass},
+    {"twocol", "twocol           on", &TReportOptions::twocol},
+    {"Cartesian", "Cartesian        on", &TReportOptions::Cartesian},
+    {"Pedantic", "Pedantic         on", &TReportOptions::Pedantic},
+};
+
+void PrintTo(const OptionLine& option, std::ostream* out) { *out << '"' << option.line << '"'; }
+
+// The names of the flags that are set, in flag order.
+std::vector<std::string> SetFlags()
+{
+    std::vector<std::string> set;
+    for (const OptionLine& option : kOptionLines) {
+        if (ReportOptions.*option.flag)
+            set.emplace_back(option.name);
+    }
+    return set;
+}
+
+using Flags = std::vector<std::string>;
+
+} // namespace
+
 TEST_F(ModelTest, OptionsNeedTheShowoptsGate)
 {
     Use(Report({kHeader, "Forecast         on", "twocol           on"}));
     PrepareReport();
-    for (const OptionInfo& option : kOptionTable)
-        EXPECT_FALSE(ReportOptions.*option.Flag) << option.Name;
+    EXPECT_EQ(SetFlags(), Flags{});
 
     Use(Report({kHeader, "xx Forecast         on", "Showopts         on", "Long forecasts   on",
         "Techs           on", "TechPlus         on", "twocol           on"}));
     PrepareReport();
-    for (const OptionInfo& option : kOptionTable) {
-        const bool expected
-            = option.Name == "ShowOpts" || option.Name == "Forecast" || option.Name == "twocol";
-        EXPECT_EQ(ReportOptions.*option.Flag, expected) << option.Name;
-    }
+    EXPECT_EQ(SetFlags(), (Flags{"Forecast", "ShowOpts", "twocol"}));
 }
+
+class OptionLineCases : public ModelTest, public ::testing::WithParamInterface<OptionLine> { };
+
+// Each option's line behind the gate sets its own flag and no other.
+TEST_P(OptionLineCases, SetsItsOwnFlagOnly)
+{
+    Use(Report({kHeader, "Showopts         on", GetParam().line}));
+    PrepareReport();
+    Flags expected;
+    for (const OptionLine& option : kOptionLines) {
+        if (option.flag == GetParam().flag || option.flag == &TReportOptions::ShowOpts)
+            expected.emplace_back(option.name);
+    }
+    EXPECT_EQ(SetFlags(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, OptionLineCases, ::testing::ValuesIn(kOptionLines),
+    [](const ::testing::TestParamInfo<OptionLine>& row) { return std::string(row.param.name); });
 
 TEST_F(ModelTest, EveryOptionLineSetsItsFlag)
 {
     std::string text = Report({kHeader});
-    for (const OptionInfo& option : kOptionTable)
-        text += std::string(option.Text) + "\n";
+    for (const OptionLine& option : kOptionLines)
+        text += std::string(option.line) + "\n";
     text += "Full Report on System 1\n";
     Use(text);
     PrepareReport();
-    for (const OptionInfo& option : kOptionTable)
-        EXPECT_TRUE(ReportOptions.*option.Flag) << option.Name;
-    EXPECT_EQ(kOptionTable[2].Text.size(), 20u); // "Long forecasts    on"
+    EXPECT_EQ(SetFlags().size(), std::size(kOptionLines));
+}
+
+// A line that differs from an option's in spacing, letter case or its last word sets nothing.
+TEST_F(ModelTest, NearlyAnOptionLineSetsNothing)
+{
+    Use(Report({kHeader, "Showopts         on", "Long forecasts   on", "Long forecasts     on",
+        "forecast         on", "Forecast         off", "Techs           on",
+        "Sysmass         on"}));
+    PrepareReport();
+    EXPECT_EQ(SetFlags(), Flags{"ShowOpts"});
 }
 
 TEST_F(ModelTest, FullReportsLimitTheSearchesToTheLinesBeforeTheMarker)

@@ -145,11 +145,16 @@ TEST_F(ModelTest, GroupsOwnThenOtherRaces)
         "", "", "2 Freighter 2.40 0 1.90 1.00 x y z w v Dunmere", "3 Drone 1 1 1 1 x y z w v"}));
     ASSERT_EQ(Groups.Count(), 6);
     EXPECT_EQ(LastGroup, 5);
-    const std::vector<std::pair<std::string, std::string>> expected{{"Drone", "Ixhome"},
-        {"Scout", "117"}, {"Scout", ""}, {"Freighter", "Dunmere"}, {"Drone", ""}, {"Maul", "183"}};
+    struct Expected {
+        std::string_view shipType, location, owner;
+    };
+    const std::vector<Expected> expected{{"Drone", "Ixhome", "Ixion"}, {"Scout", "117", "Ixion"},
+        {"Scout", "", "Ixion"}, {"Freighter", "Dunmere", "Korvath"}, {"Drone", "", "Korvath"},
+        {"Maul", "183", "Drusk"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(Groups[i].ShipType, expected[i].first) << i;
-        EXPECT_EQ(Groups[i].Location, expected[i].second) << i;
+        EXPECT_EQ(Groups[i].ShipType, expected[i].shipType) << i;
+        EXPECT_EQ(Groups[i].Location, expected[i].location) << i;
+        EXPECT_EQ(Groups[i].Owner, expected[i].owner) << i;
         EXPECT_EQ(Groups[i].Number, 0) << i;
     }
     EXPECT_EQ(Groups[0].Ships, 3);
@@ -159,6 +164,52 @@ TEST_F(ModelTest, GroupsOwnThenOtherRaces)
     EXPECT_EQ(Groups[0].CargoTech, 1);
     EXPECT_EQ(Groups[3].Ships, 2);
     EXPECT_EQ(Groups[3].ShieldsTech, 1.9);
+}
+
+// A row that stops the load keeps the owner of its table: the owner is set before any word.
+struct StoppedGroupCase {
+    std::string name;
+    std::string report;
+    std::string_view owner;
+};
+
+class StoppedGroupRow : public ModelTest,
+                        public ::testing::WithParamInterface<StoppedGroupCase> { };
+
+TEST_P(StoppedGroupRow, KeepsItsOwner)
+{
+    EXPECT_THROW(Load(GetParam().report), ConversionError);
+    ASSERT_EQ(Groups.Count(), 2);
+    EXPECT_EQ(Groups[1].Owner, GetParam().owner);
+    EXPECT_EQ(Groups[1].Ships, 0); // the bad word is the row's first number
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnAndOtherTables, StoppedGroupRow,
+    ::testing::Values(
+        StoppedGroupCase{"Own",
+            Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "", "Your Groups", "",
+                "", "1 3 Drone 1 1 1 1 a b c d e f X", "1 x Drone 1 1 1 1 a b c d e f X"}),
+            "Ixion"},
+        StoppedGroupCase{"Other",
+            Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "Zorg 1 1 1 1", "",
+                "Your Groups", "", "", "1 3 Drone 1 1 1 1 a b c d e f X", "", "Zorg Groups", "", "",
+                "x Raider 1 1 1 1 a b c d e X"}),
+            "Zorg"}),
+    CaseName());
+
+TEST_F(ModelTest, OwnGroupsKeepTheirOwnerAfterTheModelMoves)
+{
+    // The own groups' owner views a copy of RaceName that the list keeps, not the model's
+    // string, which a move of the model or the next load replaces.
+    Load(Report({kHeader, "Status of Players", "", "", "Ixion 1 1 1 1", "", "Your Groups", "", "",
+        "1 3 Drone 1 1 1 1 a b c d e f X"}));
+    ASSERT_EQ(Groups.Count(), 1);
+    const RecordList<TGroup> held = Groups;
+    ReportModel taken = TakeReportModel();
+    UseReportModel(std::move(taken));
+    Load(Report({"Blind Nebrix game Tarn Report for Zorg, Turn 13", "Status of Players", "", "",
+        "Zorg 1 1 1 1"}));
+    EXPECT_EQ(held[0].Owner, "Ixion");
 }
 
 TEST_F(ModelTest, ALineOfBlanksAfterATableIsARow)

@@ -84,7 +84,7 @@ private slots:
             QVERIFY2(label, qPrintable(name));
             QCOMPARE(label->text(), text);
         }
-        QVERIFY(GameInfoDlg->GameName->font().bold());
+        QVERIFY(GameInfoDlg->GameNameLabel->font().bold());
         QVERIFY(!GameInfoDlg->RaceName->isEnabled());
         QVERIFY(!GameInfoDlg->Password->isEnabled());
         QCOMPARE(GameInfoDlg->Button1->text(), QStringLiteral("Change Name"));
@@ -213,10 +213,10 @@ private slots:
         QFETCH(QString, turn);
         Open(report);
         ShowGameInfo([&] {
-            QCOMPARE(GameInfoDlg->GameName->text(), game);
+            QCOMPARE(GameInfoDlg->GameNameLabel->text(), game);
             QCOMPARE(GameInfoDlg->RaceName->text(), race);
             QCOMPARE(GameInfoDlg->TurnNum->text(), turn);
-            QCOMPARE(GameInfoDlg->GameName->textFormat(), Qt::PlainText);
+            QCOMPARE(GameInfoDlg->GameNameLabel->textFormat(), Qt::PlainText);
             QCOMPARE(GameInfoDlg->TurnNum->textFormat(), Qt::PlainText);
             QVERIFY(GameInfoDlg->Password->text().isEmpty());
         });

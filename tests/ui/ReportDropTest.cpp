@@ -2,7 +2,8 @@
 // the loading sequence of File > Open, with its results and error reports; anything else is
 // refused while it is dragged and changes nothing. The drag events go to the main window's
 // window, which hands them to the widget under the point (over the report view), as a
-// desktop's drag does. The functions run in order over one set of windows.
+// desktop's drag does. Each function starts from the windows as start-up creates them, with
+// no report loaded.
 #include "ViewerTestSupport.h"
 
 #include "Latin1.h"
@@ -113,6 +114,13 @@ QStringList DialogState()
         name ? name->text() : QStringLiteral("no name field")};
 }
 
+// Drops the example report, as the cases that start from a loaded report do first.
+bool DropExample()
+{
+    const DropSeen seen = Drop(*Urls({QUrl::fromLocalFile(kExample)}));
+    return seen.dropAccepted && !seen.error.shown && MainDlg->windowTitle() == kExampleCaption;
+}
+
 bool ReportCommandsEnabled()
 {
     return MainDlg->Empires1->isEnabled() && MainDlg->GameInfo1->isEnabled()
@@ -135,15 +143,20 @@ private:
     QStringList m_dialogState;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void init()
     {
-        QVERIFY(m_dir.isValid());
+        starfold::ResetReportModel();
         StartViewer();
         // A folder of the dialog's own, which no drop may change.
         MainDlg->OpenDialog1->setDirectory(m_dir.path());
         m_dialogState = DialogState();
     }
-    void cleanupTestCase() { FreeForms(); }
+    void cleanup()
+    {
+        FreeForms();
+        starfold::ResetReportModel();
+    }
 
     void theViewLeavesDropsToTheWindow()
     {
@@ -230,6 +243,7 @@ private slots:
     // and the caption keep the report before.
     void aDroppedFileThatCannotBeReadChangesNothing()
     {
+        QVERIFY(DropExample());
         const QString path = QDir(m_dir.path()).filePath(QStringLiteral("gone.txt"));
         const auto loads = starfold::ReportLoadCount();
         const QString text = MainDlg->CurRpt->Text();
@@ -254,6 +268,7 @@ private slots:
     // the caption keeps the one before, the groups are still the earlier report's.
     void aDroppedReportWithABadNumber()
     {
+        QVERIFY(DropExample());
         const auto groups = starfold::Groups.Count();
         QVERIFY(groups > 0);
         const QString path

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QtMath>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +46,22 @@ QString Latin1(const std::string& bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// The view with the primary selection and the drag loop replaced by records: offscreen there
-// is neither.
-class TRecordingView : public TReportView {
+// The view that counts how many times a text between two places was built, for itself or for
+// an offer of its selection.
+class TCountingView : public TReportView {
+public:
+    mutable int TextBuilds = 0;
+
+    QString TextBetween(Spot from, Spot to) const override
+    {
+        ++TextBuilds;
+        return TReportView::TextBetween(from, to);
+    }
+};
+
+// The counting view with the primary selection and the drag loop replaced by records:
+// offscreen there is neither.
+class TRecordingView : public TCountingView {
 public:
     std::vector<std::unique_ptr<TSelectionMime>> Offers;
     struct Drag {
@@ -64,7 +76,7 @@ protected:
     {
         auto* offer = qobject_cast<TSelectionMime*>(drag->mimeData());
         if (offer)
-            Drags.append(Drag{offer->Builds(), offer->text()});
+            Drags.append(Drag{TextBuilds, offer->text()});
         return Qt::CopyAction;
     }
 };
@@ -225,10 +237,6 @@ private slots:
     void theSelectionIsOfferedUnbuilt()
     {
         const auto& offers = m_view->Offers;
-        const auto unbuilt = [&offers] {
-            return std::all_of(offers.begin(), offers.end(),
-                [](const std::unique_ptr<TSelectionMime>& offer) { return offer->Builds() == 0; });
-        };
         // Moves without Shift and clicks select nothing: nothing is offered.
         QTest::keyClick(m_view, Qt::Key_Down);
         QTest::keyClick(m_view, Qt::Key_End);
@@ -244,14 +252,14 @@ private slots:
         QTest::mouseRelease(area, Qt::LeftButton, {}, PointOf(Spot{2, 5}));
         QTest::mouseDClick(area, Qt::LeftButton, {}, PointOf(Spot{0, 8}));
         QCOMPARE(offers.size(), 5u);
-        QVERIFY(unbuilt());
+        QCOMPARE(m_view->TextBuilds, 0);
         QCOMPARE(offers[0]->From(), (Spot{2, 3}));
         QCOMPARE(offers[0]->To(), (Spot{204, 20}));
         QCOMPARE(offers[2]->From(), (Spot{0, 0}));
         // Asked for, an offer gives the text of its selection, as characters and as UTF-8.
         QCOMPARE(offers[3]->formats(), QStringList{QStringLiteral("text/plain")});
         QCOMPARE(offers[3]->text(), QStringLiteral("Status of Players\nIxion"));
-        QCOMPARE(offers[3]->Builds(), 1);
+        QCOMPARE(m_view->TextBuilds, 1);
         QCOMPARE(offers[4]->text(), m_view->SelectedText());
         QCOMPARE(offers[4]->text(), QStringLiteral("Nebrix"));
         const starfold::LineStore accented("caf\xe9 cr\xe8me\n"s);
@@ -271,15 +279,15 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard->supportsSelection())
             QSKIP("no primary selection on this platform");
-        TReportView view;
+        TCountingView view;
         view.SetLines(&m_lines);
         view.SelectAll();
         const QPointer<const TSelectionMime> offer
             = qobject_cast<const TSelectionMime*>(clipboard->mimeData(QClipboard::Selection));
         QVERIFY(offer);
-        QCOMPARE(offer->Builds(), 0);
+        QCOMPARE(view.TextBuilds, 0);
         QCOMPARE(clipboard->text(QClipboard::Selection), Latin1(Report()).chopped(1));
-        QCOMPARE(offer->Builds(), 1);
+        QCOMPARE(view.TextBuilds, 1);
         const starfold::LineStore other("other\n"s);
         view.SetLines(&other);
         QVERIFY(offer.isNull());
@@ -302,13 +310,14 @@ private slots:
         QVERIFY(m_view->Drags.isEmpty());
 
         m_view->Select(Spot{0, 6}, Spot{1, 9});
+        const int builtBefore = m_view->TextBuilds;
         QTest::mousePress(area, Qt::LeftButton, {}, inside);
         QTest::mouseMove(area, inside + QPoint(1, 0)); // within the start-drag distance
         QVERIFY(m_view->Drags.isEmpty());
         QTest::mouseMove(area, away);
         QTest::mouseRelease(area, Qt::LeftButton, {}, away);
         QCOMPARE(m_view->Drags.size(), 1);
-        QCOMPARE(m_view->Drags[0].buildsAtStart, 0);
+        QCOMPARE(m_view->Drags[0].buildsAtStart, builtBefore);
         QCOMPARE(m_view->Drags[0].text, QStringLiteral("Nebrix game Tarn\nStatus of"));
         QCOMPARE(m_view->Anchor(), (Spot{0, 6}));
         QCOMPARE(m_view->Caret(), (Spot{1, 9}));

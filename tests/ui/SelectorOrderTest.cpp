@@ -1,18 +1,28 @@
-#include "BrowseControls.h"
-
 #include "Latin1.h"
 #include "ReportErrors.h"
+#include "SelectedRecord.h"
+#include "SelectorBox.h"
+#include "SelectorRefill.h"
+#include "SelectorSort.h"
 
 #include <QComboBox>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// The order the selectors promise, as QString compares: letter case aside first, then by case.
+bool SelectorLess(const QString& a, const QString& b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
 
 QStringList Entries(const QComboBox& box)
 {
@@ -117,7 +127,7 @@ void SelectorOrderTest::aRefillOfManyRecordsSortsThemAside()
         names.push_back("P" + number);
         names.push_back((i % 3 == 0 ? "p" : "Starbase\xe9") + number);
     }
-    // The widest names in the second half, which the refill's own thread reads.
+    // Wide names in both halves, which two threads sort.
     names[names.size() - 5] = "WMW\xc6WMW\xc6W";
     names[names.size() / 2 + 1] = "MMMMMMMMW";
     names[7] = "iiiiiiiiiiiiiiiiiiii";
@@ -144,12 +154,27 @@ void SelectorOrderTest::aRefillOfManyRecordsSortsThemAside()
     // Of equal names, the one added last.
     box->setCurrentIndex(
         box->findText(QStringLiteral("P0"), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    const auto record = SelectedRecord(*box, &list);
-    QVERIFY(record);
-    QCOMPARE(QString::fromStdString(std::string(list[*record].Name)), QStringLiteral("P0"));
-    for (std::size_t i = static_cast<std::size_t>(*record) + 1; i < names.size(); ++i)
+    const std::vector<std::int32_t> record
+        = SelectedRecord(*box, list, list.Count() - 1, &starfold::TSystem::Name);
+    QCOMPARE(record.size(), 1u);
+    QCOMPARE(QString::fromStdString(std::string(list[record[0]].Name)), QStringLiteral("P0"));
+    for (std::size_t i = static_cast<std::size_t>(record[0]) + 1; i < names.size(); ++i)
         QVERIFY(names[i] != "P0");
-    QVERIFY(!SelectedRecord(*box, &names));
+    // Another list, or another field, is searched by the entry's name: its last record of that
+    // name within the walk, if any.
+    starfold::RecordList<starfold::TSystem> other;
+    for (const char* name : {"P0", "Q", "P0", "P0", "R"})
+        other.Add().Name = name;
+    QCOMPARE(
+        SelectedRecord(*box, other, 4, &starfold::TSystem::Name), (std::vector<std::int32_t>{3}));
+    QCOMPARE(
+        SelectedRecord(*box, other, 2, &starfold::TSystem::Name), (std::vector<std::int32_t>{2}));
+    QCOMPARE(
+        SelectedRecord(*box, other, 9, &starfold::TSystem::Name), (std::vector<std::int32_t>{3}));
+    QCOMPARE(SelectedRecord(*box, list, list.Count() - 1, &starfold::TSystem::Owner),
+        std::vector<std::int32_t>());
+    QCOMPARE(
+        SelectedRecord(*box, other, -1, &starfold::TSystem::Name), std::vector<std::int32_t>());
     delete box;
 }
 

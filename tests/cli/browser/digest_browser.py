@@ -48,6 +48,16 @@ class Browser:
             {"features": [{"name": "prefers-color-scheme", "value": scheme}]},
         )
 
+    def viewport(self, width, height):
+        """Shows pages at width x height CSS pixels, as a phone when narrower than 500 (a
+        window cannot be made that narrow)."""
+        if width < 500:
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        else:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.driver.set_window_size(width, height)
+
     def open(self, path):
         self.driver.get("file://" + os.path.abspath(path))
 

@@ -1,20 +1,39 @@
-"""Saves the digest page as headless Chromium shows it, in the light and the dark scheme.
-Usage: digest_screenshots.py PAGE LIGHT.png DARK.png"""
+"""Saves the digest page as headless Chromium shows it: the map with a system's details in the
+light scheme and the charts in the dark one at 1280 x 900, and the map on a phone (390 x 844).
+Usage: digest_screenshots.py PAGE LIGHT.png DARK.png PHONE.png"""
 
 import sys
+import time
 
 import digest_browser
 
 
+def find(driver, name):
+    driver.execute_script("var f = document.querySelector('#map .find-system'); f.value = "
+                          "arguments[0]; f.dispatchEvent(new KeyboardEvent('keydown', "
+                          "{key: 'Enter'}))", name)
+
+
 def main():
-    page, light, dark = sys.argv[1:4]
-    with digest_browser.Browser(1280, 1000) as browser:
+    page, light, dark, phone = sys.argv[1:5]
+    with digest_browser.Browser(1280, 900) as browser:
+        driver = browser.driver
         browser.color_scheme("light")
         browser.open(page)
-        browser.driver.save_screenshot(light)
+        find(driver, "Caldera")
+        driver.execute_script("document.getElementById('map').scrollIntoView()")
+        time.sleep(0.3)
+        driver.save_screenshot(light)
         browser.color_scheme("dark")
-        browser.driver.execute_script("document.getElementById('history').scrollIntoView()")
-        browser.driver.save_screenshot(dark)
+        browser.open(page)
+        driver.execute_script("document.getElementById('history').scrollIntoView()")
+        time.sleep(0.3)
+        driver.save_screenshot(dark)
+        browser.viewport(390, 844)
+        browser.open(page)
+        driver.execute_script("document.getElementById('map').scrollIntoView()")
+        time.sleep(0.3)
+        driver.save_screenshot(phone)
 
 
 if __name__ == "__main__":

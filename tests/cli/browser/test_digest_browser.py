@@ -7,8 +7,11 @@ import os
 import unittest
 
 from selenium.common.exceptions import NoAlertPresentException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 import digest_browser
 import digest_pages
@@ -21,9 +24,12 @@ class DigestInChromium(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = digest_pages.temporary_folder()
         cls.series = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.SERIES, cls.folder.name)
-        cls.hostile = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.HOSTILE, cls.folder.name)
+        cls.hostile = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.HOSTILE_SERIES,
+                                               cls.folder.name)
         cls.long = digest_pages.make_digest(PROGRAM, SOURCE, [cls.long_report(cls.folder.name)],
                                             cls.folder.name)
+        cls.galaxy = digest_pages.make_digest(
+            PROGRAM, SOURCE, [digest_pages.galaxy_report(cls.folder.name, 2500)], cls.folder.name)
         cls.browser = digest_browser.Browser()
         cls.driver = cls.browser.driver
 
@@ -61,6 +67,13 @@ class DigestInChromium(unittest.TestCase):
         return self.js("return Array.from(document.querySelectorAll('#' + arguments[0] + "
                        "' tbody tr')).map(r => r.cells[arguments[1]].textContent)", table, index)
 
+    def assert_details(self, heading):
+        """The details of the map show the system of `heading`, once the address's change has
+        reached the page's script (a hashchange comes after the click that made it)."""
+        WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+            "var h = document.querySelector('#map-details h3'); return h && h.textContent")
+            == heading)
+
     def assert_quiet(self):
         """No console message above info, and no request but the page itself."""
         errors = [e for e in self.driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
@@ -82,7 +95,7 @@ class DigestInChromium(unittest.TestCase):
         self.open(self.series)
         ids = self.js("return Array.from(document.querySelectorAll('section')).map(s => s.id)")
         self.assertEqual(ids, ["summary", "map", "changes", "history", "empires", "systems",
-                               "shiptypes", "groups"])
+                               "shiptypes", "groups", "text"])
         # The script ran: the controls it shows are visible.
         self.assertTrue(self.driver.find_element(By.CSS_SELECTOR, "#systems .filter").is_displayed())
         self.assertEqual(self.js("return document.querySelectorAll('#map g.system').length"), 27)
@@ -90,33 +103,51 @@ class DigestInChromium(unittest.TestCase):
         # Sorting: numbers as numbers, a second click reverses, aria-sort says which.
         header = self.driver.find_element(By.XPATH, "//section[@id='systems']//th[7]/button")
         header.click()
-        population = [float(v) for v in self.column("systems", 6)]
+        cells = self.column("systems", 6)
+        population = [float(v) for v in cells if v]
         self.assertEqual(population, sorted(population))
         self.assertEqual(population[-1], 1000.0)
+        # Empty cells (what an unknown or uninhabited system's table does not give) come last.
+        self.assertEqual(cells[len(population):], [""] * (len(cells) - len(population)))
         self.assertEqual(header.find_element(By.XPATH, "..").get_attribute("aria-sort"), "ascending")
         header.click()
-        population = [float(v) for v in self.column("systems", 6)]
+        cells = self.column("systems", 6)
+        population = [float(v) for v in cells if v]
         self.assertEqual(population, sorted(population, reverse=True))
+        self.assertEqual(cells[len(population):], [""] * (len(cells) - len(population)))
         self.assertEqual(header.find_element(By.XPATH, "..").get_attribute("aria-sort"), "descending")
         name = self.driver.find_element(By.XPATH, "//section[@id='empires']//th[1]/button")
         name.click()
         self.assertEqual(self.column("empires", 0), ["Drusk", "Ixion", "Korvath", "Selmari",
-                                                     "Uninhabited", "Unknown", "Velquon"])
+                                                     "Velquon"])
+        # Names that are numbers sort by their value, within other names too.
+        self.driver.find_element(By.XPATH, "//section[@id='systems']//th[1]/button").click()
+        names = self.column("systems", 0)
+        numbers = [int(n) for n in names if n.isdigit()]
+        self.assertEqual(numbers, sorted(numbers))
+        self.assertLess(names.index("5"), names.index("19"))
 
         # Filtering, ignoring case, in any cell.
         box = self.driver.find_element(By.CSS_SELECTOR, "#systems .filter")
         box.send_keys("KORV")
-        # Korvath's systems, still by population, largest first.
-        self.assertEqual(self.column("systems", 0), ["Korvane", "Caldera", "Dunmere", "Hask"])
+        # Korvath's systems, still by name.
+        self.assertEqual(self.column("systems", 0), ["Caldera", "Dunmere", "Hask", "Korvane"])
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#systems .status").text,
                          "4 of 27 rows match")
 
-        # The changes, as --changes lists them.
+        # The changes for a player: owner changes first, each system a link to the map.
         changes = self.js("return Array.from(document.querySelectorAll('#changes li'))"
                           ".map(li => li.textContent)")
-        self.assertIn("Korvath  DriveTech 2.60 -> 2.85", changes)
-        self.assertIn("#57 Caldera  Owner Ixion -> Korvath", changes)
-        self.assertIn("Orenthal  gone", changes)
+        self.assertEqual(changes[0], "#126 Frost: Uninhabited \u2192 Ixion")
+        self.assertIn("#57 Caldera: Ixion \u2192 Korvath", changes)
+        self.assertLess(changes.index("#126 Frost: Uninhabited \u2192 Ixion"),
+                        changes.index("#57 Caldera: Ixion \u2192 Korvath"))
+        self.assertIn("Empire Korvath: DriveTech 2.60 \u2192 2.85", changes)
+        self.assertIn("Empire Orenthal gone", changes)
+        self.assertLess(changes.index("Empire Orenthal gone"),
+                        changes.index("Empire Korvath: DriveTech 2.60 \u2192 2.85"))
+        self.driver.find_element(By.XPATH, "//section[@id='changes']//a[.='#57 Caldera']").click()
+        self.assert_details("Caldera #57")
 
         # The charts: seven, a line per race (Orenthal's ends at turn 12).
         self.assertEqual(self.js("return document.querySelectorAll('#history figure.chart').length"), 7)
@@ -132,6 +163,19 @@ class DigestInChromium(unittest.TestCase):
                          "Ixhome #23")
         self.assertEqual(self.js("return document.querySelectorAll('#map-details table')[1]"
                                  ".tBodies[0].rows.length"), 3)
+        owners = self.js("var t = document.querySelectorAll('#map-details table')[1]; "
+                         "var c = Array.from(t.tHead.rows[0].cells).findIndex("
+                         "h => h.textContent === 'Owner'); "
+                         "return Array.from(t.tBodies[0].rows).map(r => r.cells[c].textContent)")
+        self.assertEqual(owners, ["Ixion", "Ixion", "Ixion"])
+        # Find system: a name, ignoring case, or a number, and Enter.
+        find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
+        find.send_keys("caldera", Keys.ENTER)
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
+                         "Caldera #57")
+        find.clear()
+        find.send_keys("5", Keys.ENTER)
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text, "#5")
         # The wheel zooms in.
         before = self.js("return document.querySelector('#map svg').viewBox.baseVal.width")
         self.js("document.querySelector('#map svg').dispatchEvent(new WheelEvent('wheel', "
@@ -163,7 +207,7 @@ class DigestInChromium(unittest.TestCase):
         self.assertEqual(self.column("systems", 0), ["S%03d" % i for i in range(100, 200)])
         pager["last"].click()
         self.assertEqual(where.text, "Rows 201\u2013250 of 250")
-        self.assertEqual(self.column("systems", 1), ["%d.00" % i for i in range(200, 250)])
+        self.assertEqual(self.column("systems", 1), ["%d" % i for i in range(200, 250)])
         self.assertTrue(pager["next"].get_attribute("disabled"))
         self.assertFalse(pager["first"].get_attribute("disabled"))
 
@@ -172,7 +216,7 @@ class DigestInChromium(unittest.TestCase):
         number.click()
         number.click()
         self.assertEqual(where.text, "Rows 1\u2013100 of 250")
-        self.assertEqual(self.column("systems", 1), ["%d.00" % i for i in range(249, 149, -1)])
+        self.assertEqual(self.column("systems", 1), ["%d" % i for i in range(249, 149, -1)])
         population = self.driver.find_element(By.XPATH, "//section[@id='systems']//th[7]/button")
         population.click()
         pager["last"].click()
@@ -199,9 +243,23 @@ class DigestInChromium(unittest.TestCase):
                 ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text,
                          "A&B<c> #7")
+        # The system's figures: a row per field, its value beside its name.
         self.assertEqual(self.js("return Array.from(document.querySelectorAll('#map-details "
-                                 "table')[0].tBodies[0].rows[0].cells).map(c => c.textContent)"
-                                 ".slice(0, 3)"), ["A&B<c>", "7.00", "Quor"])
+                                 "table')[0].tBodies[0].rows).slice(0, 3).map(r => "
+                                 "[r.cells[0].textContent, r.cells[1].textContent])"),
+                         [["Name", "A&B<c>"], ["Number", "7"], ["Owner", "Quor"]])
+        self.assert_quiet()
+
+    def test_an_address_of_a_system_selects_it(self):
+        self.open(self.series + "#system-57")
+        self.assert_details("Caldera #57")
+        self.js("location.hash = '#system-23'")
+        self.assert_details("Ixhome #23")
+        # A link to a line of the report opens its text there.
+        self.assertFalse(self.js("return document.getElementById('report-text').open"))
+        self.driver.find_element(By.XPATH, "//section[@id='text']//a[.='Korvath Groups']").click()
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.getElementById('report-text').open"))
         self.assert_quiet()
 
     def test_hostile_names_run_nothing(self):
@@ -220,6 +278,217 @@ class DigestInChromium(unittest.TestCase):
                          "<svg/onload=alert(3)> #20")
         with self.assertRaises(NoAlertPresentException):
             self.driver.switch_to.alert.text
+        self.assert_quiet()
+
+
+    def view(self):
+        """The map's view box, in the picture's units: x, y, width, height."""
+        return [float(v) for v in self.js(
+            "return document.querySelector('#map .map-frame').dataset.view").split()]
+
+    def details_title(self):
+        return self.driver.find_element(By.CSS_SELECTOR, "#map-details h3").text
+
+    def test_map_reads_on_any_screen(self):
+        cases = ((1280, 900, "light", True), (1280, 900, "dark", True), (390, 844, "light", False),
+                 (390, 844, "dark", False))
+        try:
+            for width, height, scheme, beside in cases:
+                with self.subTest(width=width, scheme=scheme):
+                    self.browser.viewport(width, height)
+                    self.browser.color_scheme(scheme)
+                    self.open(self.series)
+                    frame = self.driver.find_element(By.CSS_SELECTOR, "#map .map-frame")
+                    section = self.driver.find_element(By.CSS_SELECTOR, "#map")
+                    # The galaxy fills the width of its column: beside the details on a wide
+                    # window, the whole section's width on a narrow one.
+                    frame_box = frame.rect
+                    self.assertGreaterEqual(frame_box["width"],
+                                            section.rect["width"] * (0.6 if beside else 0.99))
+                    # The names are at least 11 px high.
+                    heights = self.js("return Array.from(document.querySelectorAll("
+                                      "'#map g.system text')).map(t => t.getBoundingClientRect()"
+                                      ".height)")
+                    self.assertGreaterEqual(min(heights), 11)
+                    # No white slab in the dark: the map's background is the page's.
+                    backgrounds = self.js("return [getComputedStyle(document.body).backgroundColor,"
+                                          " getComputedStyle(document.querySelector("
+                                          "'#map .map-frame')).backgroundColor]")
+                    self.assertEqual(backgrounds[0], backgrounds[1])
+                    self.assertEqual(backgrounds[0], "rgb(22, 24, 27)" if scheme == "dark"
+                                     else "rgb(255, 255, 255)")
+                    # A click on a system: its details beside the map or under it, in view.
+                    find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
+                    find.send_keys("Caldera", Keys.ENTER)
+                    self.assertEqual(self.details_title(), "Caldera #57")
+                    self.js("window.scrollTo(0, 0)")
+                    self.js("document.querySelector('#map g.system[data-number=\"23\"] circle')"
+                            ".dispatchEvent(new MouseEvent('click', {bubbles: true}))")
+                    self.assertEqual(self.details_title(), "Ixhome #23")
+                    details = self.driver.find_element(By.CSS_SELECTOR, "#map-details").rect
+                    frame_box = frame.rect
+                    if beside:
+                        self.assertGreaterEqual(details["x"], frame_box["x"] + frame_box["width"])
+                    else:
+                        self.assertGreaterEqual(details["y"], frame_box["y"] + frame_box["height"])
+                    top = self.js("return document.querySelector('#map-details h3')"
+                                  ".getBoundingClientRect().top")
+                    self.assertGreaterEqual(top, 0)
+                    self.assertLess(top, height)
+                    # The charts: two side by side on the wide window, one a row on the narrow.
+                    tops = self.js("return Array.from(document.querySelectorAll('#history "
+                                   "figure.chart')).slice(0, 2).map(f => f.getBoundingClientRect()"
+                                   ".top)")
+                    self.assertEqual(tops[0] == tops[1], beside)
+                    self.assert_quiet()
+        finally:
+            self.browser.viewport(1280, 900)
+            self.browser.color_scheme("light")
+
+    def test_map_clicks_pans_and_keys(self):
+        self.open(self.series)
+        frame = self.driver.find_element(By.CSS_SELECTOR, "#map .map-frame")
+        self.js("arguments[0].scrollIntoView({block: 'center'})", frame)
+        home = self.view()
+        # A click a few pixels beside a system's centre, off its circle, selects it; one far
+        # from every system selects nothing.
+        point = self.js("var c = document.querySelector('#map g.system[data-number=\"5\"] circle');"
+                        "var r = c.getBoundingClientRect(); var f = arguments[0]"
+                        ".getBoundingClientRect(); return [r.left + r.width / 2 - f.left, "
+                        "r.top + r.height / 2 - f.top, f.width, f.height]", frame)
+        x, y, width, height = point
+        ActionChains(self.driver).move_to_element_with_offset(
+            frame, int(x + 9 - width / 2), int(y - height / 2)).click().perform()
+        self.assertEqual(self.details_title(), "#5")
+        # Zoomed in, a drag pans without selecting text, and keeps part of the galaxy in view.
+        self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='in']").click()
+        zoomed = self.view()
+        ActionChains(self.driver).move_to_element(frame).click_and_hold().move_by_offset(
+            -150, -60).release().perform()
+        self.assertEqual(self.js("return window.getSelection().toString()"), "")
+        moved = self.view()
+        self.assertGreater(moved[0], zoomed[0])
+        self.assertGreater(moved[1], zoomed[1])
+        self.assertEqual(self.details_title(), "#5")  # a drag selects nothing
+        for _ in range(10):
+            ActionChains(self.driver).move_to_element(frame).click_and_hold().move_by_offset(
+                250, 180).release().perform()
+        view = self.view()
+        middle = (view[0] + view[2] / 2, view[1] + view[3] / 2)
+        self.assertTrue(home[0] <= middle[0] <= home[0] + home[2], (view, home))
+        self.assertTrue(home[1] <= middle[1] <= home[1] + home[3], (view, home))
+        # The keyboard: the map takes the focus, arrows pan, + and - zoom, 0 the whole map,
+        # Enter selects the system nearest the middle.
+        self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='reset']").click()
+        frame.send_keys("+")
+        zoomed = self.view()
+        self.assertAlmostEqual(zoomed[2], home[2] * 0.8, delta=home[2] * 0.01)
+        frame.send_keys(Keys.ARROW_RIGHT)
+        self.assertGreater(self.view()[0], zoomed[0])
+        frame.send_keys(Keys.ARROW_DOWN)
+        self.assertGreater(self.view()[1], zoomed[1])
+        frame.send_keys("-")
+        frame.send_keys("0")
+        self.assertEqual(self.view(), home)
+        frame.send_keys("+", "+", "+", Keys.ENTER)
+        self.assertTrue(self.details_title())
+        # Two fingers zoom; one finger leaves the vertical swipe to the page.
+        self.assertEqual(self.js("return getComputedStyle(arguments[0]).touchAction", frame), "pan-y")
+        frame.send_keys("0")
+        self.js("""
+            var f = arguments[0], r = f.getBoundingClientRect();
+            var x = r.left + r.width / 2, y = r.top + r.height / 2;
+            function touch(type, id, dx) {
+              f.dispatchEvent(new PointerEvent(type, {pointerId: id, pointerType: 'touch',
+                isPrimary: id === 1, clientX: x + dx, clientY: y, bubbles: true}));
+            }
+            touch('pointerdown', 1, -20); touch('pointerdown', 2, 20);
+            touch('pointermove', 1, -80); touch('pointermove', 2, 80);
+            touch('pointerup', 1, -80); touch('pointerup', 2, 80);""", frame)
+        self.assertLess(self.view()[2], home[2] * 0.5)
+        self.assert_quiet()
+
+    def test_large_galaxy_is_drawn_from_the_pages_data(self):
+        self.open(self.galaxy)
+        self.assertEqual(self.js("return document.querySelectorAll('#map g.system').length"), 0)
+        self.assertEqual(self.js("return document.querySelectorAll('#map canvas').length"), 1)
+        self.assertLess(self.js("return document.getElementsByTagName('*').length"), 5000)
+        self.assertEqual(self.js("return document.querySelector('#map-data').content"
+                                 ".children.length"), 0)
+        canvas = self.driver.find_element(By.CSS_SELECTOR, "#map canvas")
+        self.assertTrue(canvas.get_attribute("aria-label"))
+        home = self.view()
+        # Find system centres the system; a click at the middle of the map selects it again.
+        find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
+        for name, title in (("s1234", "S1234 #1234"), ("8", "<svg/onload=alert(3)> #8")):
+            find.clear()
+            find.send_keys(name, Keys.ENTER)
+            self.assertEqual(self.details_title(), title)
+        # Find closes in on the system from the whole galaxy, and centres it; the address
+        # selects and centres, keeping the zoom.
+        view = self.view()
+        self.assertAlmostEqual(view[2], home[2] / 16, delta=home[2] * 0.001)
+        self.js("location.hash = '#system-1500'")
+        self.assertEqual(self.details_title(), "S1500 #1500")
+        self.assertEqual(self.view()[2:], view[2:])
+        self.assertNotEqual(self.view()[:2], view[:2])
+        self.driver.find_element(By.CSS_SELECTOR, "#map [data-zoom='in']").click()
+        self.assertAlmostEqual(self.view()[2], home[2] / 32, delta=home[2] * 0.001)
+        # A click at the middle of the map, where the system stands, selects it.
+        self.js("location.hash = '#system-1501'")
+        self.assertEqual(self.details_title(), "S1501 #1501")
+        self.js("arguments[0].scrollIntoView({block: 'center'})", canvas)
+        self.js("location.hash = ''")
+        self.driver.find_element(By.CSS_SELECTOR, "#map .find-system").clear()
+        find.send_keys("S1500", Keys.ENTER)
+        self.js("arguments[0].scrollIntoView({block: 'center'})", canvas)
+        ActionChains(self.driver).move_to_element(canvas).click().perform()
+        self.assertEqual(self.details_title(), "S1500 #1500")
+        ActionChains(self.driver).move_to_element_with_offset(canvas, 60, 60).click().perform()
+        self.assertEqual(self.details_title(), "S1500 #1500")  # nothing within 12 px there
+        # The groups there, from the page's rows: a group of Quor's and one of Pelt's at #70.
+        self.js("location.hash = '#system-70'")
+        owners = self.js("var t = document.querySelectorAll('#map-details table')[1]; "
+                         "return t ? Array.from(t.tBodies[0].rows).map(r => r.lastChild"
+                         ".textContent) : []")
+        self.assertEqual(owners, ["Quor", "Pelt"])
+        # The wheel zooms about the pointer.
+        before = self.view()
+        ActionChains(self.driver).scroll_from_origin(
+            ScrollOrigin.from_element(canvas), 0, -200).perform()
+        self.assertLess(self.view()[2], before[2])
+        self.assert_quiet()
+
+    def test_long_table_header_stays_and_pages_above_and_below(self):
+        self.open(self.long)
+        pagers = self.driver.find_elements(By.CSS_SELECTOR, "#systems .pager")
+        self.assertEqual(len(pagers), 2)
+        self.assertTrue(all(p.is_displayed() for p in pagers))
+        table = self.driver.find_element(By.CSS_SELECTOR, "#systems table")
+        self.assertLess(pagers[0].rect["y"], table.rect["y"])
+        scroller = self.driver.find_element(By.CSS_SELECTOR, "#systems .scroller")
+        self.assertGreater(pagers[1].rect["y"], scroller.rect["y"] + scroller.rect["height"] - 1)
+        # The header row stays at the top of its scroller while the rows scroll under it.
+        tops = self.js("""
+            var s = document.querySelector('#systems .scroller');
+            s.scrollIntoView();
+            s.scrollTop = 600;
+            var th = s.querySelector('thead th').getBoundingClientRect().top;
+            var row = s.querySelector('tbody tr').getBoundingClientRect().top;
+            return [th, s.getBoundingClientRect().top, row];""")
+        self.assertAlmostEqual(tops[0], tops[1], delta=1)
+        self.assertLess(tops[2], tops[1])
+        # Printed: the header row repeats, no heading ends a page, every row is there.
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            styles = self.js("""
+                return [getComputedStyle(document.querySelector('#systems thead')).display,
+                        getComputedStyle(document.querySelector('#systems h2')).breakAfter,
+                        getComputedStyle(document.querySelector('#systems .scroller')).overflowX,
+                        getComputedStyle(document.querySelector('#systems td')).whiteSpace];""")
+            self.assertEqual(styles, ["table-header-group", "avoid", "visible", "normal"])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         self.assert_quiet()
 
 

@@ -4,6 +4,7 @@ that stay texts whatever they hold."""
 
 import base64
 import hashlib
+import os
 import unittest
 
 import html5lib
@@ -23,12 +24,19 @@ class DigestMarkup(unittest.TestCase):
         cls.folder = digest_pages.temporary_folder()
         cls.pages = {}
         for name, files in (("series", digest_pages.SERIES), ("hostile", digest_pages.HOSTILE),
+                            ("hostile series", digest_pages.HOSTILE_SERIES),
                             ("one", digest_pages.SERIES[-1:])):
             path = digest_pages.make_digest(PROGRAM, SOURCE, files, cls.folder.name)
             with open(path, "rb") as page:
                 data = page.read()
             parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)
             cls.pages[name] = (data, parser.parse(data))
+        galaxy = digest_pages.galaxy_report(cls.folder.name, 2500)
+        path = digest_pages.make_digest(PROGRAM, SOURCE, [galaxy], cls.folder.name)
+        with open(path, "rb") as page:
+            data = page.read()
+        parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)
+        cls.pages["galaxy"] = (data, parser.parse(data))
 
     @classmethod
     def tearDownClass(cls):
@@ -40,8 +48,8 @@ class DigestMarkup(unittest.TestCase):
     def test_sections_in_order(self):
         cases = {
             "series": ["summary", "map", "changes", "history", "empires", "systems",
-                       "shiptypes", "groups"],
-            "one": ["summary", "map", "empires", "systems", "shiptypes", "groups"],
+                       "shiptypes", "groups", "text"],
+            "one": ["summary", "map", "empires", "systems", "shiptypes", "groups", "text"],
         }
         for name, ids in cases.items():
             with self.subTest(name):
@@ -62,7 +70,7 @@ class DigestMarkup(unittest.TestCase):
                 scripts = tree.findall(".//script")
                 styles = tree.findall(".//style")
                 self.assertEqual(len(scripts), 1)
-                self.assertIn(len(styles), (1, 2))  # the second, for no script, in noscript
+                self.assertEqual(len(styles), 1)
                 metas = [m for m in tree.findall(".//meta")
                          if m.get("http-equiv") == "Content-Security-Policy"]
                 self.assertEqual(len(metas), 1)
@@ -76,31 +84,122 @@ class DigestMarkup(unittest.TestCase):
                 self.assertNotIn("unsafe-inline", metas[0].get("content"))
 
     def test_tables_have_captions_scoped_headers_and_one_row_per_record(self):
-        counts = {"empires": 7, "systems": 27, "shiptypes": 19, "groups": 17}
+        counts = {"empires": 5, "systems": 27, "shiptypes": 19, "groups": 17}
         tree = self.tree("series")
         for section in tree.findall(".//section"):
             if section.get("id") not in counts:
                 continue
             with self.subTest(section.get("id")):
-                table = section.find(".//table")
+                # The whole table, inside a noscript: the script reads it as text and builds
+                # the rows shown and the header's buttons.
+                table = section.find(".//noscript/table")
                 self.assertIsNotNone(table.find("caption"))
                 for th in table.findall(".//th"):
                     self.assertEqual(th.get("scope"), "col")
-                    self.assertIsNotNone(th.find("button"))
+                    self.assertTrue(th.text)
                 self.assertEqual(len(table.findall("./tbody/tr")), counts[section.get("id")])
 
-    def test_empires_table_has_the_computed_columns(self):
-        tree = self.tree("series")
-        table = [s for s in tree.findall(".//section") if s.get("id") == "empires"][0]
+    def section(self, name, id):
+        return [s for s in self.tree(name).findall(".//section") if s.get("id") == id][0]
+
+    def rows(self, name, id):
+        """The cells' texts of each row of a section's table, and each row's class."""
+        table = self.section(name, id).find(".//table")
+        return [(["".join(td.itertext()) for td in tr.findall("td")], tr.get("class"))
+                for tr in table.findall("./tbody/tr")]
+
+    def test_empires_table_has_the_players_own_and_the_listed_figures(self):
+        table = self.section("series", "empires")
         heads = ["".join(th.itertext()) for th in table.findall(".//thead//th")]
         self.assertEqual(heads, ["Name", "DriveTech", "WeaponsTech", "ShieldsTech", "CargoTech",
-                                 "Planets", "Population", "Industry", "Size", "ShipTypes"])
-        first = ["".join(td.itertext()) for td in table.find(".//tbody/tr").findall("td")]
-        self.assertEqual(first, ["Ixion", "2.35", "1.95", "1.65", "1.20", "7", "1593.95",
-                                 "1141.90", "4331.48", "8"])
+                                 "Population", "Industry", "Planets", "Relation", "Votes",
+                                 "Planets seen", "Population seen", "Industry seen", "Size seen",
+                                 "Ship types"])
+        rows = self.rows("series", "empires")
+        self.assertEqual(rows[0], (["Ixion", "2.35", "1.95", "1.65", "1.20", "2210.40", "1571.93",
+                                    "7", "-", "2.21", "7", "1593.95", "1141.90", "4331.48", "8"],
+                                   "own"))
+        # Velquon's own row says 5 planets; the report lists none of them.
+        velquon = [cells for cells, _ in rows if cells[0] == "Velquon"][0]
+        self.assertEqual(velquon[5:11], ["991.40", "545.10", "5", "Peace", "0.99", "0"])
+        # Races only: the owners "Uninhabited" and "Unknown" are no rows.
+        self.assertEqual([cells[0] for cells, _ in rows],
+                         ["Ixion", "Korvath", "Selmari", "Drusk", "Velquon"])
+        self.assertEqual([cls for _, cls in rows], ["own", None, None, None, None])
+
+    def test_numbers_as_people_read_them(self):
+        systems = {cells[1]: (cells, cls) for cells, cls in self.rows("series", "systems")}
+        # Identities without decimals; what an unknown system's table does not give is empty.
+        self.assertEqual(systems["23"][0][:4], ["Ixhome", "23", "Ixion", "84.12"])
+        self.assertEqual(systems["23"][1], "own")
+        self.assertEqual(systems["5"][0][2:], ["Unknown", "12.44", "20.10", "", "", "", "", "", "",
+                                              "", ""])
+        frost = [cells for cells, _ in self.rows("one", "systems") if cells[0] == "Frost"][0]
+        self.assertEqual(frost[2], "Ixion")
+        types = {(cells[1], cells[0]): cells for cells, _ in self.rows("series", "shiptypes")}
+        self.assertEqual(types[("Ixion", "Drone")][7:], ["1.00", "47.00", "0.00", "15", "9"])
+        self.assertEqual(types[("Korvath", "Raider")][7:], ["", "", "", "", ""])
+        # Groups: no number, the owner last.
+        heads = ["".join(th.itertext()) for th in self.section("series", "groups")
+                 .findall(".//thead//th")]
+        self.assertEqual(heads, ["Ships", "ShipType", "DriveTech", "WeaponsTech", "ShieldsTech",
+                                 "CargoTech", "Location", "Owner"])
+        groups = self.rows("series", "groups")
+        self.assertEqual(groups[0], (["3", "Drone", "2.35", "0.00", "0.00", "0.00", "Ixhome",
+                                      "Ixion"], "own"))
+        self.assertIn((["3", "Raider", "2.85", "2.10", "1.90", "0.00", "Caldera", "Korvath"], None),
+                      groups)
+
+    def test_the_report_itself_with_links_to_its_tables(self):
+        section = self.section("series", "text")
+        links = {"".join(a.itertext()): a.get("href") for a in section.findall(".//nav//a")}
+        self.assertEqual(links["Status of Players"], "#line-48")
+        self.assertIn("Korvath Groups", links)
+        details = section.find(".//details")
+        self.assertIsNone(details.get("open"))
+        text = "".join(details.find("pre").itertext())
+        with open(os.path.join(SOURCE, "examples/turn13.txt"), encoding="latin-1") as report:
+            self.assertEqual(text, report.read())
+        anchor = [s for s in details.iter("span") if s.get("id") == "line-48"][0]
+        self.assertIn("Status of Players", "".join(anchor.itertext()))
 
     def test_hostile_names_stay_texts_in_every_context(self):
-        data, tree = self.pages["hostile"]
+        for name in ("hostile", "hostile series"):
+            with self.subTest(name):
+                self.hostile_names_stay_texts(name)
+        # The charts name every race in their points' titles, as text.
+        tree = self.tree("hostile series")
+        titles = ["".join(t.itertext()) for t in tree.iter()
+                  if isinstance(t.tag, str) and t.tag.endswith("}title")]
+        self.assertIn("<img/src=x/onerror=alert(1)>, turn 8: 2.00", titles)
+        self.assertIn("</script><script>alert(2)</script>, turn 7: 1.20", titles)
+        # A no-break space of a report (byte 0xA0) stays one in the changes.
+        changes = "".join(self.section("hostile series", "changes").itertext())
+        self.assertIn("A\u00a0B", changes)
+
+    def test_a_large_galaxy_is_data_in_a_template_of_text(self):
+        tree = self.tree("galaxy")
+        frame = [d for d in tree.iter("div") if d.get("class") == "map-frame"][0]
+        self.assertEqual(frame.get("data-systems"), "2500")
+        self.assertEqual(frame.findall(".//svg"), [])
+        template = frame.find("template")
+        self.assertEqual(template.get("id"), "map-data")
+        self.assertEqual(list(template), [])  # text only
+        lines = template.text.split("\n")
+        owners = int(lines[1])
+        self.assertEqual(lines[2:2 + owners], ["#d62728 o Quor", lines[3].split()[0] + " - Pelt"])
+        systems = [line for line in lines[2 + owners:] if line]
+        self.assertEqual(len(systems), 2500)
+        self.assertEqual(len([s for s in systems if s.endswith(" 7 A&B<c>")]), 1)
+        self.assertEqual(len([s for s in systems if s.endswith(" 8 <svg/onload=alert(3)>")]), 1)
+        self.assertIsNotNone(frame.find("noscript/p"))
+        # The page's own script, and not one element of the report's.
+        self.assertEqual(len(tree.findall(".//script")), 1)
+        names = {e.tag for e in tree.iter() if isinstance(e.tag, str)}
+        self.assertNotIn("svg/onload=alert(3)", names)
+
+    def hostile_names_stay_texts(self, name):
+        data, tree = self.pages[name]
         self.assertEqual(tree.findall(".//img"), [])
         self.assertEqual(tree.findall(".//b"), [])
         self.assertEqual(len(tree.findall(".//script")), 1)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BufferedWriter.h"
+#include "ReportModel.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace starfold::cli {
+
+// A table of the report that the model reads: where its heading stands and what it is.
+struct ReadTable {
+    std::int64_t line = 0; // the heading's line index
+    std::string title; // UTF-8: "Status of Players", "Korvath Systems", ...
+};
+
+// The tables that the model read from the current report, by the line of their heading, in
+// line order: the players table, the own tables, and each entry of Empires' tables that the
+// report holds. Reads the current report (its search memo answers the headings).
+std::vector<ReadTable> ReadTables();
+
+// The `text` section: the report's own text, collapsed, so that what the model does not read
+// (messages, battles, bombings) is in the page for the browser's find; each heading of `tables`
+// is a link to its line (an element `line-N`, N counted from 1).
+void WriteTextSection(
+    BufferedWriter& writer, const ReportModel& model, const std::vector<ReadTable>& tables);
+
+} // namespace starfold::cli
