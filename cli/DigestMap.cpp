@@ -168,7 +168,8 @@ namespace {
 
 } // namespace
 
-void WriteMapSection(BufferedWriter& writer, std::int64_t inlineSystems)
+void WriteMapSection(
+    BufferedWriter& writer, const GroupsBySystem& groupsAt, std::int64_t inlineSystems)
 {
     CheckWalk(Systems, LastSystem);
     CheckWalk(Groups, LastGroup);
@@ -195,13 +196,13 @@ void WriteMapSection(BufferedWriter& writer, std::int64_t inlineSystems)
         out += ">\n";
     }
     writer.Push();
-    const std::vector<GroupsHere> groupsAt = LocateGroups();
+    const std::vector<GroupsHere> here = LocateGroups(groupsAt);
     if (drawn)
-        WriteMapData(writer, groupsAt);
+        WriteMapData(writer, here);
     else
         WriteMap(writer, MapForm::Inline);
     writer.Pending() += "</div>\n";
-    WriteLegend(writer, groupsAt);
+    WriteLegend(writer, here);
     writer.Pending() += "</div>\n<div id=\"map-details\" class=\"details\" aria-live=\"polite\">"
                         "</div>\n</div>\n</section>\n";
     writer.Push();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "RecordIndex.h"
 
 #include <cstdint>
 
@@ -15,8 +16,10 @@ inline constexpr std::int64_t kInlineMapSystems = 2000;
 // of its own) and of the group markers, and the room for the details of a selected system. Up
 // to `inlineSystems` systems, the galaxy is the picture of WriteMap standing inline; above, the
 // data that the script draws from, in a template (only text: see WriteMapSection's data lines
-// in DigestMap.cpp) and a note for readers without the script. The lists must walk to their
-// counters (ListIndexError before anything is written).
-void WriteMapSection(BufferedWriter& writer, std::int64_t inlineSystems = kInlineMapSystems);
+// in DigestMap.cpp) and a note for readers without the script; `groupsAt` is the model's
+// GroupsAtEachSystem. The lists must walk to their counters (ListIndexError before anything is
+// written).
+void WriteMapSection(BufferedWriter& writer, const GroupsBySystem& groupsAt,
+    std::int64_t inlineSystems = kInlineMapSystems);
 
 } // namespace starfold::cli

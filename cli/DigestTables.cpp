@@ -139,22 +139,6 @@ namespace {
             [&](std::int64_t i) { return empire(i).Name == model.RaceName; }, NoId);
     }
 
-    // The groups at each system, by the system's index, as the model's query gives them (up to
-    // the groups' counter).
-    using GroupsBySystem = std::vector<std::vector<std::int32_t>>;
-
-    GroupsBySystem GroupsAtSystems(const ReportModel& model)
-    {
-        GroupsBySystem at(static_cast<std::size_t>(model.LastSystem + 1));
-        for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
-            std::vector<std::int32_t> groups = GroupsAt(model, model.Systems[s]);
-            groups.erase(
-                std::upper_bound(groups.begin(), groups.end(), model.LastGroup), groups.end());
-            at[static_cast<std::size_t>(s)] = std::move(groups);
-        }
-        return at;
-    }
-
     void WriteSystems(
         BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt)
     {
@@ -203,7 +187,7 @@ namespace {
                     out += id;
                     out += '"';
                 }
-                const std::vector<std::int32_t>& groups = groupsAt[static_cast<std::size_t>(i)];
+                const RecordIndices groups = WalkedPart(groupsAt.At(i), model.LastGroup);
                 if (!groups.empty()) {
                     out += " data-groups=\"";
                     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -251,10 +235,10 @@ namespace {
     {
         // The system each group is at: the first that the model's query gives it at.
         std::vector<std::int64_t> at(static_cast<std::size_t>(model.LastGroup + 1), -1);
-        for (std::size_t s = 0; s < groupsAt.size(); ++s) {
-            for (const std::int32_t g : groupsAt[s]) {
+        for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
+            for (const std::int32_t g : WalkedPart(groupsAt.At(s), model.LastGroup)) {
                 if (at[static_cast<std::size_t>(g)] < 0)
-                    at[static_cast<std::size_t>(g)] = static_cast<std::int64_t>(s);
+                    at[static_cast<std::size_t>(g)] = s;
             }
         }
         const auto group = [&model](std::int64_t i) -> const TGroup& { return model.Groups[i]; };
@@ -323,9 +307,9 @@ std::string NumberColumnStyle()
     return style;
 }
 
-void WriteTableSections(BufferedWriter& writer, const ReportModel& model)
+void WriteTableSections(
+    BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt)
 {
-    const GroupsBySystem groupsAt = GroupsAtSystems(model);
     WriteEmpires(writer, model);
     WriteSystems(writer, model, groupsAt);
     WriteShipTypes(writer, model);

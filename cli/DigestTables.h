@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "RecordIndex.h"
 #include "ReportModel.h"
 
 #include <string>
@@ -37,7 +38,9 @@ std::string NumberColumnStyle();
 // figures with two; a field that the record's table does not give is an empty cell. Rows of
 // the own race have the class "own"; a system's number and a group's location link to
 // `#system-N`; a system's row names the groups at it (data-groups: their row indices, as the
-// model's query gives them). The lists must walk to their counters.
-void WriteTableSections(BufferedWriter& writer, const ReportModel& model);
+// model's query gives them: `groupsAt`, its GroupsAtEachSystem). The lists must walk to their
+// counters.
+void WriteTableSections(
+    BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt);
 
 } // namespace starfold::cli

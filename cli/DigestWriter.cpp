@@ -64,12 +64,13 @@ namespace {
         for (const TurnFigures& turn : turns)
             numbers.push_back(turn.turn);
         WriteSummarySection(writer, latest, file, numbers);
-        WriteMapSection(writer, inlineSystems);
+        const GroupsBySystem groupsAt = GroupsAtEachSystem(latest);
+        WriteMapSection(writer, groupsAt, inlineSystems);
         if (previous)
             WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn);
         if (turns.size() >= 2)
             WriteHistorySection(writer, turns);
-        WriteTableSections(writer, latest);
+        WriteTableSections(writer, latest, groupsAt);
         // The script before the report's text, the longest part: the page works while the
         // browser still reads the text.
         writer.Pending() += "<script>";

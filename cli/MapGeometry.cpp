@@ -46,13 +46,12 @@ double SystemRadius(Real size)
     return std::min(radius, kMaxRadius);
 }
 
-std::vector<GroupsHere> LocateGroups()
+std::vector<GroupsHere> LocateGroups(const GroupsBySystem& located)
 {
     std::vector<GroupsHere> at(static_cast<std::size_t>(LastSystem + 1));
     for (std::int64_t i = 0; i <= LastSystem; ++i) {
         GroupsHere& here = at[static_cast<std::size_t>(i)];
-        const std::vector<std::int32_t> located = GroupsAt(Systems[i]);
-        for (const std::int32_t g : WalkedPart(located, LastGroup)) {
+        for (const std::int32_t g : WalkedPart(located.At(i), LastGroup)) {
             const TGroup& group = Groups[g];
             GroupCount& kind = group.Owner == RaceName ? here.own : here.other;
             kind.ships += group.Ships;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RealNumbers.h"
+#include "RecordIndex.h"
 
 #include <cstdint>
 #include <string_view>
@@ -49,9 +50,9 @@ struct GroupsHere {
     GroupCount other;
 };
 
-// The groups located at each system 0 to LastSystem (GroupsAt, walked to LastGroup), by the
-// system's index.
-std::vector<GroupsHere> LocateGroups();
+// The groups located at each system 0 to LastSystem (`located`, the model's GroupsAtEachSystem,
+// walked to LastGroup), by the system's index; both counters within their lists (CheckWalk).
+std::vector<GroupsHere> LocateGroups(const GroupsBySystem& located);
 
 // An owner of systems and how many of the systems 0 to LastSystem it owns.
 struct MapOwner {

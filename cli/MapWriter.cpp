@@ -335,7 +335,7 @@ void WriteMap(BufferedWriter& writer, MapForm form)
     CheckWalk(Groups, LastGroup);
 
     const MapPlacement place = PlaceSystems();
-    const std::vector<GroupsHere> groupsAt = LocateGroups();
+    const std::vector<GroupsHere> groupsAt = LocateGroups(GroupsAtEachSystem(CurrentReportModel()));
     const std::string title = Latin1Xml(GameName, escape) + " - " + Latin1Xml(RaceName, escape)
         + " - Turn " + Latin1Xml(TurnNumber, escape);
     std::string& out = writer.Pending();

@@ -113,6 +113,20 @@ private:
     std::vector<std::int32_t> m_links; // per record: the chain's record before it + 1, or 0
 };
 
+// The groups at each system of a report, as GroupsAt gives them for the system: one list of
+// group indices per system of the systems' list.
+class GroupsBySystem {
+public:
+    // The groups at system `system` (an index into the systems' list), ascending.
+    RecordIndices At(std::int64_t system) const;
+
+private:
+    friend GroupsBySystem GroupsAtEachSystem(const ReportModel& model);
+
+    std::vector<std::int32_t> m_starts; // groups at system s: m_groups[m_starts[s] .. [s + 1])
+    std::vector<std::int32_t> m_groups;
+};
+
 // The indexes behind the model's queries, built from the lists at the first query that needs
 // each after a load, and dropped when the next load begins. The model holds it, so it goes
 // wherever the model goes.
@@ -176,6 +190,11 @@ std::vector<std::int32_t> GroupsAt(const TSystem& system);
 // Builds the index that GroupsAt reads when the current report has none yet, so that a caller
 // can have it built at a time of its choosing.
 void PrepareGroupsAt();
+
+// The groups at every system of `model`, each system's as GroupsAt(model, system) gives
+// them, found in one pass over the groups: the page and the map that show every system ask
+// this once instead of once a system.
+GroupsBySystem GroupsAtEachSystem(const ReportModel& model);
 
 // The part of `indices` (ascending) that a walk of a list from index 0 up to `last` reaches.
 inline RecordIndices WalkedPart(RecordIndices indices, std::int64_t last)

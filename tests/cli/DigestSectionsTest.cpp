@@ -103,8 +103,10 @@ double Contrast(std::string_view a, std::string_view b)
 TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableGives)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string tables = Written(
-        [](cli::BufferedWriter& out) { cli::WriteTableSections(out, CurrentReportModel()); });
+    const std::string tables = Written([](cli::BufferedWriter& out) {
+        cli::WriteTableSections(
+            out, CurrentReportModel(), GroupsAtEachSystem(CurrentReportModel()));
+    });
     // The races alone, the own one marked, the players' own figures, then what the report lists.
     EXPECT_THAT(tables,
         HasSubstr("<tr class=\"own\"><td>Quor<td>1.50<td>1.00<td>1.25<td>1.00<td>640.00<td>300.00"
@@ -150,8 +152,10 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
 TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string tables = Written(
-        [](cli::BufferedWriter& out) { cli::WriteTableSections(out, CurrentReportModel()); });
+    const std::string tables = Written([](cli::BufferedWriter& out) {
+        cli::WriteTableSections(
+            out, CurrentReportModel(), GroupsAtEachSystem(CurrentReportModel()));
+    });
     // The script reads the markup as text; without it, the whole table shows.
     const std::string systems = Between(tables, "<section id=\"systems\">", "</section>");
     EXPECT_THAT(systems,
@@ -165,7 +169,9 @@ TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
 TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
 {
     Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
-    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out); });
+    const std::string map = Written([](cli::BufferedWriter& out) {
+        cli::WriteMapSection(out, GroupsAtEachSystem(CurrentReportModel()));
+    });
     EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\">\n<svg xmlns="));
     EXPECT_THAT(map,
         HasSubstr("<g class=\"system\" data-number=\"3\" data-owner=\"Quor\">"
@@ -195,7 +201,9 @@ TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
 TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
 {
     Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
-    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out, 3); });
+    const std::string map = Written([](cli::BufferedWriter& out) {
+        cli::WriteMapSection(out, GroupsAtEachSystem(CurrentReportModel()), 3);
+    });
     EXPECT_THAT(map, Not(HasSubstr("<svg xmlns")));
     EXPECT_THAT(map,
         HasSubstr("<div class=\"map-frame\" data-systems=\"4\">\n<noscript><p "
@@ -249,7 +257,9 @@ TEST_F(ModelTest, DigestMapLegendOfManyOwnersShowsTheOwnAndTheLargestFirst)
     for (const std::string& line : lines)
         report += line + '\n';
     Load(report);
-    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out); });
+    const std::string map = Written([](cli::BufferedWriter& out) {
+        cli::WriteMapSection(out, GroupsAtEachSystem(CurrentReportModel()));
+    });
     const std::string shown = Between(map, "<ul class=\"legend\"", "</ul>");
     const std::string more = Between(map, "<ul class=\"legend more\"", "</ul>");
     const auto owners = [](const std::string& list) {

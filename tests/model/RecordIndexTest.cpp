@@ -182,3 +182,22 @@ TEST(TextIndexes, FindEveryRecordOfEachTextInListOrderWhateverTheirNumber)
     EXPECT_EQ(Indices(TextIndex().Find("T0")), Ids{});
     EXPECT_EQ(ChainIndex().Find("T0", [](std::int32_t) { return true; }), Ids{});
 }
+
+TEST_F(ModelTest, TheGroupsAtEachSystemAreTheGroupsAtItOneByOne)
+{
+    // Every system of the fixture, and a list with a name repeated after the groups' own.
+    for (const std::string& report : {kReport,
+             Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "", "Your Groups", "",
+                 "", "1 2 Moth 1 0 0 0 - 0 1 30 - Orbit 7", "2 1 Moth 1 0 0 0 - 0 1 30 - Orbit 7 ",
+                 "", "Your Systems", "", "", "7 7 0 0 1 1 1 1 - 0 0 0", "7 8 0 0 1 1 1 1 - 0 0 0",
+                 "8 7 0 0 1 1 1 1 - 0 0 0"})}) {
+        Load(report);
+        const ReportModel& model = CurrentReportModel();
+        const GroupsBySystem each = GroupsAtEachSystem(model);
+        ASSERT_GT(model.Systems.Count(), 0);
+        for (std::int64_t s = 0; s < model.Systems.Count(); ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(Indices(each.At(s)), GroupsAt(model, model.Systems[s]));
+        }
+    }
+}
