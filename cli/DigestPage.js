@@ -810,30 +810,45 @@
     var bySize = null;
     function fittingLabels(t, inView, limit) {
       if (!bySize) bySize = rankOrder(rankKeys(systems.r, true), true);
+      // The labels placed, each in every cell of 24 px that it touches.
       var cell = 24;
-      var taken = new Set();
+      var taken = new Map();
       var placed = [];
       var width = LABEL * 0.62;
       function free(x0, y0, x1, y1, take) {
         for (var gy = Math.floor(y0 / cell); gy <= Math.floor(y1 / cell); gy++) {
           for (var gx = Math.floor(x0 / cell); gx <= Math.floor(x1 / cell); gx++) {
             var key = gy * 100000 + gx;
-            if (take) taken.add(key);
-            else if (taken.has(key)) return false;
+            var boxes = taken.get(key);
+            if (take) {
+              if (!boxes) taken.set(key, boxes = []);
+              boxes.push([x0, y0, x1, y1]);
+            } else if (boxes) {
+              for (var b = 0; b < boxes.length; b++) {
+                var box = boxes[b];
+                if (x0 < box[2] && box[0] < x1 && y0 < box[3] && box[1] < y1) return false;
+              }
+            }
           }
         }
         return true;
       }
-      for (var k = 0; k < bySize.length && placed.length < limit; k++) {
-        var i = bySize[k];
-        if (!inView[i]) continue;
+      function place(i) {
         var x = systems.x[i] * t.s + t.ox + drawnRadius(i, t) + 2;
         var y = systems.y[i] * t.s + t.oy;
-        var x1 = x + systems.name[i].length * width;
-        if (x1 < 0 || x > t.w || y < -LABEL || y > t.h + LABEL) continue;
-        if (!free(x, y - LABEL / 2, x1, y + LABEL / 2, false)) continue;
-        free(x, y - LABEL / 2, x1, y + LABEL / 2, true);
+        var x1 = x + systems.name[i].length * width + 2;
+        // The line's height with its ascent and descent, and a pixel apart.
+        var half = LABEL * 0.6 + 0.5;
+        if (x1 < 0 || x > t.w || y < -LABEL || y > t.h + LABEL) return;
+        if (!free(x, y - half, x1, y + half, false)) return;
+        free(x, y - half, x1, y + half, true);
         placed.push(i);
+      }
+      // The selected system's name first, then the largest systems'.
+      if (selected >= 0 && inView[selected]) place(selected);
+      for (var k = 0; k < bySize.length && placed.length < limit; k++) {
+        var i = bySize[k];
+        if (inView[i] && i !== selected) place(i);
       }
       return placed;
     }
@@ -847,17 +862,17 @@
       svg.setAttribute('viewBox', (-t.ox / t.s) + ' ' + (-t.oy / t.s) + ' ' + w + ' ' + h);
       if (labels) labels.setAttribute('font-size', (LABEL / t.s).toFixed(3));
       if (axes) axes.setAttribute('font-size', (Math.max(10, 10 / t.s)).toFixed(3));
-      if (systems.count > 200) {
-        var inView = new Uint8Array(systems.count);
-        grid.within(view.x - w, view.y - h, view.x + 2 * w, view.y + 2 * h,
-          function (i) { inView[i] = 1; });
-        var shown = new Uint8Array(systems.count);
-        fittingLabels(t, inView, 400).forEach(function (i) { shown[i] = 1; });
-        each(systems.nodes, function (g, i) {
-          var label = g.querySelector('text');
-          if (label) label.classList.toggle('hidden-label', !shown[i]);
-        });
-      }
+      // Only the names that overlap no other: a small screen shows the largest systems' names,
+      // and closer in, more.
+      var inView = new Uint8Array(systems.count);
+      grid.within(view.x - w, view.y - h, view.x + 2 * w, view.y + 2 * h,
+        function (i) { inView[i] = 1; });
+      var shown = new Uint8Array(systems.count);
+      fittingLabels(t, inView, 400).forEach(function (i) { shown[i] = 1; });
+      each(systems.nodes, function (g, i) {
+        var label = g.querySelector('text');
+        if (label) label.classList.toggle('hidden-label', !shown[i]);
+      });
     }
 
     // Many systems in view: each a disc (a ring for the unknown) of whole device pixels,

@@ -305,11 +305,25 @@ class DigestInChromium(unittest.TestCase):
                     frame_box = frame.rect
                     self.assertGreaterEqual(frame_box["width"],
                                             section.rect["width"] * (0.6 if beside else 0.99))
-                    # The names are at least 11 px high.
-                    heights = self.js("return Array.from(document.querySelectorAll("
-                                      "'#map g.system text')).map(t => t.getBoundingClientRect()"
-                                      ".height)")
-                    self.assertGreaterEqual(min(heights), 11)
+                    # The names shown are at least 11 px high and overlap no other; the phone
+                    # shows fewer of them than the wide window, the wide window nearly all.
+                    boxes = self.js("return Array.from(document.querySelectorAll("
+                                    "'#map g.system text')).filter(t => getComputedStyle(t)"
+                                    ".display !== 'none').map(t => {"
+                                    "var r = t.getBoundingClientRect();"
+                                    "return [r.left, r.top, r.right, r.bottom];})")
+                    total = self.js("return document.querySelectorAll('#map g.system text')"
+                                    ".length")
+                    self.assertGreaterEqual(min(b[3] - b[1] for b in boxes), 11)
+                    for k, a in enumerate(boxes):
+                        for b in boxes[k + 1:]:
+                            overlap = min(a[2], b[2]) - max(a[0], b[0]), \
+                                min(a[3], b[3]) - max(a[1], b[1])
+                            self.assertFalse(overlap[0] > 1 and overlap[1] > 1, (a, b))
+                    if beside:
+                        self.assertGreaterEqual(len(boxes), total - 3)
+                    else:
+                        self.assertLess(len(boxes), total)
                     # No white slab in the dark: the map's background is the page's.
                     backgrounds = self.js("return [getComputedStyle(document.body).backgroundColor,"
                                           " getComputedStyle(document.querySelector("
