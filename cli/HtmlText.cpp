@@ -34,15 +34,22 @@ namespace {
 
 void AppendHtmlText(std::string& out, std::string_view bytes)
 {
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (const std::string_view reference = Reference(byte); !reference.empty())
+    std::size_t plain = 0; // start of the run of bytes that stand for themselves, not yet appended
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const std::string_view reference = Reference(byte);
+        if (byte < 0x80 && reference.empty() && !IsControl(byte))
+            continue;
+        out.append(bytes.data() + plain, i - plain);
+        plain = i + 1;
+        if (!reference.empty())
             out += reference;
         else if (IsControl(byte) || (byte >= 0x80 && byte < 0xA0))
             out += kReplacement;
         else
-            AppendLatin1(out, std::string_view(&c, 1));
+            AppendLatin1(out, bytes.substr(i, 1));
     }
+    out.append(bytes.data() + plain, bytes.size() - plain);
 }
 
 void AppendHtmlUtf8(std::string& out, std::string_view text)
