@@ -790,6 +790,7 @@
       context.setTransform(ratio, 0, 0, ratio, 0, 0);
       drawRing(context, t);
       clearTimeout(quiet);
+      quiet = 0;
       if (k !== 1 || t.ox !== snapshot.ox || t.oy !== snapshot.oy) {
         quiet = setTimeout(function () { requestAnimationFrame(drawCanvas); }, 150);
       }
@@ -919,6 +920,7 @@
     function drawCanvas() {
       var started = performance.now();
       clearTimeout(quiet);
+      quiet = 0;
       var t = transform();
       drawnSize = t.w + ' ' + t.h;
       var ratio = window.devicePixelRatio || 1;
@@ -1128,6 +1130,7 @@
     var drag = null;
     var moved = false;
     var pinch = null;
+    var postponed = false; // the drawing anew that a press put off
 
     function pinchState() {
       var points = Array.from(pointers.values());
@@ -1148,6 +1151,13 @@
       }
       if (e.button !== 0) return;
       e.preventDefault(); // no text selection
+      // A drawing anew that waits for the input to pause waits for this click too, so the click
+      // is answered first.
+      if (quiet) {
+        clearTimeout(quiet);
+        quiet = 0;
+        postponed = true;
+      }
       frame.focus({ preventScroll: true });
       try { frame.setPointerCapture(e.pointerId); } catch (error) { /* a synthetic pointer */ }
       drag = { x: e.clientX, y: e.clientY };
@@ -1183,6 +1193,10 @@
       }
       drag = null;
       frame.classList.remove('panning');
+      if (postponed) {
+        postponed = false;
+        redraw();
+      }
     }
     frame.addEventListener('pointerup', end);
     frame.addEventListener('pointercancel', end);
