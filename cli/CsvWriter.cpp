@@ -2,6 +2,8 @@
 
 #include "RecordFields.h"
 #include "ReportModel.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 namespace starfold::cli {
 

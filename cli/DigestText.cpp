@@ -4,6 +4,7 @@
 #include "Players.h"
 #include "ReportHeader.h"
 #include "TableRows.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "RecordFields.h"
 #include "ReportModel.h"
+#include "ShortestNumber.h"
 #include "TurnSeries.h"
 
 #include <cstdlib>

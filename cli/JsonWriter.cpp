@@ -4,6 +4,8 @@
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportModel.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 namespace starfold::cli {
 

@@ -1,7 +1,6 @@
 #include "MapWriter.h"
 
 #include "AxisNumbers.h"
-#include "BufferedWriter.h"
 #include "HtmlText.h"
 #include "JsonWriter.h"
 #include "MapGeometry.h"
@@ -13,6 +12,8 @@
 #include "ReportHeader.h"
 #include "ReportModel.h"
 #include "ReportWords.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "ReportHeader.h"
 #include "ReportLines.h"
 #include "ReportModel.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>

@@ -12,6 +12,7 @@
 #include "ReportLoader.h"
 #include "StarfoldVersion.h"
 #include "SummaryWriter.h"
+#include "TextEncoding.h"
 
 #include <CLI/CLI.hpp>
 

@@ -6,6 +6,7 @@
 
 #include "MapWriter.h"
 #include "ReportErrors.h"
+#include "TextEncoding.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
