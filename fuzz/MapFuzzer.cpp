@@ -69,7 +69,8 @@ void CheckMap(const std::optional<std::string>&)
 {
     std::string svg;
     try {
-        svg = fuzz::Written([](cli::BufferedWriter& out) { cli::WriteMap(out); });
+        svg = fuzz::Written(
+            [](cli::BufferedWriter& out) { cli::WriteMap(out, CurrentReportModel()); });
     } catch (const ListIndexError&) {
         fuzz::Check(fuzz::WalkStops(Systems.Count(), LastSystem)
                 || fuzz::WalkStops(Groups.Count(), LastGroup),

@@ -103,8 +103,9 @@ double Contrast(std::string_view a, std::string_view b)
 TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableGives)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string tables = Written(
-        [](cli::BufferedWriter& out) { cli::WriteTableSections(out, CurrentReportModel()); });
+    const ReportModel model = TakeReportModel();
+    const std::string tables
+        = Written([&](cli::BufferedWriter& out) { cli::WriteTableSections(out, model); });
     // The races alone, the own one marked, the players' own figures, then what the report lists.
     EXPECT_THAT(tables,
         HasSubstr("<tr class=\"own\"><td>Quor<td>1.50<td>1.00<td>1.25<td>1.00<td>640.00<td>300.00"
@@ -150,8 +151,9 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
 TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string tables = Written(
-        [](cli::BufferedWriter& out) { cli::WriteTableSections(out, CurrentReportModel()); });
+    const ReportModel model = TakeReportModel();
+    const std::string tables
+        = Written([&](cli::BufferedWriter& out) { cli::WriteTableSections(out, model); });
     // The script reads the markup as text; without it, the whole table shows.
     const std::string systems = Between(tables, "<section id=\"systems\">", "</section>");
     EXPECT_THAT(systems,
@@ -165,7 +167,9 @@ TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
 TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
 {
     Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
-    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out); });
+    const ReportModel model = TakeReportModel();
+    const std::string map
+        = Written([&](cli::BufferedWriter& out) { cli::WriteMapSection(out, model); });
     EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\">\n<svg xmlns="));
     EXPECT_THAT(map,
         HasSubstr("<g class=\"system\" data-number=\"3\" data-owner=\"Quor\">"
@@ -195,7 +199,9 @@ TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
 TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
 {
     Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
-    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out, 3); });
+    const ReportModel model = TakeReportModel();
+    const std::string map
+        = Written([&](cli::BufferedWriter& out) { cli::WriteMapSection(out, model, 3); });
     EXPECT_THAT(map, Not(HasSubstr("<svg xmlns")));
     EXPECT_THAT(map,
         HasSubstr("<div class=\"map-frame\" data-systems=\"4\">\n<noscript><p "
@@ -249,7 +255,9 @@ TEST_F(ModelTest, DigestMapLegendOfManyOwnersShowsTheOwnAndTheLargestFirst)
     for (const std::string& line : lines)
         report += line + '\n';
     Load(report);
-    const std::string map = Written([](cli::BufferedWriter& out) { cli::WriteMapSection(out); });
+    const ReportModel model = TakeReportModel();
+    const std::string map
+        = Written([&](cli::BufferedWriter& out) { cli::WriteMapSection(out, model); });
     const std::string shown = Between(map, "<ul class=\"legend\"", "</ul>");
     const std::string more = Between(map, "<ul class=\"legend more\"", "</ul>");
     const auto owners = [](const std::string& list) {
@@ -355,8 +363,9 @@ TEST(DigestColours, EveryOwnerColourOfThePageStandsOutOnBothBackgrounds)
 TEST_F(ModelTest, DigestSummaryCountsRacesApartFromOwners)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string summary = Written([](cli::BufferedWriter& out) {
-        cli::WriteSummarySection(out, CurrentReportModel(), "t5.txt", {"4", "5"});
+    const ReportModel model = TakeReportModel();
+    const std::string summary = Written([&](cli::BufferedWriter& out) {
+        cli::WriteSummarySection(out, model, "t5.txt", {"4", "5"});
     });
     EXPECT_THAT(summary, HasSubstr("<dt>Races</dt><dd><a href=\"#empires\">2</a></dd>"));
     EXPECT_THAT(summary,
@@ -425,8 +434,9 @@ TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
 TEST_F(ModelTest, DigestTextLinksEachTableTheModelReadsToItsLine)
 {
     Load("\n" + Turn("<b>Home</b>", "Pelt", "Drive"));
-    const std::string text = Written([](cli::BufferedWriter& out) {
-        cli::WriteTextSection(out, CurrentReportModel(), cli::ReadTables());
+    ReportModel model = TakeReportModel();
+    const std::string text = Written([&](cli::BufferedWriter& out) {
+        cli::WriteTextSection(out, model, cli::ReadTables(model));
     });
     EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-4\">Status of Players</a>"));
     EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-15\">Pelt Ship Types</a>"));
