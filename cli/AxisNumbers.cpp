@@ -1,7 +1,7 @@
 #include "AxisNumbers.h"
 
-#include "BufferedWriter.h"
 #include "RealNumbers.h"
+#include "ShortestNumber.h"
 
 #include <algorithm>
 #include <charconv>

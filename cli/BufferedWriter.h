@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 namespace starfold::cli {
 
@@ -39,22 +38,5 @@ private:
     std::ostream& m_sink;
     std::string m_pending;
 };
-
-// Appends a report's bytes as text: each byte 0x00 to 0xFF is the Unicode character of the
-// same number (Latin-1), written in UTF-8. Every writer of the program writes report texts
-// so, one character per byte whatever the report holds.
-void AppendLatin1(std::string& out, std::string_view bytes);
-
-// A control character (below 0x20) as the escape \u00XX that JSON uses and that standard
-// error shows.
-void AppendControlEscape(std::string& out, unsigned char byte);
-
-// Appends the shortest text that reads back as value (std::to_chars); appends nothing and
-// gives false for a value that is not finite, which the report model never holds.
-bool AppendShortestNumber(std::string& out, double value);
-
-// The shortest text that reads back as value; empty for a value that is not finite, which the
-// report model never holds.
-std::string ShortestNumber(double value);
 
 } // namespace starfold::cli

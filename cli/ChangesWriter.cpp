@@ -1,9 +1,10 @@
 #include "ChangesWriter.h"
 
-#include "BufferedWriter.h"
 #include "JsonWriter.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,8 @@
 
 #include "RecordFields.h"
 #include "ReportModel.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 namespace starfold::cli {
 
@@ -63,20 +65,20 @@ void AppendCsvField(std::string& out, std::string_view field)
     out += '"';
 }
 
-void WriteListCsv(BufferedWriter& out, ListKind list)
+void WriteListCsv(BufferedWriter& out, const ReportModel& model, ListKind list)
 {
     switch (list) {
     case ListKind::Empires:
-        WriteCsv(out, Empires, LastEmpire);
+        WriteCsv(out, model.Empires, model.LastEmpire);
         break;
     case ListKind::ShipTypes:
-        WriteCsv(out, ShipTypes, LastShipType);
+        WriteCsv(out, model.ShipTypes, model.LastShipType);
         break;
     case ListKind::Systems:
-        WriteCsv(out, Systems, LastSystem);
+        WriteCsv(out, model.Systems, model.LastSystem);
         break;
     case ListKind::Groups:
-        WriteCsv(out, Groups, LastGroup);
+        WriteCsv(out, model.Groups, model.LastGroup);
         break;
     }
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace starfold {
+struct ReportModel;
+}
+
 namespace starfold::cli {
 
 // The four record lists of the model.
@@ -23,10 +27,10 @@ std::optional<ListKind> ListKindFromName(std::string_view name);
 // doubled, when it holds '"', ',', CR or LF.
 void AppendCsvField(std::string& out, std::string_view field);
 
-// Writes RFC 4180 CSV (CRLF line ends) of one list: a header row of the field names, then one
-// row per record from index 0 up to the list's counter, as every reader of the model walks
-// it. Numbers are the shortest text that reads back. Throws ListIndexError when the counter
-// lies beyond the list (after a stopped load), before anything is written.
-void WriteListCsv(BufferedWriter& out, ListKind list);
+// Writes RFC 4180 CSV (CRLF line ends) of one list of `model`: a header row of the field
+// names, then one row per record from index 0 up to the list's counter, as every reader of the
+// model walks it. Numbers are the shortest text that reads back. Throws ListIndexError when the
+// counter lies beyond the list (after a stopped load), before anything is written.
+void WriteListCsv(BufferedWriter& out, const ReportModel& model, ListKind list);
 
 } // namespace starfold::cli

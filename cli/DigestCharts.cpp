@@ -6,6 +6,7 @@
 #include "OwnerColours.h"
 #include "PlayerFigures.h"
 #include "RealNumbers.h"
+#include "ShortestNumber.h"
 
 #include <algorithm>
 #include <cmath>

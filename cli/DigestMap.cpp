@@ -8,7 +8,6 @@
 #include "OwnerColours.h"
 #include "PseudoEmpires.h"
 #include "RecordIndex.h"
-#include "ReportHeader.h"
 #include "ReportModel.h"
 
 #include <algorithm>
@@ -25,12 +24,12 @@ namespace {
 
     // The owners of the legend: the own race first, then the others by their count of systems
     // (the largest first; of equal counts, the first seen first).
-    std::vector<MapOwner> LegendOrder()
+    std::vector<MapOwner> LegendOrder(const ReportModel& model)
     {
-        std::vector<MapOwner> owners = MapOwners();
-        std::stable_sort(owners.begin(), owners.end(), [](const MapOwner& a, const MapOwner& b) {
-            const bool ownA = a.owner == RaceName;
-            const bool ownB = b.owner == RaceName;
+        std::vector<MapOwner> owners = MapOwners(model);
+        std::stable_sort(owners.begin(), owners.end(), [&](const MapOwner& a, const MapOwner& b) {
+            const bool ownA = a.owner == model.RaceName;
+            const bool ownB = b.owner == model.RaceName;
             if (ownA != ownB)
                 return ownA;
             return a.systems > b.systems;
@@ -38,20 +37,21 @@ namespace {
         return owners;
     }
 
-    void AppendSwatch(std::string& out, std::string_view owner)
+    void AppendSwatch(std::string& out, const ReportModel& model, std::string_view owner)
     {
         out += "<svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\"><circle cx=\"6\" "
                "cy=\"6\" r=\"5\"";
-        AppendOwnerPaint(out, owner, MapForm::Inline);
+        AppendOwnerPaint(out, model, owner, MapForm::Inline);
         out += "/></svg>";
     }
 
-    void AppendLegendEntry(std::string& out, const MapOwner& owner)
+    void AppendLegendEntry(std::string& out, const ReportModel& model, const MapOwner& owner)
     {
-        out += owner.owner == RaceName ? "<li class=\"own\" data-owner=\"" : "<li data-owner=\"";
+        out += owner.owner == model.RaceName ? "<li class=\"own\" data-owner=\""
+                                             : "<li data-owner=\"";
         AppendHtmlText(out, owner.owner);
         out += "\">";
-        AppendSwatch(out, owner.owner);
+        AppendSwatch(out, model, owner.owner);
         out += ' ';
         AppendHtmlText(out, owner.owner);
         out += " <span class=\"count\">(";
@@ -60,9 +60,10 @@ namespace {
     }
 
     // The legend of the owners and of the kinds of group marker that the map holds.
-    void WriteLegend(BufferedWriter& writer, const std::vector<GroupsHere>& groupsAt)
+    void WriteLegend(
+        BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
     {
-        const std::vector<MapOwner> owners = LegendOrder();
+        const std::vector<MapOwner> owners = LegendOrder(model);
         bool own = false;
         bool other = false;
         for (const GroupsHere& here : groupsAt) {
@@ -73,14 +74,14 @@ namespace {
         out += "<div class=\"map-legend\">\n<ul class=\"legend\" aria-label=\"Owners of the "
                "systems\">\n";
         for (std::size_t i = 0; i < owners.size() && i < kLegendShown; ++i)
-            AppendLegendEntry(out, owners[i]);
+            AppendLegendEntry(out, model, owners[i]);
         out += "</ul>\n";
         if (owners.size() > kLegendShown) {
             out += "<ul class=\"legend more\" tabindex=\"0\" aria-label=\"The other ";
             out += std::to_string(owners.size() - kLegendShown);
             out += " owners\">\n";
             for (std::size_t i = kLegendShown; i < owners.size(); ++i) {
-                AppendLegendEntry(out, owners[i]);
+                AppendLegendEntry(out, model, owners[i]);
                 writer.Push();
             }
             out += "</ul>\n";
@@ -107,10 +108,11 @@ namespace {
     // its name); then one line per system: x, y, radius, the
     // index of its owner, its own and its other groups, its number as the JSON writes it, and
     // its name (the last, so that it may hold any character).
-    void WriteMapData(BufferedWriter& writer, const std::vector<GroupsHere>& groupsAt)
+    void WriteMapData(
+        BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
     {
-        const MapPlacement place = PlaceSystems();
-        const std::vector<MapOwner> owners = MapOwners();
+        const MapPlacement place = PlaceSystems(model);
+        const std::vector<MapOwner> owners = MapOwners(model);
         std::string& out = writer.Pending();
         out += "<template id=\"map-data\">";
         const double margin = 40;
@@ -125,23 +127,23 @@ namespace {
         out += std::to_string(owners.size());
         out += '\n';
         for (const MapOwner& owner : owners) {
-            const bool own = owner.owner == RaceName;
+            const bool own = owner.owner == model.RaceName;
             out += PageOwnerColour(owner.owner, own);
             out += own ? " o " : owner.owner == kUnknown ? " h " : " - ";
             AppendHtmlText(out, owner.owner);
             out += '\n';
         }
         // Each system's owner, by the owners' index of its owner's systems.
-        std::vector<std::size_t> ownerOf(static_cast<std::size_t>(LastSystem + 1), 0);
-        const TextIndex& byOwner = SystemOwners();
+        std::vector<std::size_t> ownerOf(static_cast<std::size_t>(model.LastSystem + 1), 0);
+        const TextIndex& byOwner = SystemOwners(model);
         for (std::size_t k = 0, shown = 0; k < byOwner.Texts().size(); ++k) {
-            const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), LastSystem);
+            const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), model.LastSystem);
             for (const std::int32_t s : walked)
                 ownerOf[static_cast<std::size_t>(s)] = shown;
             shown += walked.empty() ? 0 : 1;
         }
-        for (std::int64_t i = 0; i <= LastSystem; ++i) {
-            const TSystem& system = Systems[i];
+        for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
+            const TSystem& system = model.Systems[i];
             const GroupsHere& here = groupsAt[static_cast<std::size_t>(i)];
             const std::size_t owner = ownerOf[static_cast<std::size_t>(i)];
             AppendFixed(out, place.X(system.X));
@@ -168,12 +170,12 @@ namespace {
 
 } // namespace
 
-void WriteMapSection(
-    BufferedWriter& writer, const GroupsBySystem& groupsAt, std::int64_t inlineSystems)
+void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
+    const GroupsBySystem& groupsAt, std::int64_t inlineSystems)
 {
-    CheckWalk(Systems, LastSystem);
-    CheckWalk(Groups, LastGroup);
-    const std::int64_t systems = std::int64_t{LastSystem} + 1;
+    CheckWalk(model.Systems, model.LastSystem);
+    CheckWalk(model.Groups, model.LastGroup);
+    const std::int64_t systems = std::int64_t{model.LastSystem} + 1;
     const bool drawn = systems > inlineSystems;
     std::string& out = writer.Pending();
     out += "<section id=\"map\">\n<h2>Map</h2>\n"
@@ -196,13 +198,13 @@ void WriteMapSection(
         out += ">\n";
     }
     writer.Push();
-    const std::vector<GroupsHere> here = LocateGroups(groupsAt);
+    const std::vector<GroupsHere> here = LocateGroups(model, groupsAt);
     if (drawn)
-        WriteMapData(writer, here);
+        WriteMapData(writer, model, here);
     else
-        WriteMap(writer, MapForm::Inline);
+        WriteMap(writer, model, MapForm::Inline);
     writer.Pending() += "</div>\n";
-    WriteLegend(writer, here);
+    WriteLegend(writer, model, here);
     writer.Pending() += "</div>\n<div id=\"map-details\" class=\"details\" aria-live=\"polite\">"
                         "</div>\n</div>\n</section>\n";
     writer.Push();

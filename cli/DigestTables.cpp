@@ -1,6 +1,5 @@
 #include "DigestTables.h"
 
-#include "BufferedWriter.h"
 #include "DigestChanges.h"
 #include "DigestSummary.h"
 #include "EmpireFigures.h"
@@ -9,6 +8,8 @@
 #include "RealNumbers.h"
 #include "RecordIndex.h"
 #include "ReportModel.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <cmath>

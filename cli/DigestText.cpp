@@ -4,34 +4,35 @@
 #include "Players.h"
 #include "ReportHeader.h"
 #include "TableRows.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 
 namespace starfold::cli {
 
-std::vector<ReadTable> ReadTables()
+std::vector<ReadTable> ReadTables(ReportModel& model)
 {
     std::vector<ReadTable> tables;
-    const auto add = [&tables](std::int64_t line, std::string_view title) {
-        if (line > 0 && line < ReportLines().Count()) {
+    const auto add = [&tables, &model](std::int64_t line, std::string_view title) {
+        if (line > 0 && line < model.Lines->Count()) {
             std::string utf8;
             AppendLatin1(utf8, title);
             tables.push_back({line, std::move(utf8)});
         }
     };
-    add(PlayersLine - std::int64_t{kRowsBelowHeading}, kPlayersHeading);
-    if (HasOwnShipTypes())
-        add(OwnShipTypesLine - std::int64_t{kRowsBelowHeading}, "Your Ship Types");
-    if (HasOwnSystems())
-        add(OwnSystemsLine - std::int64_t{kRowsBelowHeading}, "Your Systems");
-    if (HasOwnGroups())
-        add(OwnGroupsLine - std::int64_t{kRowsBelowHeading}, "Your Groups");
-    ExpectEmpireTableSearches();
-    for (std::int32_t e = 0; e <= LastEmpire && e < Empires.Count(); ++e) {
+    add(model.PlayersLine - std::int64_t{kRowsBelowHeading}, kPlayersHeading);
+    if (HasOwnShipTypes(model))
+        add(model.OwnShipTypesLine - std::int64_t{kRowsBelowHeading}, "Your Ship Types");
+    if (HasOwnSystems(model))
+        add(model.OwnSystemsLine - std::int64_t{kRowsBelowHeading}, "Your Systems");
+    if (HasOwnGroups(model))
+        add(model.OwnGroupsLine - std::int64_t{kRowsBelowHeading}, "Your Groups");
+    ExpectEmpireTableSearches(model);
+    for (std::int32_t e = 0; e <= model.LastEmpire && e < model.Empires.Count(); ++e) {
         for (std::size_t t = 0; t < kEmpireHeadings.size(); ++t) {
-            const std::int32_t line = FindEmpireTable(e, static_cast<EmpireTable>(t));
+            const std::int32_t line = FindEmpireTable(model, e, static_cast<EmpireTable>(t));
             if (line > 0)
-                add(line, std::string(Empires[e].Name).append(kEmpireHeadings[t]));
+                add(line, std::string(model.Empires[e].Name).append(kEmpireHeadings[t]));
         }
     }
     std::stable_sort(tables.begin(), tables.end(),

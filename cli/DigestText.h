@@ -15,10 +15,11 @@ struct ReadTable {
     std::string title; // UTF-8: "Status of Players", "Korvath Systems", ...
 };
 
-// The tables that the model read from the current report, by the line of their heading, in
+// The tables that the model read from the report of `model`, by the line of their heading, in
 // line order: the players table, the own tables, and each entry of Empires' tables that the
-// report holds. Reads the current report (its search memo answers the headings).
-std::vector<ReadTable> ReadTables();
+// report holds. The searches for the headings go through the search memo of `model`, which
+// learns them.
+std::vector<ReadTable> ReadTables(ReportModel& model);
 
 // The `text` section: the report's own text, collapsed, so that what the model does not read
 // (messages, battles, bombings) is in the page for the browser's find; each heading of `tables`

@@ -27,12 +27,12 @@ namespace {
         return text;
     }
 
-    // The page about `latest`, the current report; `previous` is the turn before it, if any.
+    // The page about `latest`; `previous` is the turn before it, if any. The search memo of
+    // `latest` learns the headings of the tables the model read.
     void WritePage(BufferedWriter& writer, const std::string& file,
-        const std::vector<TurnFigures>& turns, const ReportModel* previous,
+        const std::vector<TurnFigures>& turns, ReportModel& latest, const ReportModel* previous,
         std::int64_t inlineSystems)
     {
-        const ReportModel& latest = CurrentReportModel();
         CheckWalk(latest.Empires, latest.LastEmpire);
         CheckWalk(latest.ShipTypes, latest.LastShipType);
         CheckWalk(latest.Systems, latest.LastSystem);
@@ -65,7 +65,7 @@ namespace {
             numbers.push_back(turn.turn);
         WriteSummarySection(writer, latest, file, numbers);
         const GroupsBySystem groupsAt = GroupsAtEachSystem(latest);
-        WriteMapSection(writer, groupsAt, inlineSystems);
+        WriteMapSection(writer, latest, groupsAt, inlineSystems);
         if (previous)
             WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn);
         if (turns.size() >= 2)
@@ -76,7 +76,7 @@ namespace {
         writer.Pending() += "<script>";
         writer.Pending() += DigestScript();
         writer.Pending() += "</script>\n";
-        WriteTextSection(writer, latest, ReadTables());
+        WriteTextSection(writer, latest, ReadTables(latest));
         writer.Pending() += "</main>\n</body>\n</html>\n";
         writer.Push();
     }
@@ -106,15 +106,15 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
     // counts as one whose load stopped.
     std::vector<TurnFile> seen(files.size(), TurnFile{{}, ReportError(""), {}, {}, {}});
     std::map<std::size_t, ReportModel> held;
-    const std::vector<TurnFile> loaded = LoadTurns(files, [&](std::size_t i) {
-        figures[i] = ComputeRaceFigures(CurrentReportModel());
-        seen[i] = {files[i], std::nullopt, GameName, RaceName, TurnNumber};
+    const std::vector<TurnFile> loaded = LoadTurns(files, [&](std::size_t i, ReportModel& model) {
+        figures[i] = ComputeRaceFigures(model);
+        seen[i] = {files[i], std::nullopt, model.GameName, model.RaceName, model.TurnNumber};
         const std::vector<std::size_t> candidates = LastTurnCandidates(seen, 2);
         std::erase_if(held, [&](const auto& turn) {
             return !std::binary_search(candidates.begin(), candidates.end(), turn.first);
         });
         if (std::binary_search(candidates.begin(), candidates.end(), i))
-            held.emplace(i, TakeReportModel());
+            held.emplace(i, std::move(model));
     });
     const TurnSeries series = ChooseSeries(loaded);
     out.Flush();
@@ -133,8 +133,8 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files,
     }
     const ReportModel* previous
         = series.turns.size() >= 2 ? &held.at(series.turns[series.turns.size() - 2]) : nullptr;
-    UseReportModel(std::move(held.at(series.turns.back())));
-    WritePage(out, files[series.turns.back()], turns, previous, inlineSystems);
+    WritePage(out, files[series.turns.back()], turns, held.at(series.turns.back()), previous,
+        inlineSystems);
     return series.leftOut.empty();
 }
 

@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "RecordFields.h"
 #include "ReportModel.h"
+#include "ShortestNumber.h"
 #include "TurnSeries.h"
 
 #include <cstdlib>
@@ -194,13 +195,13 @@ bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files, Hi
     const std::function<void(const std::string&, const ReportError&)>& leftOut)
 {
     std::vector<std::unique_ptr<std::fstream>> spills(files.size());
-    const std::vector<TurnFile> turns = LoadTurns(files, [&](std::size_t i) {
-        const std::string turn = WholeTurnNumber(TurnNumber).value_or("");
+    const std::vector<TurnFile> turns = LoadTurns(files, [&](std::size_t i, ReportModel& model) {
+        const std::string turn = WholeTurnNumber(model.TurnNumber).value_or("");
         if (turn.empty())
             return; // left out anyway
         spills[i] = OpenSpill();
         BufferedWriter spill(*spills[i]);
-        WriteHistoryRows(spill, CurrentReportModel(), list, format, turn);
+        WriteHistoryRows(spill, model, list, format, turn);
     });
     const TurnSeries series = ChooseSeries(turns);
     out.Flush();

@@ -1,6 +1,6 @@
 #include "HtmlText.h"
 
-#include "BufferedWriter.h"
+#include "TextEncoding.h"
 
 namespace starfold::cli {
 

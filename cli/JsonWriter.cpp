@@ -1,9 +1,9 @@
 #include "JsonWriter.h"
 
-#include "Players.h"
-#include "ReportHeader.h"
-#include "ReportLines.h"
 #include "ReportModel.h"
+#include "ReportOptions.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 namespace starfold::cli {
 
@@ -110,8 +110,8 @@ void AppendJsonNumber(std::string& out, Real value)
         out += "null";
 }
 
-void WriteLoadJson(
-    BufferedWriter& writer, std::string_view file, std::optional<std::string_view> error)
+void WriteLoadJson(BufferedWriter& writer, const ReportModel& model, std::string_view file,
+    std::optional<std::string_view> error)
 {
     std::string& out = writer.Pending();
     out += '{';
@@ -123,11 +123,11 @@ void WriteLoadJson(
         AppendJsonString(out, *error);
     else
         out += "null";
-    AppendIntegerMember(out, "lineCount", ReportLines().Count());
-    AppendIntegerMember(out, "searchLimit", SearchLimit);
-    AppendTextMember(out, "gameName", GameName);
-    AppendTextMember(out, "raceName", RaceName);
-    AppendTextMember(out, "turnNumber", TurnNumber);
+    AppendIntegerMember(out, "lineCount", model.Lines->Count());
+    AppendIntegerMember(out, "searchLimit", model.SearchLimit);
+    AppendTextMember(out, "gameName", model.GameName);
+    AppendTextMember(out, "raceName", model.RaceName);
+    AppendTextMember(out, "turnNumber", model.TurnNumber);
     out += ',';
     AppendKey(out, "reportOptions");
     out += '{';
@@ -137,17 +137,17 @@ void WriteLoadJson(
             out += ',';
         first = false;
         AppendKey(out, option.Name);
-        out += ReportOptions.*option.Flag ? "true" : "false";
+        out += model.ReportOptions.*option.Flag ? "true" : "false";
     }
     out += '}';
-    AppendIntegerMember(out, "playersLine", PlayersLine);
-    AppendIntegerMember(out, "ownShipTypesLine", OwnShipTypesLine);
-    AppendIntegerMember(out, "ownSystemsLine", OwnSystemsLine);
-    AppendIntegerMember(out, "ownGroupsLine", OwnGroupsLine);
-    WriteList(writer, "empires", Empires, LastEmpire);
-    WriteList(writer, "shipTypes", ShipTypes, LastShipType);
-    WriteList(writer, "systems", Systems, LastSystem);
-    WriteList(writer, "groups", Groups, LastGroup);
+    AppendIntegerMember(out, "playersLine", model.PlayersLine);
+    AppendIntegerMember(out, "ownShipTypesLine", model.OwnShipTypesLine);
+    AppendIntegerMember(out, "ownSystemsLine", model.OwnSystemsLine);
+    AppendIntegerMember(out, "ownGroupsLine", model.OwnGroupsLine);
+    WriteList(writer, "empires", model.Empires, model.LastEmpire);
+    WriteList(writer, "shipTypes", model.ShipTypes, model.LastShipType);
+    WriteList(writer, "systems", model.Systems, model.LastSystem);
+    WriteList(writer, "groups", model.Groups, model.LastGroup);
     out += "}\n";
     writer.Push();
 }

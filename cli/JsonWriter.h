@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace starfold {
+struct ReportModel;
+}
+
 namespace starfold::cli {
 
 // Appends bytes as a JSON string, quotes included. Each byte 0x00 to 0xFF stands for the
@@ -37,11 +41,11 @@ template <typename Record> void AppendJsonRecord(std::string& out, const Record&
     out += '}';
 }
 
-// Writes the JSON object of the model as it stands after loading `file`, on one line ended by
-// a line break (one line of JSON Lines per load): header values, options, section lines and
-// every record of the four lists, whatever their counters say. `error` is the message of the
-// error that stopped the load, if any. Records go to the writer one by one.
-void WriteLoadJson(
-    BufferedWriter& out, std::string_view file, std::optional<std::string_view> error);
+// Writes the JSON object of `model` as it stands after loading `file`, on one line ended by a
+// line break (one line of JSON Lines per load): header values, options, section lines and every
+// record of the four lists, whatever their counters say. `error` is the message of the error
+// that stopped the load, if any. Records go to the writer one by one.
+void WriteLoadJson(BufferedWriter& out, const ReportModel& model, std::string_view file,
+    std::optional<std::string_view> error);
 
 } // namespace starfold::cli

@@ -1,7 +1,6 @@
 #include "MapGeometry.h"
 
 #include "RecordIndex.h"
-#include "ReportHeader.h"
 #include "ReportModel.h"
 
 #include <algorithm>
@@ -18,15 +17,15 @@ namespace {
 
 } // namespace
 
-MapPlacement PlaceSystems()
+MapPlacement PlaceSystems(const ReportModel& model)
 {
     MapPlacement place;
-    if (LastSystem >= 0) {
+    if (model.LastSystem >= 0) {
         place.minX = place.minY = std::numeric_limits<double>::max();
         place.maxX = place.maxY = std::numeric_limits<double>::lowest();
     }
-    for (std::int64_t i = 0; i <= LastSystem; ++i) {
-        const TSystem& system = Systems[i];
+    for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
+        const TSystem& system = model.Systems[i];
         place.minX = std::min(place.minX, system.X);
         place.maxX = std::max(place.maxX, system.X);
         place.minY = std::min(place.minY, system.Y);
@@ -46,14 +45,14 @@ double SystemRadius(Real size)
     return std::min(radius, kMaxRadius);
 }
 
-std::vector<GroupsHere> LocateGroups(const GroupsBySystem& located)
+std::vector<GroupsHere> LocateGroups(const ReportModel& model, const GroupsBySystem& located)
 {
-    std::vector<GroupsHere> at(static_cast<std::size_t>(LastSystem + 1));
-    for (std::int64_t i = 0; i <= LastSystem; ++i) {
+    std::vector<GroupsHere> at(static_cast<std::size_t>(model.LastSystem + 1));
+    for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
         GroupsHere& here = at[static_cast<std::size_t>(i)];
-        for (const std::int32_t g : WalkedPart(located.At(i), LastGroup)) {
-            const TGroup& group = Groups[g];
-            GroupCount& kind = group.Owner == RaceName ? here.own : here.other;
+        for (const std::int32_t g : WalkedPart(located.At(i), model.LastGroup)) {
+            const TGroup& group = model.Groups[g];
+            GroupCount& kind = group.Owner == model.RaceName ? here.own : here.other;
             kind.ships += group.Ships;
             ++kind.groups;
         }
@@ -61,12 +60,12 @@ std::vector<GroupsHere> LocateGroups(const GroupsBySystem& located)
     return at;
 }
 
-std::vector<MapOwner> MapOwners()
+std::vector<MapOwner> MapOwners(const ReportModel& model)
 {
     std::vector<MapOwner> owners;
-    const TextIndex& byOwner = SystemOwners();
+    const TextIndex& byOwner = SystemOwners(model);
     for (std::size_t k = 0; k < byOwner.Texts().size(); ++k) {
-        const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), LastSystem);
+        const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), model.LastSystem);
         if (!walked.empty())
             owners.push_back({byOwner.Texts()[k], static_cast<std::int64_t>(walked.size())});
     }

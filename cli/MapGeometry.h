@@ -7,8 +7,12 @@
 #include <string_view>
 #include <vector>
 
-// Where the map puts the systems of the current report, how large it draws them, which groups
+// Where the map puts the systems of a report, how large it draws them, which groups
 // stand at each and who owns them: read by the picture of --map and by the page's map.
+
+namespace starfold {
+struct ReportModel;
+}
 
 namespace starfold::cli {
 
@@ -31,8 +35,8 @@ inline constexpr double kMapLeft = 70; // room for the Y axis labels
 inline constexpr double kMapTop = 90; // room for the title and the X axis labels
 inline constexpr double kMapAxisGap = 24; // between the axes and the systems' extent
 
-// The placement of the systems 0 to LastSystem of the current report.
-MapPlacement PlaceSystems();
+// The placement of the systems 0 to LastSystem of `model`.
+MapPlacement PlaceSystems(const ReportModel& model);
 
 // A system's radius in picture units: its area grows with its size, from a least radius for
 // size 0 up to a greatest.
@@ -50,9 +54,10 @@ struct GroupsHere {
     GroupCount other;
 };
 
-// The groups located at each system 0 to LastSystem (`located`, the model's GroupsAtEachSystem,
-// walked to LastGroup), by the system's index; both counters within their lists (CheckWalk).
-std::vector<GroupsHere> LocateGroups(const GroupsBySystem& located);
+// The groups located at each system 0 to LastSystem of `model` (`located`, its
+// GroupsAtEachSystem, walked to LastGroup), by the system's index; the own race's are those of
+// model.RaceName; both counters within their lists (CheckWalk).
+std::vector<GroupsHere> LocateGroups(const ReportModel& model, const GroupsBySystem& located);
 
 // An owner of systems and how many of the systems 0 to LastSystem it owns.
 struct MapOwner {
@@ -60,7 +65,7 @@ struct MapOwner {
     std::int64_t systems = 0;
 };
 
-// The owners of the systems 0 to LastSystem, in the order of their first system.
-std::vector<MapOwner> MapOwners();
+// The owners of the systems 0 to LastSystem of `model`, in the order of their first system.
+std::vector<MapOwner> MapOwners(const ReportModel& model);
 
 } // namespace starfold::cli

@@ -1,7 +1,6 @@
 #include "MapWriter.h"
 
 #include "AxisNumbers.h"
-#include "BufferedWriter.h"
 #include "HtmlText.h"
 #include "JsonWriter.h"
 #include "MapGeometry.h"
@@ -9,10 +8,9 @@
 #include "PseudoEmpires.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"
-#include "RecordIndex.h"
-#include "ReportHeader.h"
 #include "ReportModel.h"
-#include "ReportWords.h"
+#include "ShortestNumber.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,10 +111,12 @@ namespace {
         writer.Push();
     }
 
-    void AppendPaint(std::string& out, std::string_view owner, ColourOf colourOf)
+    // The paint of `owner` in a picture whose own race is `raceName`.
+    void AppendPaint(
+        std::string& out, std::string_view raceName, std::string_view owner, ColourOf colourOf)
     {
-        const std::string_view colour = colourOf(owner, owner == RaceName);
-        if (owner == kUnknown && owner != RaceName) {
+        const std::string_view colour = colourOf(owner, owner == raceName);
+        if (owner == kUnknown && owner != raceName) {
             out += " fill=\"none\" stroke=\"";
             out += colour;
             out += "\" stroke-width=\"1\"";
@@ -157,8 +157,10 @@ namespace {
         return text;
     }
 
-    void AppendGroupMarker(std::string& out, GroupKind kind, const GroupCount& count, double x,
-        double y, TextEscape escape)
+    // The marker of the groups of `kind` at a system, in a picture whose own race is
+    // `raceName`.
+    void AppendGroupMarker(std::string& out, std::string_view raceName, GroupKind kind,
+        const GroupCount& count, double x, double y, TextEscape escape)
     {
         if (count.groups == 0)
             return;
@@ -171,15 +173,15 @@ namespace {
         out += Counted(static_cast<double>(count.groups), "group", "groups");
         if (kind == GroupKind::Own) {
             out += " of ";
-            escape(out, RaceName);
+            escape(out, raceName);
         } else {
             out += " of other races";
         }
         out += "</title></path>";
     }
 
-    void WriteSystem(BufferedWriter& writer, const TSystem& system, const MapPlacement& place,
-        const GroupsHere& groups, TextEscape escape, ColourOf colourOf)
+    void WriteSystem(BufferedWriter& writer, std::string_view raceName, const TSystem& system,
+        const MapPlacement& place, const GroupsHere& groups, TextEscape escape, ColourOf colourOf)
     {
         const double x = place.X(system.X);
         const double y = place.Y(system.Y);
@@ -201,7 +203,7 @@ namespace {
         AppendAttribute(out, "cx", x);
         AppendAttribute(out, "cy", y);
         AppendAttribute(out, "r", r);
-        AppendPaint(out, system.Owner, colourOf);
+        AppendPaint(out, raceName, system.Owner, colourOf);
         out += "/><text";
         AppendAttribute(out, "x", x + r + 2);
         AppendAttribute(out, "y", y + 3.5);
@@ -214,8 +216,9 @@ namespace {
         // Beside the circle, on the side away from the label: the own groups above, the
         // others below.
         const double mx = x - r * 0.7 - 4;
-        AppendGroupMarker(out, GroupKind::Own, groups.own, mx, y - r * 0.7 - 4, escape);
-        AppendGroupMarker(out, GroupKind::Other, groups.other, mx, y + r * 0.7 + 4, escape);
+        AppendGroupMarker(out, raceName, GroupKind::Own, groups.own, mx, y - r * 0.7 - 4, escape);
+        AppendGroupMarker(
+            out, raceName, GroupKind::Other, groups.other, mx, y + r * 0.7 + 4, escape);
         out += "</g>\n";
         writer.Push();
     }
@@ -240,8 +243,9 @@ namespace {
         std::size_t Count() const { return std::size_t{own} + std::size_t{other}; }
     };
 
-    void WriteLegend(BufferedWriter& writer, const std::vector<MapOwner>& owners, double left,
-        double top, MarkerKinds groups, TextEscape escape)
+    void WriteLegend(BufferedWriter& writer, std::string_view raceName,
+        const std::vector<MapOwner>& owners, double left, double top, MarkerKinds groups,
+        TextEscape escape)
     {
         std::string& out = writer.Pending();
         out += "<g class=\"legend\" font-size=\"12\" fill=\"#202020\">\n";
@@ -253,7 +257,7 @@ namespace {
             AppendAttribute(out, "cx", left + 6);
             AppendAttribute(out, "cy", y - 4);
             out += " r=\"6\"";
-            AppendPaint(out, entry.owner, OwnerColour);
+            AppendPaint(out, raceName, entry.owner, OwnerColour);
             out += "/><text";
             AppendAttribute(out, "x", left + 18);
             AppendAttribute(out, "y", y);
@@ -320,24 +324,25 @@ void AppendXmlText(std::string& out, std::string_view bytes)
     out.append(bytes.data() + plain, bytes.size() - plain);
 }
 
-void AppendOwnerPaint(std::string& out, std::string_view owner, MapForm form)
+void AppendOwnerPaint(
+    std::string& out, const ReportModel& model, std::string_view owner, MapForm form)
 {
     const ColourOf page = PageOwnerColour;
     const ColourOf document = OwnerColour;
-    AppendPaint(out, owner, form == MapForm::Inline ? page : document);
+    AppendPaint(out, model.RaceName, owner, form == MapForm::Inline ? page : document);
 }
 
-void WriteMap(BufferedWriter& writer, MapForm form)
+void WriteMap(BufferedWriter& writer, const ReportModel& model, MapForm form)
 {
     const bool inline_ = form == MapForm::Inline;
     const TextEscape escape = inline_ ? AppendHtmlText : AppendXmlText;
-    CheckWalk(Systems, LastSystem);
-    CheckWalk(Groups, LastGroup);
+    CheckWalk(model.Systems, model.LastSystem);
+    CheckWalk(model.Groups, model.LastGroup);
 
-    const MapPlacement place = PlaceSystems();
-    const std::vector<GroupsHere> groupsAt = LocateGroups(GroupsAtEachSystem(CurrentReportModel()));
-    const std::string title = Latin1Xml(GameName, escape) + " - " + Latin1Xml(RaceName, escape)
-        + " - Turn " + Latin1Xml(TurnNumber, escape);
+    const MapPlacement place = PlaceSystems(model);
+    const std::vector<GroupsHere> groupsAt = LocateGroups(model, GroupsAtEachSystem(model));
+    const std::string title = Latin1Xml(model.GameName, escape) + " - "
+        + Latin1Xml(model.RaceName, escape) + " - Turn " + Latin1Xml(model.TurnNumber, escape);
     std::string& out = writer.Pending();
     if (inline_) {
         // The axes' labels to the left and above, room for the names to the right.
@@ -358,16 +363,16 @@ void WriteMap(BufferedWriter& writer, MapForm form)
         out += "<g class=\"systems\" font-size=\"";
         AppendFixed(out, kInlineLabelSize);
         out += "\" fill=\"#202020\">\n";
-        for (std::int64_t i = 0; i <= LastSystem; ++i) {
-            WriteSystem(writer, Systems[i], place, groupsAt[static_cast<std::size_t>(i)], escape,
-                PageOwnerColour);
+        for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
+            WriteSystem(writer, model.RaceName, model.Systems[i], place,
+                groupsAt[static_cast<std::size_t>(i)], escape, PageOwnerColour);
         }
         out += "</g>\n</svg>\n";
         writer.Push();
         return;
     }
 
-    const std::vector<MapOwner> owners = MapOwners();
+    const std::vector<MapOwner> owners = MapOwners(model);
     MarkerKinds markers;
     for (const GroupsHere& here : groupsAt) {
         markers.own = markers.own || here.own.groups > 0;
@@ -406,12 +411,12 @@ void WriteMap(BufferedWriter& writer, MapForm form)
     out += "</text>\n";
     WriteAxes(writer, place);
     out += "<g class=\"systems\" font-size=\"10\" fill=\"#202020\">\n";
-    for (std::int64_t i = 0; i <= LastSystem; ++i) {
-        WriteSystem(
-            writer, Systems[i], place, groupsAt[static_cast<std::size_t>(i)], escape, OwnerColour);
+    for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
+        WriteSystem(writer, model.RaceName, model.Systems[i], place,
+            groupsAt[static_cast<std::size_t>(i)], escape, OwnerColour);
     }
     out += "</g>\n";
-    WriteLegend(writer, owners, legendLeft, place.originY, markers, escape);
+    WriteLegend(writer, model.RaceName, owners, legendLeft, place.originY, markers, escape);
     out += "</svg>\n";
     writer.Push();
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace starfold {
+struct ReportModel;
+}
+
 namespace starfold::cli {
 
 // A picture of its own (an XML document), or one that stands inline in an HTML page: without the
@@ -13,7 +17,7 @@ namespace starfold::cli {
 // names larger, and its view box close around the axes and the systems.
 enum class MapForm { Document, Inline };
 
-// Writes an SVG 1.1 picture of the systems of the model: each system at its X (to the right)
+// Writes an SVG 1.1 picture of the systems of `model`: each system at its X (to the right)
 // and Y (downward) as a `g` of class "system" with data-number and data-owner (the values as
 // the JSON gives them), holding a circle whose area grows with Size and a label; the groups
 // located at a system (GroupsAt) as two kinds of marker, the own race's ("group own") and the
@@ -21,12 +25,13 @@ enum class MapForm { Document, Inline };
 // labels, the title "GameName - RaceName - Turn N" and a legend of the owners. Walks Systems and
 // Groups from index 0 to their counters; a counter beyond its list throws ListIndexError before
 // anything is written.
-void WriteMap(BufferedWriter& out, MapForm form = MapForm::Document);
+void WriteMap(BufferedWriter& out, const ReportModel& model, MapForm form = MapForm::Document);
 
 // Appends the fill and stroke attributes of a circle or swatch of `owner` as the picture of
-// `form` paints it: its colour, hollow for the unknown systems (unless the own race has that
-// name). Reads the current report's race.
-void AppendOwnerPaint(std::string& out, std::string_view owner, MapForm form);
+// `form` paints it: its colour, hollow for the unknown systems (unless the own race of `model`
+// has that name).
+void AppendOwnerPaint(
+    std::string& out, const ReportModel& model, std::string_view owner, MapForm form);
 
 // Appends a report's bytes as XML text, fit for character data and for attribute values in
 // double quotes: each byte the Latin-1 character of its number in UTF-8, '&', '<', '>' and '"'

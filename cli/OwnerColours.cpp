@@ -1,7 +1,6 @@
 #include "OwnerColours.h"
 
 #include "PseudoEmpires.h"
-#include "ReportHeader.h"
 #include "ReportModel.h"
 
 #include <array>
@@ -47,9 +46,9 @@ namespace {
 
 } // namespace
 
-std::string_view OwnerColour(std::string_view owner)
+std::string_view OwnerColour(const ReportModel& model, std::string_view owner)
 {
-    return OwnerColour(owner, owner == RaceName);
+    return OwnerColour(owner, owner == model.RaceName);
 }
 
 std::string_view OwnerColour(std::string_view owner, bool own)

@@ -2,6 +2,7 @@
 
 #include "LineStore.h"
 #include "ReportLoader.h"
+#include "ReportModel.h"
 
 #include <unistd.h>
 
@@ -13,6 +14,13 @@ void LoadReportFile(const std::string& file)
         LoadReportLines(LineStore::FromDescriptor(STDIN_FILENO, file));
     else
         LoadReport(file);
+}
+
+ReportModel LoadReportFileAfresh(const std::string& file)
+{
+    ResetReportModel();
+    LoadReportFile(file);
+    return TakeReportModel();
 }
 
 } // namespace starfold::cli

@@ -1,11 +1,10 @@
 #include "SummaryWriter.h"
 
-#include "Players.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"
-#include "ReportHeader.h"
-#include "ReportLines.h"
 #include "ReportModel.h"
+#include "ReportOptions.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -33,12 +32,12 @@ namespace {
         writer.Push();
     }
 
-    // The names of the flags that are on, wrapped under the label's column.
-    void WriteOptions(BufferedWriter& out)
+    // The names of the flags of `options` that are on, wrapped under the label's column.
+    void WriteOptions(BufferedWriter& out, const TReportOptions& options)
     {
         std::vector<std::string_view> on;
         for (const OptionInfo& option : kOptionTable) {
-            if (ReportOptions.*option.Flag)
+            if (options.*option.Flag)
                 on.push_back(option.Name);
         }
         if (on.empty()) {
@@ -215,23 +214,23 @@ namespace {
 
 } // namespace
 
-void WriteSummary(BufferedWriter& out, std::string_view file)
+void WriteSummary(BufferedWriter& out, const ReportModel& model, std::string_view file)
 {
     WriteValue(out, "File", file);
-    WriteValue(out, "Game", GameName);
-    WriteValue(out, "Race", RaceName);
-    WriteValue(out, "Turn", TurnNumber);
-    WriteValue(out, "Lines", std::to_string(ReportLines().Count()));
-    WriteValue(out, "Search limit", std::to_string(SearchLimit));
-    WriteOptions(out);
-    WriteValue(out, "Players line", std::to_string(PlayersLine));
-    WriteValue(out, "Ship types line", std::to_string(OwnShipTypesLine));
-    WriteValue(out, "Systems line", std::to_string(OwnSystemsLine));
-    WriteValue(out, "Groups line", std::to_string(OwnGroupsLine));
-    WriteList(out, "Empires", "empire", "empires", Empires, LastEmpire);
-    WriteList(out, "Ship types", "ship type", "ship types", ShipTypes, LastShipType);
-    WriteList(out, "Systems", "system", "systems", Systems, LastSystem);
-    WriteList(out, "Groups", "group", "groups", Groups, LastGroup);
+    WriteValue(out, "Game", model.GameName);
+    WriteValue(out, "Race", model.RaceName);
+    WriteValue(out, "Turn", model.TurnNumber);
+    WriteValue(out, "Lines", std::to_string(model.Lines->Count()));
+    WriteValue(out, "Search limit", std::to_string(model.SearchLimit));
+    WriteOptions(out, model.ReportOptions);
+    WriteValue(out, "Players line", std::to_string(model.PlayersLine));
+    WriteValue(out, "Ship types line", std::to_string(model.OwnShipTypesLine));
+    WriteValue(out, "Systems line", std::to_string(model.OwnSystemsLine));
+    WriteValue(out, "Groups line", std::to_string(model.OwnGroupsLine));
+    WriteList(out, "Empires", "empire", "empires", model.Empires, model.LastEmpire);
+    WriteList(out, "Ship types", "ship type", "ship types", model.ShipTypes, model.LastShipType);
+    WriteList(out, "Systems", "system", "systems", model.Systems, model.LastSystem);
+    WriteList(out, "Groups", "group", "groups", model.Groups, model.LastGroup);
 }
 
 } // namespace starfold::cli

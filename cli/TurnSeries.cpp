@@ -1,7 +1,6 @@
 #include "TurnSeries.h"
 
 #include "ReportFile.h"
-#include "ReportLoader.h"
 #include "ReportModel.h"
 
 #include <algorithm>
@@ -117,20 +116,19 @@ std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, 
     return candidates;
 }
 
-std::vector<TurnFile> LoadTurns(
-    const std::vector<std::string>& files, const std::function<void(std::size_t)>& loaded)
+std::vector<TurnFile> LoadTurns(const std::vector<std::string>& files,
+    const std::function<void(std::size_t, ReportModel&)>& loaded)
 {
     std::vector<TurnFile> turns;
     turns.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         TurnFile turn{files[i], std::nullopt, {}, {}, {}};
-        ResetReportModel();
         try {
-            LoadReportFile(files[i]);
-            turn.gameName = GameName;
-            turn.raceName = RaceName;
-            turn.turnNumber = TurnNumber;
-            loaded(i);
+            ReportModel model = LoadReportFileAfresh(files[i]);
+            turn.gameName = model.GameName;
+            turn.raceName = model.RaceName;
+            turn.turnNumber = model.TurnNumber;
+            loaded(i, model);
         } catch (const ReportError& error) {
             turn.error = error;
         }

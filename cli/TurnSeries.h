@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace starfold {
+struct ReportModel;
+}
+
 namespace starfold::cli {
 
 // What the choice of a series knows of one FILE after its load on its own: the error that
@@ -54,11 +58,11 @@ TurnSeries ChooseSeries(const std::vector<TurnFile>& files);
 // that is not among them now never will be, so a caller holds the models of these alone.
 std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count);
 
-// Loads each FILE on its own, from a fresh model, in command-line order. After each load that
-// completes, `loaded(index)` runs while the model holds that FILE's report; a ReportError it
-// throws (a walk over a list) counts as the FILE's error. Returns what ChooseSeries needs; the
-// model then holds the last FILE's load.
-std::vector<TurnFile> LoadTurns(
-    const std::vector<std::string>& files, const std::function<void(std::size_t)>& loaded);
+// Loads each FILE on its own, from a fresh model, in command-line order (LoadReportFileAfresh).
+// After each load that completes, `loaded(index, model)` runs with the model of that FILE's
+// report, which it may keep (by moving it); a ReportError it throws (a walk over a list) counts
+// as the FILE's error. Returns what ChooseSeries needs.
+std::vector<TurnFile> LoadTurns(const std::vector<std::string>& files,
+    const std::function<void(std::size_t, ReportModel&)>& loaded);
 
 } // namespace starfold::cli

@@ -9,9 +9,10 @@
 #include "MapWriter.h"
 #include "ReportErrors.h"
 #include "ReportFile.h"
-#include "ReportLoader.h"
+#include "ReportModel.h"
 #include "StarfoldVersion.h"
 #include "SummaryWriter.h"
+#include "TextEncoding.h"
 
 #include <CLI/CLI.hpp>
 
@@ -136,9 +137,9 @@ std::optional<std::string> Load(starfold::cli::BufferedWriter& out, const std::s
 }
 
 // Loads the files one after another into the one model, as the viewer opens them: each load
-// starts from the state the one before left, also when that one stopped at an error. A walk
-// that stops at a counter beyond its list is reported for the load it belongs to, and the
-// batch goes on. Returns the exit status.
+// starts from the state the one before left, also when that one stopped at an error; the
+// writers read the model as each load leaves it. A walk that stops at a counter beyond its list
+// is reported for the load it belongs to, and the batch goes on. Returns the exit status.
 int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
 {
     const std::optional<starfold::cli::ListKind> csvList
@@ -151,24 +152,26 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
         // A walk stops only at a counter that a stopped load left beyond its list, so the loads
         // alone decide the status.
         stopped = stopped || error.has_value();
+        const starfold::ReportModel& model = starfold::CurrentReportModel();
         if (options.json) {
-            starfold::cli::WriteLoadJson(out, file, error);
+            starfold::cli::WriteLoadJson(out, model, file, error);
         } else if (summary) {
             if (i > 0)
                 out.Pending() += '\n';
             try {
-                starfold::cli::WriteSummary(out, file);
+                starfold::cli::WriteSummary(out, model, file);
             } catch (const starfold::ReportError& walkError) {
                 ReportFailure(out, file, walkError);
             }
         }
     }
     if (csvList || options.map) {
+        const starfold::ReportModel& model = starfold::CurrentReportModel();
         try {
             if (csvList)
-                starfold::cli::WriteListCsv(out, *csvList);
+                starfold::cli::WriteListCsv(out, model, *csvList);
             else
-                starfold::cli::WriteMap(out);
+                starfold::cli::WriteMap(out, model);
         } catch (const starfold::ReportError& walkError) {
             ReportFailure(out, options.files.back(), walkError);
         }
@@ -187,13 +190,13 @@ int RunChanges(const Options& options, starfold::cli::BufferedWriter& out)
         const std::string& file = options.files[i];
         if (Load(out, file))
             return 1;
+        turns[i] = starfold::TakeReportModel();
         try {
-            starfold::cli::CheckChangesLists(starfold::CurrentReportModel());
+            starfold::cli::CheckChangesLists(*turns[i]);
         } catch (const starfold::ReportError& walkError) {
             ReportFailure(out, file, walkError);
             return 1;
         }
-        turns[i] = starfold::TakeReportModel();
     }
     starfold::cli::WriteChanges(out, *turns[0], *turns[1],
         options.json ? starfold::cli::ChangesFormat::Json : starfold::cli::ChangesFormat::Text);

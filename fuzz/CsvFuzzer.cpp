@@ -21,7 +21,8 @@ void CheckCsv(cli::ListKind kind, const RecordList<Record>& records, std::int32_
 {
     std::string csv;
     try {
-        csv = fuzz::Written([&](cli::BufferedWriter& out) { cli::WriteListCsv(out, kind); });
+        csv = fuzz::Written(
+            [&](cli::BufferedWriter& out) { cli::WriteListCsv(out, CurrentReportModel(), kind); });
     } catch (const ListIndexError&) {
         fuzz::Check(fuzz::WalkStops(records.Count(), last), "a list-index error inside the list");
         return;

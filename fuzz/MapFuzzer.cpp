@@ -6,6 +6,7 @@
 
 #include "MapWriter.h"
 #include "ReportErrors.h"
+#include "TextEncoding.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -68,7 +69,8 @@ void CheckMap(const std::optional<std::string>&)
 {
     std::string svg;
     try {
-        svg = fuzz::Written([](cli::BufferedWriter& out) { cli::WriteMap(out); });
+        svg = fuzz::Written(
+            [](cli::BufferedWriter& out) { cli::WriteMap(out, CurrentReportModel()); });
     } catch (const ListIndexError&) {
         fuzz::Check(fuzz::WalkStops(Systems.Count(), LastSystem)
                 || fuzz::WalkStops(Groups.Count(), LastGroup),

@@ -82,7 +82,7 @@ void CheckSummary(const std::optional<std::string>&)
     bool stopped = false;
     text = fuzz::Written([&](cli::BufferedWriter& out) {
         try {
-            cli::WriteSummary(out, fuzz::kFileName);
+            cli::WriteSummary(out, CurrentReportModel(), fuzz::kFileName);
         } catch (const ListIndexError&) {
             stopped = true;
         }

@@ -13,31 +13,38 @@ namespace {
     constexpr std::size_t kPlainSearchBytes = std::size_t{1} << 20;
 
     // The plain scan: lines 1 to SearchLimit, both included; line 0 is never examined.
-    std::int32_t ScanLines(std::string_view text)
+    std::int32_t ScanLines(const ReportModel& model, std::string_view text)
     {
-        const std::int64_t found = ReportLines().Find(text, 1, SearchLimit);
+        const std::int64_t found = model.Lines->Find(text, 1, model.SearchLimit);
         return found < 1 ? 0 : static_cast<std::int32_t>(found);
     }
 
 } // namespace
 
-std::int32_t FindLine(std::string_view text)
+std::int32_t FindLine(const ReportModel& model, std::string_view text)
 {
-    if (const std::optional<std::int32_t> found = ReportSearchMemo().FindLine(text, SearchLimit))
+    if (const std::optional<std::int32_t> found = model.Searches.FindLine(text, model.SearchLimit))
         return *found;
-    return ScanLines(text);
+    return ScanLines(model, text);
+}
+
+std::int32_t FindLine(std::string_view text) { return FindLine(CurrentReportModel(), text); }
+
+void ExpectSearches(ReportModel& model, const std::vector<std::string>& texts)
+{
+    if (texts.size() * model.Lines->Text().size() > kPlainSearchBytes)
+        model.Searches.Learn(*model.Lines, texts);
 }
 
 void ExpectSearches(const std::vector<std::string>& texts)
 {
-    if (texts.size() * ReportLines().Text().size() > kPlainSearchBytes)
-        ReportSearchMemo().Learn(ReportLines(), texts);
+    ExpectSearches(CurrentReportModelToFill(), texts);
 }
 
-void ExpectSuffixedSearches(
-    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes)
+void ExpectSuffixedSearches(ReportModel& model, const std::vector<std::string_view>& names,
+    const std::vector<std::string_view>& suffixes)
 {
-    if (ReportSearchMemo().LearnSuffixed(ReportLines(), names, suffixes))
+    if (model.Searches.LearnSuffixed(*model.Lines, names, suffixes))
         return;
     // The memo declined the names' pass: it learns the texts themselves.
     std::vector<std::string> texts;
@@ -46,16 +53,28 @@ void ExpectSuffixedSearches(
         for (const std::string_view suffix : suffixes)
             texts.push_back(std::string(name).append(suffix));
     }
-    ExpectSearches(texts);
+    ExpectSearches(model, texts);
+}
+
+void ExpectSuffixedSearches(
+    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes)
+{
+    ExpectSuffixedSearches(CurrentReportModelToFill(), names, suffixes);
+}
+
+std::int32_t FindSuffixedLine(const ReportModel& model, std::size_t index, std::string_view name,
+    std::size_t suffixIndex, std::string_view suffix)
+{
+    if (const std::optional<std::int32_t> found
+        = model.Searches.FindSuffixed(index, name, suffixIndex, model.SearchLimit))
+        return *found;
+    return FindLine(model, std::string(name).append(suffix));
 }
 
 std::int32_t FindSuffixedLine(
     std::size_t index, std::string_view name, std::size_t suffixIndex, std::string_view suffix)
 {
-    if (const std::optional<std::int32_t> found
-        = ReportSearchMemo().FindSuffixed(index, name, suffixIndex, SearchLimit))
-        return *found;
-    return FindLine(std::string(name).append(suffix));
+    return FindSuffixedLine(CurrentReportModel(), index, name, suffixIndex, suffix);
 }
 
 } // namespace starfold

@@ -77,6 +77,8 @@ void UseReportModel(ReportModel model)
 
 const ReportModel& CurrentReportModel() { return g_model; }
 
+ReportModel& CurrentReportModelToFill() { return g_model; }
+
 void ResetReportModel()
 {
     BeforeChange();

@@ -93,6 +93,10 @@ void UseReportModel(ReportModel model);
 // The current report as a whole, read only.
 const ReportModel& CurrentReportModel();
 
+// The current report, to fill: for the steps of a load (the searches it announces among them),
+// which work on the current report.
+ReportModel& CurrentReportModelToFill();
+
 // Puts the whole model back in its state before the first load (for tests and tools that
 // start afresh).
 void ResetReportModel();

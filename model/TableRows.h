@@ -127,23 +127,30 @@ enum class EmpireTable : std::size_t { ShipTypeTable, SystemTable, GroupTable };
 inline constexpr std::array<std::string_view, 3> kEmpireHeadings{
     " Ship Types", " Systems", " Groups"};
 
-// Announces the searches for the tables of every entry of Empires: those the parsers after the
-// players table make.
-inline void ExpectEmpireTableSearches()
+// Announces the searches for the tables of every entry of model.Empires: those the parsers
+// after the players table make.
+inline void ExpectEmpireTableSearches(ReportModel& model)
 {
     std::vector<std::string_view> names;
-    names.reserve(static_cast<std::size_t>(Empires.Count()));
-    for (const TEmpire& empire : Empires.Items())
+    names.reserve(static_cast<std::size_t>(model.Empires.Count()));
+    for (const TEmpire& empire : model.Empires.Items())
         names.push_back(empire.Name);
-    ExpectSuffixedSearches(names, {kEmpireHeadings.begin(), kEmpireHeadings.end()});
+    ExpectSuffixedSearches(model, names, {kEmpireHeadings.begin(), kEmpireHeadings.end()});
 }
+// In the current report.
+inline void ExpectEmpireTableSearches() { ExpectEmpireTableSearches(CurrentReportModelToFill()); }
 
-// FindLine(Empires[e].Name + the table's heading).
-inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
+// FindLine(model, model.Empires[e].Name + the table's heading).
+inline std::int32_t FindEmpireTable(const ReportModel& model, std::int32_t e, EmpireTable table)
 {
     const auto heading = static_cast<std::size_t>(table);
-    return FindSuffixedLine(
-        static_cast<std::size_t>(e), Empires[e].Name, heading, kEmpireHeadings[heading]);
+    return FindSuffixedLine(model, static_cast<std::size_t>(e), model.Empires[e].Name, heading,
+        kEmpireHeadings[heading]);
+}
+// In the current report.
+inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
+{
+    return FindEmpireTable(CurrentReportModel(), e, table);
 }
 
 // Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose

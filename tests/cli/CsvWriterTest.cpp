@@ -49,7 +49,7 @@ TEST_P(CsvHeaderCases, HeaderRowIsTheFieldNamesInDeclarationOrder)
 {
     const std::optional<cli::ListKind> list = cli::ListKindFromName(GetParam().listName);
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(cli::ListCsv(*list), GetParam().header + "\r\n");
+    EXPECT_EQ(cli::ListCsv(ReportModel{}, *list), GetParam().header + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CsvHeaderCases,
@@ -81,8 +81,9 @@ TEST_F(ModelTest, CsvRowsRunFromZeroToTheCounter)
             "Your Systems", "", "", "Home,One 3 10.5 -0.125 1E3 0.1 0 0 \"Drive\" 1 0 2.5", "",
             "Pelt Systems", "", "", "Far 2 1 1 1 1 1 1 - 0 0 0", "Vosk 24 ? 1 1 1 1 1 - 0 0 0"})),
         ConversionError);
-    ASSERT_EQ(Systems.Count(), 3);
-    EXPECT_EQ(cli::ListCsv(cli::ListKind::Systems),
+    const ReportModel model = TakeReportModel();
+    ASSERT_EQ(model.Systems.Count(), 3);
+    EXPECT_EQ(cli::ListCsv(model, cli::ListKind::Systems),
         "Name,Number,Owner,X,Y,Size,Population,Industry,Resources,Production,Colonists,Capital,"
         "Material\r\n"
         "\"Home,One\",3,Quor,10.5,-0.125,1000,0.1,0,0,\"\"\"Drive\"\"\",1,0,2.5\r\n");
@@ -95,7 +96,8 @@ TEST_F(ModelTest, CsvOfACounterBeyondItsListIsTheListIndexError)
     ASSERT_EQ(LastGroup, 1);
     EXPECT_THROW(
         Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 n/a"})), ConversionError);
-    ASSERT_EQ(Groups.Count(), 1);
+    const ReportModel model = TakeReportModel();
+    ASSERT_EQ(model.Groups.Count(), 1);
     EXPECT_THROW_MSG(
-        cli::ListCsv(cli::ListKind::Groups), ListIndexError, "List index out of bounds");
+        cli::ListCsv(model, cli::ListKind::Groups), ListIndexError, "List index out of bounds");
 }

@@ -103,9 +103,9 @@ double Contrast(std::string_view a, std::string_view b)
 TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableGives)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string tables = Written([](cli::BufferedWriter& out) {
-        cli::WriteTableSections(
-            out, CurrentReportModel(), GroupsAtEachSystem(CurrentReportModel()));
+    const ReportModel model = TakeReportModel();
+    const std::string tables = Written([&](cli::BufferedWriter& out) {
+        cli::WriteTableSections(out, model, GroupsAtEachSystem(model));
     });
     // The races alone, the own one marked, the players' own figures, then what the report lists.
     EXPECT_THAT(tables,
@@ -152,9 +152,9 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
 TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string tables = Written([](cli::BufferedWriter& out) {
-        cli::WriteTableSections(
-            out, CurrentReportModel(), GroupsAtEachSystem(CurrentReportModel()));
+    const ReportModel model = TakeReportModel();
+    const std::string tables = Written([&](cli::BufferedWriter& out) {
+        cli::WriteTableSections(out, model, GroupsAtEachSystem(model));
     });
     // The script reads the markup as text; without it, the whole table shows.
     const std::string systems = Between(tables, "<section id=\"systems\">", "</section>");
@@ -169,8 +169,9 @@ TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
 TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
 {
     Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
-    const std::string map = Written([](cli::BufferedWriter& out) {
-        cli::WriteMapSection(out, GroupsAtEachSystem(CurrentReportModel()));
+    const ReportModel model = TakeReportModel();
+    const std::string map = Written([&](cli::BufferedWriter& out) {
+        cli::WriteMapSection(out, model, GroupsAtEachSystem(model));
     });
     EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\">\n<svg xmlns="));
     EXPECT_THAT(map,
@@ -201,8 +202,9 @@ TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
 TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
 {
     Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
-    const std::string map = Written([](cli::BufferedWriter& out) {
-        cli::WriteMapSection(out, GroupsAtEachSystem(CurrentReportModel()), 3);
+    const ReportModel model = TakeReportModel();
+    const std::string map = Written([&](cli::BufferedWriter& out) {
+        cli::WriteMapSection(out, model, GroupsAtEachSystem(model), 3);
     });
     EXPECT_THAT(map, Not(HasSubstr("<svg xmlns")));
     EXPECT_THAT(map,
@@ -257,8 +259,9 @@ TEST_F(ModelTest, DigestMapLegendOfManyOwnersShowsTheOwnAndTheLargestFirst)
     for (const std::string& line : lines)
         report += line + '\n';
     Load(report);
-    const std::string map = Written([](cli::BufferedWriter& out) {
-        cli::WriteMapSection(out, GroupsAtEachSystem(CurrentReportModel()));
+    const ReportModel model = TakeReportModel();
+    const std::string map = Written([&](cli::BufferedWriter& out) {
+        cli::WriteMapSection(out, model, GroupsAtEachSystem(model));
     });
     const std::string shown = Between(map, "<ul class=\"legend\"", "</ul>");
     const std::string more = Between(map, "<ul class=\"legend more\"", "</ul>");
@@ -365,8 +368,9 @@ TEST(DigestColours, EveryOwnerColourOfThePageStandsOutOnBothBackgrounds)
 TEST_F(ModelTest, DigestSummaryCountsRacesApartFromOwners)
 {
     Load(Turn("Home", "Pelt", "Drive"));
-    const std::string summary = Written([](cli::BufferedWriter& out) {
-        cli::WriteSummarySection(out, CurrentReportModel(), "t5.txt", {"4", "5"});
+    const ReportModel model = TakeReportModel();
+    const std::string summary = Written([&](cli::BufferedWriter& out) {
+        cli::WriteSummarySection(out, model, "t5.txt", {"4", "5"});
     });
     EXPECT_THAT(summary, HasSubstr("<dt>Races</dt><dd><a href=\"#empires\">2</a></dd>"));
     EXPECT_THAT(summary,
@@ -435,8 +439,9 @@ TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
 TEST_F(ModelTest, DigestTextLinksEachTableTheModelReadsToItsLine)
 {
     Load("\n" + Turn("<b>Home</b>", "Pelt", "Drive"));
-    const std::string text = Written([](cli::BufferedWriter& out) {
-        cli::WriteTextSection(out, CurrentReportModel(), cli::ReadTables());
+    ReportModel model = TakeReportModel();
+    const std::string text = Written([&](cli::BufferedWriter& out) {
+        cli::WriteTextSection(out, model, cli::ReadTables(model));
     });
     EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-4\">Status of Players</a>"));
     EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-15\">Pelt Ship Types</a>"));

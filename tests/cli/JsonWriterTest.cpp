@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, JsonStringCases,
 
 TEST_F(ModelTest, JsonOfTheEmptyModelHasEveryKeyInOrder)
 {
-    EXPECT_EQ(cli::LoadJson("gone.txt", "Cannot open file gone.txt"),
+    EXPECT_EQ(cli::LoadJson(ReportModel{}, "gone.txt", "Cannot open file gone.txt"),
         R"({"file":"gone.txt","error":"Cannot open file gone.txt","lineCount":0,"searchLimit":0,)"
         R"("gameName":"","raceName":"","turnNumber":"","reportOptions":{"FullReport":false,)"
         R"("Forecast":false,"LongForecasts":false,"MapPrinting":false,"Production":false,)"
@@ -65,7 +65,7 @@ TEST_F(ModelTest, JsonOfACompleteLoad)
     Load(Report({kHeader, "Showopts         on", "Pedantic         on", "twocol           on",
         "Status of Players", "", "", "Quor 0.1 1E3 1E30 -0.125", "Pelt 1 1 1 1", "", "Pelt Groups",
         "", "", "3 Ray\\s 2 1 1 0 a b c d e Home"}));
-    const std::string json = cli::LoadJson("d\xe9j\xe0.txt", std::nullopt);
+    const std::string json = cli::LoadJson(TakeReportModel(), "d\xe9j\xe0.txt", std::nullopt);
     EXPECT_THAT(
         json, ::testing::StartsWith("{\"file\":\"d\xc3\xa9j\xc3\xa0.txt\",\"error\":null,"));
     EXPECT_THAT(json,
@@ -93,7 +93,7 @@ TEST_F(ModelTest, JsonShowsEveryRecordWhateverTheCounter)
             "Far 2 1 1 1 1 1 1 - 0 0 0", "Vosk 24 ? 1 1 1 1 1 - 0 0 0"})),
         ConversionError);
     // The records after the counter: a complete one and the partly filled one.
-    EXPECT_THAT(cli::LoadJson("r", "'?' is not a valid floating point value"),
+    EXPECT_THAT(cli::LoadJson(TakeReportModel(), "r", "'?' is not a valid floating point value"),
         HasSubstr(R"("systems":{"last":0,"items":[{"Name":"Home",)"
                   R"("Number":1,"Owner":"Quor","X":2,"Y":3,"Size":4,"Population":5,"Industry":6,)"
                   R"("Resources":7,"Production":"Drive","Colonists":8,"Capital":9,"Material":10},)"
@@ -106,11 +106,12 @@ TEST_F(ModelTest, JsonShowsEveryRecordWhateverTheCounter)
 
 TEST_F(ModelTest, WriteLoadJsonEndsTheLine)
 {
+    const ReportModel model;
     std::ostringstream out;
     {
         cli::BufferedWriter writer(out);
-        cli::WriteLoadJson(writer, "a", std::nullopt);
-        cli::WriteLoadJson(writer, "b", "Floating point overflow");
+        cli::WriteLoadJson(writer, model, "a", std::nullopt);
+        cli::WriteLoadJson(writer, model, "b", "Floating point overflow");
     }
     const std::string text = out.str();
     ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 2);

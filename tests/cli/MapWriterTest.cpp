@@ -24,12 +24,12 @@ class XmlTextCases : public ::testing::TestWithParam<XmlCase> { };
 
 const std::string kHeader = "Blind Nebrix game Lantern Report for Quor, Turn 5";
 
-std::string Map()
+std::string Map(const ReportModel& model)
 {
     std::ostringstream out;
     {
         cli::BufferedWriter writer(out);
-        cli::WriteMap(writer);
+        cli::WriteMap(writer, model);
     }
     return out.str();
 }
@@ -56,15 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Bytes, XmlTextCases,
 TEST_F(ModelTest, OwnerColoursAreFixedPerName)
 {
     Load(Report({kHeader}));
-    EXPECT_EQ(cli::OwnerColour("Quor"), "#d62728");
-    EXPECT_EQ(cli::OwnerColour("Uninhabited"), "#a0a0a0");
-    EXPECT_EQ(cli::OwnerColour("Unknown"), "#6b6b6b");
+    const ReportModel model = TakeReportModel();
+    EXPECT_EQ(cli::OwnerColour(model, "Quor"), "#d62728");
+    EXPECT_EQ(cli::OwnerColour(model, "Uninhabited"), "#a0a0a0");
+    EXPECT_EQ(cli::OwnerColour(model, "Unknown"), "#6b6b6b");
     // Other races: a fixed hash of the name into the palette, the same in every run.
-    EXPECT_EQ(cli::OwnerColour("Pelt"), cli::OwnerColour(std::string("Pe") + "lt"));
-    EXPECT_EQ(cli::OwnerColour("Pelt"), "#b8860b");
-    EXPECT_EQ(cli::OwnerColour("Korvath"), "#f58231");
-    EXPECT_EQ(cli::OwnerColour("K\xe6l\xf8"), "#000075");
-    EXPECT_NE(cli::OwnerColour(""), "#d62728");
+    EXPECT_EQ(cli::OwnerColour(model, "Pelt"), cli::OwnerColour(model, std::string("Pe") + "lt"));
+    EXPECT_EQ(cli::OwnerColour(model, "Pelt"), "#b8860b");
+    EXPECT_EQ(cli::OwnerColour(model, "Korvath"), "#f58231");
+    EXPECT_EQ(cli::OwnerColour(model, "K\xe6l\xf8"), "#000075");
+    EXPECT_NE(cli::OwnerColour(model, ""), "#d62728");
 }
 
 TEST_F(ModelTest, MapMatchesGroupsByNameOrNumberAsTheSystemDialogDoes)
@@ -75,7 +76,7 @@ TEST_F(ModelTest, MapMatchesGroupsByNameOrNumberAsTheSystemDialogDoes)
         "2 3 Moth 1 0 0 0 - 0 0 0 - Orbit 12", "3 5 Moth 1 0 0 0 - 0 0 0 - Orbit 12.0",
         "4 7 Moth 1 0 0 0 - 0 0 0 - Orbit 8", "5 1 Moth 1 0 0 0 - 0 0 0 - Orbit home", "",
         "Pelt Groups", "", "", "4 Wasp 1 1 1 1 a b c d e Home", "6 Wasp 1 1 1 1 a b c d e 8"}));
-    const std::string map = Map();
+    const std::string map = Map(TakeReportModel());
     // Home by name and by number 12 (not "12.0"); Far by its number shown without decimals.
     // The own race's groups and the other races' are markers of their own.
     EXPECT_THAT(map,
@@ -100,7 +101,7 @@ TEST_F(ModelTest, MapLegendShowsOnlyTheKindsOfGroupMarkerItHolds)
     Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1", "",
         "Your Systems", "", "", "Home 12 10 20 800 1 1 1 - 0 0 0", "", "Pelt Groups", "", "",
         "4 Wasp 1 1 1 1 a b c d e Home"}));
-    const std::string map = Map();
+    const std::string map = Map(TakeReportModel());
     EXPECT_THAT(map, Not(HasSubstr("class=\"group own\"")));
     EXPECT_THAT(map, Not(HasSubstr("class=\"legend-group own\"")));
     EXPECT_THAT(map, HasSubstr("<g class=\"legend-group other\">"));
@@ -112,10 +113,11 @@ TEST_F(ModelTest, MapOfACounterBeyondItsListIsTheListIndexErrorAndNothingWritten
         "2 1 Moth 1.5 0 0 0 - 0 1 30 - Orbit Home"}));
     EXPECT_THROW(
         Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 n/a"})), ConversionError);
+    const ReportModel model = TakeReportModel();
     std::ostringstream out;
     {
         cli::BufferedWriter writer(out);
-        EXPECT_THROW(cli::WriteMap(writer), ListIndexError);
+        EXPECT_THROW(cli::WriteMap(writer, model), ListIndexError);
     }
     EXPECT_EQ(out.str(), "");
 }
@@ -123,7 +125,7 @@ TEST_F(ModelTest, MapOfACounterBeyondItsListIsTheListIndexErrorAndNothingWritten
 TEST_F(ModelTest, MapOfNoSystemsIsAnEmptyPicture)
 {
     Load(Report({kHeader}));
-    const std::string map = Map();
+    const std::string map = Map(TakeReportModel());
     EXPECT_THAT(map, HasSubstr("<g class=\"systems\" font-size=\"10\" fill=\"#202020\">\n</g>\n"));
     EXPECT_THAT(map, Not(HasSubstr("class=\"legend-entry\"")));
     EXPECT_THAT(map, ::testing::EndsWith("</svg>\n"));

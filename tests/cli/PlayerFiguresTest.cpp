@@ -1,6 +1,6 @@
 #include "PlayerFigures.h"
 
-#include "BufferedWriter.h"
+#include "ShortestNumber.h"
 
 #include "ModelFixture.h"
 #include "ReportModel.h"

@@ -15,14 +15,15 @@ namespace {
 
 const std::string kHeader = "Blind Nebrix game Lantern Report for Quor, Turn 5";
 
-// The summary of the model as it stands; a walk's error is left in `error`.
-std::string Summary(std::string_view file, std::optional<std::string>* error = nullptr)
+// The summary of `model`; a walk's error is left in `error`.
+std::string Summary(
+    const ReportModel& model, std::string_view file, std::optional<std::string>* error = nullptr)
 {
     std::ostringstream out;
     {
         cli::BufferedWriter writer(out);
         try {
-            cli::WriteSummary(writer, file);
+            cli::WriteSummary(writer, model, file);
         } catch (const ListIndexError& walkError) {
             if (error == nullptr)
                 throw;
@@ -39,7 +40,7 @@ TEST_F(ModelTest, SummaryShowsTheHeaderAndEachListAsAnAlignedTable)
     Load(Report({kHeader, "Showopts         on", "Techs            on", "Status of Players", "", "",
         "Quor 1.5 1 1.25 1", "Pelt 12.346 0.125 -0.001 1234.567", "", "Your Systems", "", "",
         "Quorra 3 10.5 20.25 800 640 300 5 Drive 1 0 2.5"}));
-    EXPECT_EQ(Summary("turn5.txt"),
+    EXPECT_EQ(Summary(TakeReportModel(), "turn5.txt"),
         "File            turn5.txt\n"
         "Game            Lantern\n"
         "Race            Quor\n"
@@ -76,7 +77,7 @@ TEST_F(ModelTest, SummaryAlignsLatin1NamesByCharacters)
     Load(Report({"Blind Nebrix game L\xe6n Report for K\xe6l\xf8, Turn 5", "Status of Players", "",
         "", "K\xe6l\xf8 1 1 1 1", "Quor 1 1 1 1", "", "Your Systems", "", "",
         "\xc6r\xf8 3 10.5 20.25 800 640 300 5 Drive 1 0 2.5", "Ondo 4 1 1 1 1 1 1 - 0 0 0"}));
-    const std::string summary = Summary("t\xfcrn.txt");
+    const std::string summary = Summary(TakeReportModel(), "t\xfcrn.txt");
     EXPECT_THAT(summary,
         ::testing::StartsWith("File            t\xc3\xbcrn.txt\n"
                               "Game            L\xc3\xa6n\n"
@@ -99,7 +100,7 @@ TEST_F(ModelTest, SummaryStopsAtACounterBeyondItsList)
     EXPECT_THROW(
         Load(Report({kHeader, "Your Groups", "", "", "1 2 Moth 1.5 0 0 n/a"})), ConversionError);
     std::optional<std::string> error;
-    const std::string summary = Summary("stopped.txt", &error);
+    const std::string summary = Summary(TakeReportModel(), "stopped.txt", &error);
     EXPECT_EQ(error, "List index out of bounds");
     // Everything before the groups is written, then their rows up to where the walk stopped.
     EXPECT_THAT(summary,
@@ -118,7 +119,7 @@ TEST_F(ModelTest, SummaryShowsCountsAndIdentitiesAsWholeNumbersUnlessTheyAreNot)
     Load(Report({kHeader, "Your Ship Types", "", "", "Moth 1 0 0 0 1 1 1 0 12 3",
         "Wasp 1 0 0 0 1 1 1 0 2.5 0", "", "Your Groups", "", "",
         "1 2 Moth 1.5 0 0 0 - 0 2 30 - Orbit Home", "2 2.5 Wasp 1 0 0 0 - 0 1 30 - Orbit 7"}));
-    const std::string summary = Summary("whole.txt");
+    const std::string summary = Summary(TakeReportModel(), "whole.txt");
     EXPECT_THAT(summary,
         HasSubstr("\n2 ship types\n"
                   "Name  Owner    Drive  Attacks  Weapons  Shields    Cargo     Mass    Speed  "

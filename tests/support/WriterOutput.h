@@ -3,6 +3,7 @@
 #include "BufferedWriter.h"
 #include "CsvWriter.h"
 #include "JsonWriter.h"
+#include "ReportModel.h"
 
 #include <optional>
 #include <sstream>
@@ -11,25 +12,26 @@
 
 namespace starfold::cli {
 
-// The CSV of one list as one string: what WriteListCsv writes.
-inline std::string ListCsv(ListKind list)
+// The CSV of one list of `model` as one string: what WriteListCsv writes.
+inline std::string ListCsv(const ReportModel& model, ListKind list)
 {
     std::ostringstream sink;
     {
         BufferedWriter writer(sink);
-        WriteListCsv(writer, list);
+        WriteListCsv(writer, model, list);
     }
     return std::move(sink).str();
 }
 
-// The JSON object of the model as one string, without its line break: what WriteLoadJson
+// The JSON object of `model` as one string, without its line break: what WriteLoadJson
 // writes.
-inline std::string LoadJson(std::string_view file, std::optional<std::string_view> error)
+inline std::string LoadJson(
+    const ReportModel& model, std::string_view file, std::optional<std::string_view> error)
 {
     std::ostringstream sink;
     {
         BufferedWriter writer(sink);
-        WriteLoadJson(writer, file, error);
+        WriteLoadJson(writer, model, file, error);
     }
     std::string text = std::move(sink).str();
     text.pop_back(); // the line break
