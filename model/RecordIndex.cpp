@@ -154,11 +154,9 @@ std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view numbe
     return GroupsAt(CurrentReportModel(), name, number);
 }
 
-void PrepareGroupsAt()
-{
-    const ReportModel& model = CurrentReportModel();
-    model.Index.GroupsByTrimmedLocation(model);
-}
+void PrepareGroupsAt(const ReportModel& model) { model.Index.GroupsByTrimmedLocation(model); }
+
+void PrepareGroupsAt() { PrepareGroupsAt(CurrentReportModel()); }
 
 std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& system)
 {

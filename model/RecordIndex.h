@@ -173,8 +173,10 @@ std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view numbe
 std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& system);
 std::vector<std::int32_t> GroupsAt(const TSystem& system);
 
-// Builds the index that GroupsAt reads when the current report has none yet, so that a caller
-// can have it built at a time of its choosing.
+// Builds the index that GroupsAt reads when `model` has none yet, so that a caller can have it
+// built at a time of its choosing.
+void PrepareGroupsAt(const ReportModel& model);
+// Of the current report.
 void PrepareGroupsAt();
 
 // The part of `indices` (ascending) that a walk of a list from index 0 up to `last` reaches.

@@ -11,10 +11,24 @@ namespace starfold {
 // it means the heading is missing.
 inline constexpr std::int32_t kRowsBelowHeading = 3;
 
-// Whether LocateSections found the heading of the own ship type, system and group tables.
-inline bool HasOwnShipTypes() { return OwnShipTypesLine > kRowsBelowHeading; }
-inline bool HasOwnSystems() { return OwnSystemsLine > kRowsBelowHeading; }
-inline bool HasOwnGroups() { return OwnGroupsLine > kRowsBelowHeading; }
+// Whether LocateSections found the heading of the own ship type, system and group tables of
+// `model`.
+inline bool HasOwnShipTypes(const ReportModel& model)
+{
+    return model.OwnShipTypesLine > kRowsBelowHeading;
+}
+inline bool HasOwnSystems(const ReportModel& model)
+{
+    return model.OwnSystemsLine > kRowsBelowHeading;
+}
+inline bool HasOwnGroups(const ReportModel& model)
+{
+    return model.OwnGroupsLine > kRowsBelowHeading;
+}
+// Of the current report.
+inline bool HasOwnShipTypes() { return HasOwnShipTypes(CurrentReportModel()); }
+inline bool HasOwnSystems() { return HasOwnSystems(CurrentReportModel()); }
+inline bool HasOwnGroups() { return HasOwnGroups(CurrentReportModel()); }
 
 // Clears the flags, sets SearchLimit, reads the header and options, then applies the
 // full-report limit. Runs once per load, right after the lines are in place.
