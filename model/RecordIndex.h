@@ -135,7 +135,7 @@ private:
         Index index;
     };
 
-    // Built at first use, not where the model is filled: that would add 94 ms (16%) to each load
+    // Built at first use, not where the model is filled: that would add 73 ms (17%) to each load
     // of the million-line report, the companion's too. One thread at a time queries a model.
     mutable Built<TextIndex> m_systemsByOwner;
     mutable Built<TextIndex> m_shipTypesByOwner;
