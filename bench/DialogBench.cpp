@@ -237,8 +237,8 @@ int Run(const QString& path)
     }
     Report("second Game Info", ShowModal(MainDlg->GameInfo1, GameInfoDlg), 10);
 
-    // The browse dialogs stay open over a second File > Open: they keep what they show of the
-    // report before, copied as the load begins.
+    // The browse dialogs stay open over a second File > Open: they keep showing the report
+    // before, whose records and lines they hold until their next activation.
     for (const Browse& b : browse)
         b.command->trigger();
     QApplication::processEvents();

@@ -242,11 +242,9 @@ GroupsBySystem GroupsAtEachSystem(const ReportModel& model)
     return bySystem;
 }
 
-void PrepareGroupsAt()
-{
-    const ReportModel& model = CurrentReportModel();
-    model.Index.GroupsByTrimmedLocation(model);
-}
+void PrepareGroupsAt(const ReportModel& model) { model.Index.GroupsByTrimmedLocation(model); }
+
+void PrepareGroupsAt() { PrepareGroupsAt(CurrentReportModel()); }
 
 std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& system)
 {

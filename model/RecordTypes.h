@@ -75,8 +75,11 @@ public:
     ReportText Owner;
 };
 
-// An append-only list of records, indexed from 0, read only through checked access. A record
-// never moves once added (a deque). The list keeps alive the bytes its records' texts view.
+// An append-only list of records, indexed from 0, read only through checked access. A copy
+// shares the records of the list it copies, so it costs a pointer's copy; a list that appends
+// while a copy shares its records appends to copies of them, and the copy keeps the records
+// as they were. Otherwise a record never moves once added (a deque). The list keeps alive the
+// bytes its records' texts view.
 template <typename T> class RecordList {
 public:
     RecordList() = default;
@@ -95,19 +98,39 @@ public:
     {
         if (i < 0 || i >= Count())
             throw ListIndexError();
-        return m_items[static_cast<std::size_t>(i)];
+        return (*m_items)[static_cast<std::size_t>(i)];
     }
 
-    std::int64_t Count() const { return static_cast<std::int64_t>(m_items.size()); }
+    std::int64_t Count() const { return m_items ? static_cast<std::int64_t>(m_items->size()) : 0; }
 
-    // Appends a new record (texts empty, numbers 0) and returns it for filling.
-    T& Add() { return m_items.emplace_back(); }
+    // Appends a new record (texts empty, numbers 0) and returns it for filling; a list that
+    // shares its records with a copy takes records of its own first.
+    T& Add()
+    {
+        if (!m_items)
+            m_items = std::make_shared<std::deque<T>>();
+        else if (m_items.use_count() > 1)
+            m_items = std::make_shared<std::deque<T>>(*m_items);
+        return m_items->emplace_back();
+    }
 
     // Every record, in list order, whatever the list's counter says.
-    const std::deque<T>& Items() const { return m_items; }
+    const std::deque<T>& Items() const
+    {
+        static const std::deque<T> none;
+        return m_items ? *m_items : none;
+    }
+
+    // Whether this list and `other` hold the same records, added once: one is a copy of the
+    // other, and neither has appended since. Never for a list without records.
+    bool SharesRecordsWith(const RecordList& other) const
+    {
+        return m_items && m_items == other.m_items;
+    }
 
 private:
-    std::deque<T> m_items;
+    // None until the first record is added.
+    std::shared_ptr<std::deque<T>> m_items;
     std::shared_ptr<const void> m_texts;
 };
 

@@ -1,7 +1,6 @@
 #include "BrowseDialog.h"
 
 #include "ErrorReport.h"
-#include "ReportModel.h"
 #include "SelectorRefill.h"
 
 #include <QComboBox>
@@ -10,6 +9,11 @@
 TBrowseDlg::TBrowseDlg(QWidget* parent)
     : TFormDlg(parent)
 {
+}
+
+void TBrowseDlg::SetReport(std::shared_ptr<const starfold::ReportModel> report)
+{
+    m_report = std::move(report);
 }
 
 void TBrowseDlg::UseSelector(QComboBox* selector)
@@ -34,10 +38,9 @@ void TBrowseDlg::ShowCreationState()
 
 void TBrowseDlg::FormActivate()
 {
-    // The selector is filled from the lists of the report loaded last, once per load.
-    const std::uint64_t loads = starfold::ReportLoadCount();
-    if (m_filledAtLoad != loads) {
-        m_filledAtLoad = loads;
+    // The selector is filled from the lists of the report handed last, once per handing.
+    if (m_filledFrom.lock() != m_report) {
+        m_filledFrom = m_report;
         try {
             SelectorRefill refill(*m_selector);
             FillSelector(refill);

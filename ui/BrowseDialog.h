@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FormDialog.h"
+#include "ReportModel.h"
 
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,19 +12,27 @@ class QComboBox;
 class QLabel;
 class SelectorRefill;
 
-// A browse dialog: a selector of the loaded report's names and the figures of the name
-// selected. At the first activation after each load, completed or stopped, the selector is
-// refilled from the model (keeping the selected name when the new list has it, else
-// selecting the first entry); every activation and every pick of the user's then runs the
-// dialog's change handler. While the selector is empty, the dialog shows what it showed at
-// creation instead: its value labels with their first texts, grids without rows below the
-// header, and the rename and produce controls disabled.
+// A browse dialog: a selector of the names of the report it is handed and the figures of the
+// name selected. At the first activation after each handing, the selector is refilled from
+// that report (keeping the selected name when the new list has it, else selecting the first
+// entry); every activation and every pick of the user's then runs the dialog's change
+// handler over it. Until then the selector and the grids keep showing the report they were
+// filled from. While the selector is empty, the dialog shows what it showed at creation
+// instead: its value labels with their first texts, grids without rows below the header, and
+// the rename and produce controls disabled.
 class TBrowseDlg : public TFormDlg {
     Q_OBJECT
 public:
     explicit TBrowseDlg(QWidget* parent = nullptr);
 
+    // Hands the dialog the report it reads from now on: a load's result, completed or
+    // stopped. Before the first, it reads an empty report.
+    void SetReport(std::shared_ptr<const starfold::ReportModel> report);
+
 protected:
+    // The report handed last.
+    const starfold::ReportModel& Report() const { return *m_report; }
+
     // Makes `selector` the dialog's selector: the user's picks run SelectorChange, guarded.
     void UseSelector(QComboBox* selector);
 
@@ -36,7 +44,7 @@ protected:
     // the base's.
     virtual void ClearFigures() = 0;
 
-    // Adds the model's names to the selector being refilled.
+    // Adds the names of Report() to the selector being refilled.
     virtual void FillSelector(SelectorRefill& refill) = 0;
 
     // Shows what the selector selects.
@@ -53,6 +61,8 @@ private:
 
     QComboBox* m_selector = nullptr;
     std::vector<std::pair<QLabel*, QString>> m_creationTexts;
-    // The load count at which the selector was filled last; none before the first fill.
-    std::optional<std::uint64_t> m_filledAtLoad;
+    std::shared_ptr<const starfold::ReportModel> m_report
+        = std::make_shared<const starfold::ReportModel>();
+    // The report the selector was filled from last; none before the first fill.
+    std::weak_ptr<const starfold::ReportModel> m_filledFrom;
 };

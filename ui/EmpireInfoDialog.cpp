@@ -7,7 +7,6 @@
 #include "Latin1.h"
 #include "RecordIndex.h"
 #include "ReportHeader.h"
-#include "ReportModel.h"
 #include "SelectedRecord.h"
 #include "SelectorBox.h"
 #include "SelectorRefill.h"
@@ -24,10 +23,6 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
-
-using starfold::Empires;
-using starfold::ShipTypes;
-using starfold::Systems;
 
 namespace {
 
@@ -197,16 +192,18 @@ void TEmpireInfoDlg::ClearFigures()
 
 void TEmpireInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    refill.AddNames(Empires, starfold::LastEmpire, &starfold::TEmpire::Name);
+    refill.AddNames(Report().Empires, Report().LastEmpire, &starfold::TEmpire::Name);
 }
 
 void TEmpireInfoDlg::EmpireSelectorChange()
 {
+    const starfold::ReportModel& report = Report();
     const std::string selected = ToReportText(EmpireSelector->currentText());
 
     // Technology: of the empires of that name, the last.
-    starfold::WalkRecords(Empires, starfold::LastEmpire,
-        SelectedRecord(*EmpireSelector, Empires, starfold::LastEmpire, &starfold::TEmpire::Name),
+    starfold::WalkRecords(report.Empires, report.LastEmpire,
+        SelectedRecord(
+            *EmpireSelector, report.Empires, report.LastEmpire, &starfold::TEmpire::Name),
         [this](const starfold::TEmpire& empire) {
             DriveTech->setText(NumberText(empire.DriveTech));
             WeaponTech->setText(NumberText(empire.WeaponsTech));
@@ -217,16 +214,16 @@ void TEmpireInfoDlg::EmpireSelectorChange()
     // Planets.
     GridFill planets(*PlanetGrid);
     planets.AddRecords(
-        Systems, starfold::LastSystem, starfold::SystemsOwnedBy(selected), PlanetCell);
+        report.Systems, report.LastSystem, starfold::SystemsOwnedBy(report, selected), PlanetCell);
     planets.Finish();
 
     // Ship types, only for a report with the player's own ship types.
     GridFill shipTypes(*ShipTypeGrid);
-    if (starfold::HasOwnShipTypes()) {
-        shipTypes.AddRecords(
-            ShipTypes, starfold::LastShipType, starfold::ShipTypesOwnedBy(selected), ShipTypeCell);
+    if (starfold::HasOwnShipTypes(report)) {
+        shipTypes.AddRecords(report.ShipTypes, report.LastShipType,
+            starfold::ShipTypesOwnedBy(report, selected), ShipTypeCell);
     }
     shipTypes.Finish();
 
-    RenameEmpireBtn->setEnabled(selected == starfold::RaceName);
+    RenameEmpireBtn->setEnabled(selected == report.RaceName);
 }

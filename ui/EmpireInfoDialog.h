@@ -7,9 +7,9 @@ class QLabel;
 class QPushButton;
 class TextGrid;
 
-// The empire information dialog: the user picks a race of the loaded report and sees its
-// technology, the planets it owns and the ship types it owns. Every figure is looked up
-// afresh in the model's lists at each activation and each pick; the dialog changes nothing.
+// The empire information dialog: the user picks a race of the report it is handed and sees
+// its technology, the planets it owns and the ship types it owns. Every figure is looked up
+// afresh in that report's lists at each activation and each pick; the dialog changes nothing.
 class TEmpireInfoDlg : public TBrowseDlg {
     Q_OBJECT
 public:
@@ -41,7 +41,7 @@ public:
     QLabel* Label20;
 
 protected:
-    // The names of Empires.
+    // The names of the report's Empires.
     void FillSelector(SelectorRefill& refill) override;
     void ClearFigures() override;
     void SelectorChange() override { EmpireSelectorChange(); }

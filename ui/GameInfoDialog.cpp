@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -89,7 +90,7 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
     Label1 = NewLabel(QStringLiteral("Label1"), QStringLiteral("Turn:"), this);
     TurnNum = NewLabel(QStringLiteral("TurnNum"), QStringLiteral("TurnNum"), this);
     Label3 = NewLabel(QStringLiteral("Label3"), QStringLiteral("Race:"), this);
-    RaceName = NewDisabledEdit(QStringLiteral("RaceName"), this);
+    RaceNameEdit = NewDisabledEdit(QStringLiteral("RaceName"), this);
     Button1 = NewButton(QStringLiteral("Button1"), QStringLiteral("Change Name"), this);
     Label2 = NewLabel(QStringLiteral("Label2"), QStringLiteral("Password:"), this);
     Password = NewDisabledEdit(QStringLiteral("Password"), this);
@@ -102,15 +103,15 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
     turn->addWidget(TurnNum);
     grid->addLayout(turn, 0, 2);
     grid->addWidget(Label3, 1, 0);
-    grid->addWidget(RaceName, 1, 1);
+    grid->addWidget(RaceNameEdit, 1, 1);
     grid->addWidget(Button1, 1, 2);
     grid->addWidget(Label2, 2, 0);
     grid->addWidget(Password, 2, 1);
     grid->addItem(new QSpacerItem(0, 8), 3, 0);
 
     QWidget* previous = Button1;
-    setTabOrder(Password, RaceName);
-    setTabOrder(RaceName, Button1);
+    setTabOrder(Password, RaceNameEdit);
+    setTabOrder(RaceNameEdit, Button1);
     for (const OptionBox& option : kOptionBoxes) {
         const std::size_t index = FlagIndex(option.Flag);
         auto* box = new QCheckBox(QString::fromLatin1(option.Caption), this);
@@ -126,11 +127,17 @@ TGameInfoDlg::TGameInfoDlg(QWidget* parent)
     move(240, 113);
 }
 
+void TGameInfoDlg::SetReport(std::shared_ptr<const starfold::ReportModel> report)
+{
+    m_report = std::move(report);
+}
+
 void TGameInfoDlg::FormActivate()
 {
-    GameNameLabel->setText(ToQString(starfold::GameName));
-    RaceName->setText(ToQString(starfold::RaceName));
-    TurnNum->setText(ToQString(starfold::TurnNumber));
+    const starfold::ReportModel& report = *m_report;
+    GameNameLabel->setText(ToQString(report.GameName));
+    RaceNameEdit->setText(ToQString(report.RaceName));
+    TurnNum->setText(ToQString(report.TurnNumber));
     for (std::size_t i = 0; i < OptionBoxes.size(); ++i)
-        OptionBoxes[i]->setChecked(starfold::ReportOptions.*starfold::kOptionTable[i].Flag);
+        OptionBoxes[i]->setChecked(report.ReportOptions.*starfold::kOptionTable[i].Flag);
 }

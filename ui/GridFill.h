@@ -2,7 +2,6 @@
 
 #include "RecordIndex.h"
 #include "RecordTypes.h"
-#include "ReportBound.h"
 #include "TextGrid.h"
 
 #include <QString>
@@ -16,44 +15,29 @@
 // The cells of a grid row that shows a record, column by column.
 template <typename Record> using RecordCell = QString (*)(const Record& record, int col);
 
-// Grid rows that show records of the current report, read where they are in their list;
-// when the report is about to change, each cell is made once and kept instead.
-template <typename Record> class RecordRows final : public GridRows, private ReportBound {
+// Grid rows that show records of a list, read where they are: the rows hold a copy of the
+// list, which shares its records and keeps them as they are.
+template <typename Record> class RecordRows final : public GridRows {
 public:
-    RecordRows(const starfold::RecordList<Record>& list, std::vector<std::int32_t> indices,
-        int columns, RecordCell<Record> cell)
-        : m_list(&list)
+    RecordRows(starfold::RecordList<Record> list, std::vector<std::int32_t> indices,
+        RecordCell<Record> cell)
+        : m_list(std::move(list))
         , m_indices(std::move(indices))
-        , m_columns(columns)
         , m_cell(cell)
     {
     }
 
     QString Cell(std::int32_t row, int col) const override
     {
-        const auto at = static_cast<std::size_t>(row);
-        if (m_list)
-            return m_cell(m_list->Items()[static_cast<std::size_t>(m_indices[at])], col);
-        return m_kept[at * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(col)];
+        return m_cell(
+            m_list.Items()[static_cast<std::size_t>(m_indices[static_cast<std::size_t>(row)])],
+            col);
     }
 
 private:
-    void Detach() override
-    {
-        m_kept.reserve(m_indices.size() * static_cast<std::size_t>(m_columns));
-        for (std::size_t row = 0; row < m_indices.size(); ++row) {
-            for (int col = 0; col < m_columns; ++col)
-                m_kept.push_back(Cell(static_cast<std::int32_t>(row), col));
-        }
-        m_list = nullptr;
-        m_indices = {};
-    }
-
-    const starfold::RecordList<Record>* m_list;
+    starfold::RecordList<Record> m_list;
     std::vector<std::int32_t> m_indices;
-    int m_columns;
     RecordCell<Record> m_cell;
-    std::vector<QString> m_kept; // row by row, once detached
 };
 
 // Fills a grid's rows below the header, as the dialogs always have: the grid starts at two
@@ -80,7 +64,7 @@ public:
         const starfold::RecordIndices walked = starfold::WalkedPart(indices, last);
         m_count = static_cast<std::int32_t>(walked.size());
         m_rows = std::make_shared<RecordRows<Record>>(
-            list, std::vector<std::int32_t>(walked.begin(), walked.end()), m_grid.ColCount(), cell);
+            list, std::vector<std::int32_t>(walked.begin(), walked.end()), cell);
         starfold::CheckWalk(list, last);
     }
 

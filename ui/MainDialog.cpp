@@ -32,6 +32,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool enabled = false)
@@ -231,23 +233,46 @@ void TMainDlg::OpenReport(const QString& path)
     // Read into a store of its own first: a file that cannot be read changes nothing.
     starfold::LineStore lines
         = starfold::LineStore::FromFile(QFile::encodeName(path).toStdString());
-    // The model takes the new lines (and counts the load, so the browse dialogs refill their
-    // selectors at their next activation) and the view shows them; the report commands are
-    // enabled once the header is read, before the tables are.
-    starfold::LoadReportLines(std::move(lines),
-        {.LinesAdopted =
-                [this] {
-                    CurRpt->SetLines(&starfold::ReportLines());
-                    CurRpt->setFocus();
-                },
-            .Prepared =
-                [this] {
-                    for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
-                        command->setEnabled(true);
-                }});
+    // The model takes the new lines and the view shows them; the report commands are enabled
+    // once the header is read, before the tables are. The dialogs are handed the loaded report,
+    // and refill their selectors from it at their next activation.
+    bool adopted = false;
+    try {
+        starfold::LoadReportLines(std::move(lines),
+            {.LinesAdopted =
+                    [this, &adopted] {
+                        adopted = true;
+                        CurRpt->SetLines(&starfold::ReportLines());
+                        CurRpt->setFocus();
+                    },
+                .Prepared =
+                    [this] {
+                        for (QAction* command : {Empires1, GameInfo1, ShipTypes1, Systems1})
+                            command->setEnabled(true);
+                    }});
+    } catch (...) {
+        if (adopted)
+            ShowLoadedReport();
+        throw;
+    }
+    ShowLoadedReport();
     setWindowTitle(QStringLiteral("Starfold : ") + TitleText(starfold::GameName)
         + QStringLiteral(" - ") + TitleText(starfold::RaceName) + QStringLiteral(" - Turn ")
         + TitleText(starfold::TurnNumber));
+}
+
+void TMainDlg::ShowLoadedReport()
+{
+    // A copy of the model shares its records and lines, and keeps them as later loads leave
+    // them.
+    m_shown = std::make_shared<const starfold::ReportModel>(starfold::CurrentReportModel());
+    for (TBrowseDlg* dialog :
+        std::initializer_list<TBrowseDlg*>{EmpireInfoDlg, SystemInfoDlg, ShipTypeInfoDlg}) {
+        if (dialog)
+            dialog->SetReport(m_shown);
+    }
+    if (GameInfoDlg)
+        GameInfoDlg->SetReport(m_shown);
 }
 
 void TMainDlg::Exit1Click()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "LineStore.h"
+#include "ReportModel.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -14,7 +17,7 @@ class TReportView;
 // The main window: the report view, the menu, the status bar and the open-file dialog. Its
 // File > Open command, and a report file dropped on it, run the loading sequence; its caption names
 // the loaded report's game, race and turn. The other nine windows are its children and close with
-// it.
+// it; it hands the report dialogs the report it shows.
 class TMainDlg : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,7 +35,8 @@ public:
 
     // Opens the report at `path` as File > Open does once the file is chosen: under the wait
     // cursor, the loading sequence, then the caption. Throws what the loading throws (the
-    // callers run it guarded); a file that cannot be read changes nothing.
+    // callers run it guarded); a file that cannot be read changes nothing. Once the model has
+    // taken the file's lines, the dialogs are handed what the load left, also when it stops.
     void OpenReport(const QString& path);
 
     QMenuBar* MainMenu1;
@@ -77,4 +81,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    // Takes the current model as the report shown and hands it to the report dialogs.
+    void ShowLoadedReport();
+
+    // The report the window shows: the model as the last load left it, completed or stopped;
+    // an empty report before the first load.
+    std::shared_ptr<const starfold::ReportModel> m_shown
+        = std::make_shared<const starfold::ReportModel>();
 };

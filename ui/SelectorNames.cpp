@@ -1,7 +1,5 @@
 #include "SelectorNames.h"
 
-void CopiedNames::Reserve(std::size_t names) { m_ends.reserve(names); }
-
 void CopiedNames::Add(std::string_view name)
 {
     m_bytes += name;

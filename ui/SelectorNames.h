@@ -1,11 +1,11 @@
 #pragma once
 
 #include "RecordTypes.h"
-#include "ReportBound.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Where the names of a selector are, in the order they were added.
@@ -22,7 +22,6 @@ public:
 // Names copied into one block of bytes.
 class CopiedNames final : public SelectorSource {
 public:
-    void Reserve(std::size_t names);
     void Add(std::string_view name);
 
     std::size_t Count() const override { return m_ends.size(); }
@@ -33,13 +32,13 @@ private:
     std::vector<std::size_t> m_ends;
 };
 
-// The names of records 0 to count - 1 of a list of the current report, read where they are
-// until the report is about to change, and copied then: the n-th name is that of record n.
-template <typename Record> class RecordNames final : public SelectorSource, private ReportBound {
+// The names of records 0 to count - 1 of a list, read where they are: the n-th name is that
+// of record n. Holds a copy of the list, which shares its records and keeps them as they are.
+template <typename Record> class RecordNames final : public SelectorSource {
 public:
-    RecordNames(const starfold::RecordList<Record>& list, std::size_t count,
-        starfold::ReportText Record::*name)
-        : m_list(&list)
+    RecordNames(
+        starfold::RecordList<Record> list, std::size_t count, starfold::ReportText Record::*name)
+        : m_list(std::move(list))
         , m_count(count)
         , m_name(name)
     {
@@ -47,28 +46,16 @@ public:
 
     std::size_t Count() const override { return m_count; }
 
-    std::string_view Name(std::size_t n) const override
-    {
-        return m_list ? m_list->Items()[n].*m_name : m_copy.Name(n);
-    }
+    std::string_view Name(std::size_t n) const override { return m_list.Items()[n].*m_name; }
 
-    // Whether these are still read from the field `name` of the records of `list`.
+    // Whether these are the field `name` of the records that `list` holds.
     bool Reads(const starfold::RecordList<Record>& list, starfold::ReportText Record::*name) const
     {
-        return m_list == &list && m_name == name;
+        return m_list.SharesRecordsWith(list) && m_name == name;
     }
 
 private:
-    void Detach() override
-    {
-        m_copy.Reserve(m_count);
-        for (std::size_t n = 0; n < m_count; ++n)
-            m_copy.Add(Name(n));
-        m_list = nullptr;
-    }
-
-    const starfold::RecordList<Record>* m_list;
+    starfold::RecordList<Record> m_list;
     std::size_t m_count;
     starfold::ReportText Record::*m_name;
-    CopiedNames m_copy;
 };

@@ -32,8 +32,8 @@ public:
     void Add(std::string_view name);
 
     // Adds the `name` of each record of `list` that a walk from index 0 to `last` reaches, read
-    // where they are until the report changes; then, when `last` lies beyond the list, throws
-    // the ListIndexError of that walk. Instead of Add.
+    // where they are (the selector holds a copy of the list, which shares its records); then,
+    // when `last` lies beyond the list, throws the ListIndexError of that walk. Instead of Add.
     template <typename Record>
     void AddNames(const starfold::RecordList<Record>& list, std::int64_t last,
         starfold::ReportText Record::*name)

@@ -5,7 +5,6 @@
 #include "Latin1.h"
 #include "RecordIndex.h"
 #include "ReportHeader.h"
-#include "ReportModel.h"
 #include "SelectedRecord.h"
 #include "SelectorBox.h"
 #include "SelectorRefill.h"
@@ -19,8 +18,6 @@
 #include <QVBoxLayout>
 
 #include <string>
-
-using starfold::ShipTypes;
 
 TShipTypeInfoDlg::TShipTypeInfoDlg(QWidget* parent)
     : TBrowseDlg(parent)
@@ -91,17 +88,18 @@ void TShipTypeInfoDlg::ClearFigures() { RenameTypeBtn->setEnabled(false); }
 
 void TShipTypeInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    if (starfold::HasOwnShipTypes())
-        refill.AddNames(ShipTypes, starfold::LastShipType, &starfold::TShipType::Name);
+    if (starfold::HasOwnShipTypes(Report()))
+        refill.AddNames(Report().ShipTypes, Report().LastShipType, &starfold::TShipType::Name);
 }
 
 void TShipTypeInfoDlg::ShipTypeSelectionChange()
 {
+    const starfold::ReportModel& report = Report();
     // Figures: of the ship types of that name, the last.
-    if (starfold::HasOwnShipTypes()) {
-        starfold::WalkRecords(ShipTypes, starfold::LastShipType,
-            SelectedRecord(
-                *ShipTypeSelection, ShipTypes, starfold::LastShipType, &starfold::TShipType::Name),
+    if (starfold::HasOwnShipTypes(report)) {
+        starfold::WalkRecords(report.ShipTypes, report.LastShipType,
+            SelectedRecord(*ShipTypeSelection, report.ShipTypes, report.LastShipType,
+                &starfold::TShipType::Name),
             [this](const starfold::TShipType& type) {
                 OwnerName->setText(ToQString(type.Owner));
                 DriveTech->setText(NumberText(type.Drive));
@@ -117,5 +115,5 @@ void TShipTypeInfoDlg::ShipTypeSelectionChange()
             });
     }
 
-    RenameTypeBtn->setEnabled(ToReportText(OwnerName->text()) == starfold::RaceName);
+    RenameTypeBtn->setEnabled(ToReportText(OwnerName->text()) == report.RaceName);
 }

@@ -6,10 +6,10 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The ship type information dialog: the user picks a ship type of the loaded report, the
-// player's own or another race's, and sees its owner, tech levels, mass, speed, effective
-// shield and counts. Every figure is looked up afresh in ShipTypes at each activation and
-// each pick; the dialog changes nothing.
+// The ship type information dialog: the user picks a ship type of the report it is handed,
+// the player's own or another race's, and sees its owner, tech levels, mass, speed, effective
+// shield and counts. Every figure is looked up afresh in that report's ShipTypes at each
+// activation and each pick; the dialog changes nothing.
 class TShipTypeInfoDlg : public TBrowseDlg {
     Q_OBJECT
 public:
@@ -35,7 +35,8 @@ public:
     QLabel* Existing;
 
 protected:
-    // The names of ShipTypes when the report has the player's own ship types; none otherwise.
+    // The names of the report's ShipTypes when it has the player's own ship types; none
+    // otherwise.
     void FillSelector(SelectorRefill& refill) override;
     void ClearFigures() override;
     void SelectorChange() override { ShipTypeSelectionChange(); }

@@ -7,7 +7,6 @@
 #include "Latin1.h"
 #include "RecordIndex.h"
 #include "ReportHeader.h"
-#include "ReportModel.h"
 #include "ReportWords.h"
 #include "SelectedRecord.h"
 #include "SelectorBox.h"
@@ -24,9 +23,6 @@
 #include <QVBoxLayout>
 
 #include <string>
-
-using starfold::Groups;
-using starfold::Systems;
 
 namespace {
 
@@ -167,22 +163,24 @@ void TSystemInfoDlg::ClearFigures()
 
 void TSystemInfoDlg::FillSelector(SelectorRefill& refill)
 {
-    refill.AddNames(Systems, starfold::LastSystem, &starfold::TSystem::Name);
+    refill.AddNames(Report().Systems, Report().LastSystem, &starfold::TSystem::Name);
 }
 
 void TSystemInfoDlg::PrepareChange()
 {
-    if (starfold::HasOwnGroups())
-        starfold::PrepareGroupsAt();
+    if (starfold::HasOwnGroups(Report()))
+        starfold::PrepareGroupsAt(Report());
 }
 
 void TSystemInfoDlg::SystemSelectorChange()
 {
+    const starfold::ReportModel& report = Report();
     const std::string selected = ToReportText(SystemSelector->currentText());
 
     // Figures: of the systems of that name, the last.
-    starfold::WalkRecords(Systems, starfold::LastSystem,
-        SelectedRecord(*SystemSelector, Systems, starfold::LastSystem, &starfold::TSystem::Name),
+    starfold::WalkRecords(report.Systems, report.LastSystem,
+        SelectedRecord(
+            *SystemSelector, report.Systems, report.LastSystem, &starfold::TSystem::Name),
         [this](const starfold::TSystem& system) {
             OwnerName->setText(ToQString(system.Owner));
             Identify->setText(NumberText(system.Number, 0));
@@ -200,13 +198,13 @@ void TSystemInfoDlg::SystemSelectorChange()
     // Groups located at the planet's name, or at its number as Identify shows it, only for
     // a report with the player's own groups.
     GridFill groups(*GroupGrid);
-    if (starfold::HasOwnGroups()) {
-        groups.AddRecords(Groups, starfold::LastGroup,
-            starfold::GroupsAt(selected, ToReportText(Identify->text())), GroupCell);
+    if (starfold::HasOwnGroups(report)) {
+        groups.AddRecords(report.Groups, report.LastGroup,
+            starfold::GroupsAt(report, selected, ToReportText(Identify->text())), GroupCell);
     }
     groups.Finish();
 
-    const bool ownPlanet = ToReportText(OwnerName->text()) == starfold::RaceName;
+    const bool ownPlanet = ToReportText(OwnerName->text()) == report.RaceName;
     ProduceSelect->setEnabled(ownPlanet);
     RenamePlanetBtn->setEnabled(ownPlanet);
 }

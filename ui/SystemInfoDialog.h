@@ -7,9 +7,9 @@ class QLabel;
 class QPushButton;
 class TextGrid;
 
-// The system information dialog: the user picks a planet of the loaded report and sees its
-// number, owner, position, figures and stockpiles, and the groups of ships at it. Every
-// figure is looked up afresh in the model's lists at each activation and each pick; the
+// The system information dialog: the user picks a planet of the report it is handed and sees
+// its number, owner, position, figures and stockpiles, and the groups of ships at it. Every
+// figure is looked up afresh in that report's lists at each activation and each pick; the
 // dialog changes nothing.
 class TSystemInfoDlg : public TBrowseDlg {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
     TextGrid* GroupGrid;
 
 protected:
-    // The names of Systems.
+    // The names of the report's Systems.
     void FillSelector(SelectorRefill& refill) override;
     void ClearFigures() override;
     void SelectorChange() override { SystemSelectorChange(); }

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "RecordIndex.h"
 #include "ReportErrors.h"
 
 #include <cstdint>
@@ -212,6 +213,34 @@ TEST_F(ModelTest, ATakenReportIsAValueThatCanBeMadeCurrentAgain)
     EXPECT_EQ(Systems[0].Owner, "Ixion");
     EXPECT_EQ(GetWord(FindLine("Your Systems") + 3, 1), "Ixhome");
     EXPECT_EQ(FindLine("Oru"), 0);
+}
+
+TEST_F(ModelTest, ACopyOfTheModelKeepsTheReportAsLaterLoadsLeaveIt)
+{
+    Load(kFirst);
+    const ReportModel copy = CurrentReportModel();
+    // The copy shares the lists' records: none was copied.
+    EXPECT_EQ(&copy.Systems[0], &Systems[0]);
+    EXPECT_EQ(&copy.Groups[1], &Groups[1]);
+
+    // A load that stops in the own systems table replaces the lists before it and that one;
+    // the copy keeps the first report whole, counters, texts and queries included.
+    EXPECT_THROW(Load(SecondWith(Report({"Your Systems", "", "", "A 1 x"}))), ConversionError);
+    EXPECT_EQ(Systems[0].Name, "A");
+    EXPECT_EQ(&Groups[1], &copy.Groups[1]); // the groups were not replaced
+    Load(SecondWith(Report({"Your Groups", "", "", "1 3 Drone 1 1 1 1 a b c d e f Oruhome"})));
+    EXPECT_EQ(Groups[0].Location, "Oruhome");
+    EXPECT_EQ(copy.RaceName, "Ixion");
+    EXPECT_EQ(copy.Empires.Count(), 4);
+    EXPECT_EQ(copy.LastSystem, 0);
+    EXPECT_EQ(copy.Systems[0].Name, "Ixhome");
+    EXPECT_EQ(copy.Systems[0].Production, "Lancer");
+    EXPECT_EQ(copy.ShipTypes[0].Owner, "Ixion");
+    EXPECT_EQ(copy.Groups[1].Location, "Ixhome");
+    EXPECT_EQ(SystemsOwnedBy(copy, "Ixion").size(), 1u);
+    EXPECT_EQ(GroupsAt(copy, copy.Systems[0]), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_TRUE(HasOwnShipTypes(copy));
+    EXPECT_FALSE(HasOwnShipTypes());
 }
 
 TEST_F(ModelTest, LoadStepsRunBetweenTheLinesTheHeaderAndTheTables)

@@ -254,6 +254,39 @@ TEST(RecordListTest, RecordsStayWhereTheyAreAsTheListGrows)
     EXPECT_EQ(list.Items().begin(), list.Items().end());
 }
 
+TEST(RecordListTest, ACopySharesTheRecordsUntilEitherAppends)
+{
+    RecordList<TSystem> list;
+    EXPECT_FALSE(list.SharesRecordsWith(RecordList<TSystem>(list)));
+    list.Add().Name = "first";
+    const RecordList<TSystem> copy = list;
+    EXPECT_TRUE(copy.SharesRecordsWith(list));
+    EXPECT_EQ(&copy[0], &list[0]);
+
+    // The list appends to records of its own; the copy keeps the one it had, where it was.
+    const TSystem* first = &copy[0];
+    list.Add().Name = "second";
+    EXPECT_FALSE(copy.SharesRecordsWith(list));
+    EXPECT_EQ(copy.Count(), 1);
+    EXPECT_EQ(&copy[0], first);
+    EXPECT_THROW((void)copy[1], ListIndexError);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0].Name, "first");
+    EXPECT_EQ(list[1].Name, "second");
+
+    // A copy that appends leaves the list it came from as it was.
+    RecordList<TSystem> other = copy;
+    other.Add().Name = "third";
+    EXPECT_EQ(copy.Count(), 1);
+    EXPECT_EQ(other.Count(), 2);
+    EXPECT_EQ(other[0].Name, "first");
+
+    // A list started anew, as a load starts it, leaves the copy's records alive.
+    list = RecordList<TSystem>();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(copy[0].Name, "first");
+}
+
 namespace {
 
 // The players table of the reports below, lines 0 to 6; each table that follows has its

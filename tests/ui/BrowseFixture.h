@@ -3,6 +3,7 @@
 // Shared by the browse dialogs' tests: loading reports as File > Open does, activating a
 // dialog as the user does, picking a selector entry, and answering error reports.
 
+#include "BrowseDialog.h"
 #include "ReportErrors.h"
 #include "ReportHeader.h"
 #include "ReportLines.h"
@@ -19,8 +20,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,17 +32,29 @@ namespace browse {
 using ::Report;
 
 // Loads the report at `path` as File > Open does, through the model's LoadReport: the model
-// adopts the file's lines (counting the load), then PrepareReport and ParseReport. Gives the
-// message of the error that stopped the load, or an empty text when it completed.
+// adopts the file's lines (counting the load), then PrepareReport and ParseReport; once the
+// model has taken the lines, every browse dialog is handed what the load left, completed or
+// stopped, as the main window hands it. Gives the message of the error that stopped the load,
+// or an empty text when it completed.
 inline QString LoadPath(const std::string& path)
 {
+    const std::uint64_t loads = starfold::ReportLoadCount();
+    QString message;
     try {
         starfold::LoadReport(path);
     } catch (const starfold::ReportError& error) {
-        return QString::fromLatin1(
+        message = QString::fromLatin1(
             error.Message().data(), static_cast<qsizetype>(error.Message().size()));
     }
-    return {};
+    if (starfold::ReportLoadCount() != loads) {
+        const auto loaded
+            = std::make_shared<const starfold::ReportModel>(starfold::CurrentReportModel());
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* dialog = qobject_cast<TBrowseDlg*>(widget))
+                dialog->SetReport(loaded);
+        }
+    }
+    return message;
 }
 
 // LoadPath of a report under tests/data.

@@ -120,8 +120,8 @@ void EmpireInfoDialogTest::showsThePickedRace()
     QFETCH(QStringList, shipTypes);
     QFETCH(bool, renameEnabled);
 
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TEmpireInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QVERIFY(Pick(*dlg.EmpireSelector, race));
     QCOMPARE(Technology(dlg), technology);
@@ -133,8 +133,8 @@ void EmpireInfoDialogTest::showsThePickedRace()
 
 void EmpireInfoDialogTest::writesEveryCellFormatted()
 {
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TEmpireInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QCOMPARE(dlg.EmpireSelector->currentText(), QStringLiteral("Ixion"));
 
@@ -154,10 +154,10 @@ void EmpireInfoDialogTest::writesEveryCellFormatted()
 
 void EmpireInfoDialogTest::aReportWithoutOwnShipTypesShowsNone()
 {
+    TEmpireInfoDlg dlg;
     // Pell's ship types were read, but the report has no own ship types section.
     QCOMPARE(LoadFile("browse-vale.txt"), QString());
     QCOMPARE(starfold::OwnShipTypesLine, 3);
-    TEmpireInfoDlg dlg;
     QVERIFY(Activate(dlg));
     QVERIFY(Pick(*dlg.EmpireSelector, QStringLiteral("Pell")));
     CheckRows(*dlg.PlanetGrid, {"Pellmarch"});
@@ -166,8 +166,8 @@ void EmpireInfoDialogTest::aReportWithoutOwnShipTypesShowsNone()
 
 void EmpireInfoDialogTest::onlyTheUsersPickRunsTheChange()
 {
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TEmpireInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QCOMPARE(dlg.DriveTech->text(), QStringLiteral("   2.35"));
 
@@ -183,8 +183,8 @@ void EmpireInfoDialogTest::onlyTheUsersPickRunsTheChange()
 void EmpireInfoDialogTest::refillsTheSelectorAfterEachLoad()
 {
     QWidget mainWindow;
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TEmpireInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     const QStringList tarn{"Ixion", "Korvath", "korvath", "Pell", "Pell", "Uninhabited", "Unknown"};
     QCOMPARE(Entries(*dlg.EmpireSelector), tarn);
@@ -219,8 +219,8 @@ void EmpireInfoDialogTest::refillsTheSelectorAfterEachLoad()
 void EmpireInfoDialogTest::aStoppedLoadShowsOneErrorReportPerActivation()
 {
     QWidget mainWindow;
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TEmpireInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     ErrorReports reports;
 

@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(label->text(), text);
         }
         QVERIFY(GameInfoDlg->GameNameLabel->font().bold());
-        QVERIFY(!GameInfoDlg->RaceName->isEnabled());
+        QVERIFY(!GameInfoDlg->RaceNameEdit->isEnabled());
         QVERIFY(!GameInfoDlg->Password->isEnabled());
         QCOMPARE(GameInfoDlg->Button1->text(), QStringLiteral("Change Name"));
 
@@ -214,7 +214,7 @@ private slots:
         Open(report);
         ShowGameInfo([&] {
             QCOMPARE(GameInfoDlg->GameNameLabel->text(), game);
-            QCOMPARE(GameInfoDlg->RaceName->text(), race);
+            QCOMPARE(GameInfoDlg->RaceNameEdit->text(), race);
             QCOMPARE(GameInfoDlg->TurnNum->text(), turn);
             QCOMPARE(GameInfoDlg->GameNameLabel->textFormat(), Qt::PlainText);
             QCOMPARE(GameInfoDlg->TurnNum->textFormat(), Qt::PlainText);

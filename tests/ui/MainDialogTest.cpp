@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -622,6 +623,46 @@ private slots:
         QCOMPARE(
             browse::Entries(*selector), QStringList({"Quen", "Rask", "Uninhabited", "Unknown"}));
         EmpireInfoDlg->close();
+    }
+
+    // A dialog left open over File > Open goes on showing the report it was filled from,
+    // painted and picked from, while a pick reads the new one; its next activation refills it.
+    void anOpenDialogShowsTheReportItWasFilledFromUntilActivated()
+    {
+        QTemporaryDir dir;
+        const QString players = WriteFile(QDir(dir.path()), QStringLiteral("vale"),
+            "Blind Nebrix game Vale Report for Oru, Turn 3\n"
+            "Status of Players\n\n\nOru 1 1 1 1\nPell 1 1 1 1\n\n"s);
+        QVERIFY(!OpenThroughDialog(kExample).shown);
+        MainDlg->Systems1->trigger();
+        QVERIFY(WaitActive(SystemInfoDlg));
+        QVERIFY(browse::Pick(*SystemInfoDlg->SystemSelector, QStringLiteral("Ixhome")));
+        const QStringList entries = browse::Entries(*SystemInfoDlg->SystemSelector);
+        const QStringList types = browse::Column(*SystemInfoDlg->GroupGrid, 2);
+        const QString owner = SystemInfoDlg->OwnerName->text();
+        QVERIFY(entries.contains(QStringLiteral("Ixhome")));
+        QVERIFY(!types.isEmpty());
+        QCOMPARE(owner, QStringLiteral("Ixion"));
+
+        MainDlg->activateWindow();
+        QVERIFY(WaitActive(MainDlg));
+        QVERIFY(!OpenThroughDialog(players).shown);
+        QVERIFY(SystemInfoDlg->isVisible());
+        QCOMPARE(browse::Entries(*SystemInfoDlg->SystemSelector), entries);
+        QCOMPARE(browse::Column(*SystemInfoDlg->GroupGrid, 2), types);
+        QVERIFY(!SystemInfoDlg->grab().isNull());
+
+        // Ixhome is no system of the new report: the figures stay, the groups are gone.
+        QVERIFY(browse::Pick(*SystemInfoDlg->SystemSelector, QStringLiteral("Ixhome")));
+        QCOMPARE(SystemInfoDlg->OwnerName->text(), owner);
+        QCOMPARE(SystemInfoDlg->GroupGrid->RowCount(), 1);
+        QVERIFY(!SystemInfoDlg->RenamePlanetBtn->isEnabled());
+
+        MainDlg->Systems1->trigger();
+        QVERIFY(WaitActive(SystemInfoDlg));
+        QCOMPARE(SystemInfoDlg->SystemSelector->count(), 0);
+        QCOMPARE(SystemInfoDlg->OwnerName->text(), QStringLiteral("OwnerName"));
+        SystemInfoDlg->close();
     }
 
     void modalDialogs_data()

@@ -82,8 +82,8 @@ void ShipTypeInfoDialogTest::showsThePickedType()
     QFETCH(QStringList, figures);
     QFETCH(bool, renameEnabled);
 
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TShipTypeInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QCOMPARE(Entries(*dlg.ShipTypeSelection), (QStringList{"Drone", "Drone", "Lancer", "Raider"}));
     // The user picks an entry: from Lancer, so that each pick changes the labels.
@@ -99,10 +99,10 @@ void ShipTypeInfoDialogTest::showsThePickedType()
 void ShipTypeInfoDialogTest::aReportWithoutOwnShipTypesListsNone()
 {
     QWidget mainWindow;
+    TShipTypeInfoDlg dlg;
     // Pell's ship types were read, but the report has no own ship types section.
     QCOMPARE(LoadFile("browse-vale.txt"), QString());
     QCOMPARE(starfold::LastShipType, 0);
-    TShipTypeInfoDlg dlg;
     QVERIFY(Activate(dlg));
     QCOMPARE(dlg.ShipTypeSelection->count(), 0);
     QCOMPARE(Figures(dlg), kAtCreation);
@@ -128,10 +128,10 @@ void ShipTypeInfoDialogTest::aReportWithoutOwnShipTypesListsNone()
 void ShipTypeInfoDialogTest::fillsTheSelectorOncePerLoad()
 {
     QWidget mainWindow;
+    TShipTypeInfoDlg dlg;
     QCOMPARE(LoadText(Report({"Blind Nebrix game Vale Report for Oru, Turn 1", "Your Ship Types",
                  "", "", "Solo 1 0 0 0 0 1 47 0 1 1"})),
         QString());
-    TShipTypeInfoDlg dlg;
     QVERIFY(Activate(dlg));
     QVERIFY(Activate(mainWindow));
     QVERIFY(Activate(dlg));
@@ -153,8 +153,8 @@ void ShipTypeInfoDialogTest::fillsTheSelectorOncePerLoad()
 void ShipTypeInfoDialogTest::aStoppedLoadShowsOneErrorReport()
 {
     QWidget mainWindow;
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TShipTypeInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     ErrorReports reports;
 

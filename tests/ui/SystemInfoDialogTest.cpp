@@ -120,8 +120,8 @@ void SystemInfoDialogTest::showsThePickedSystem()
     QFETCH(QStringList, groupLocations);
     QFETCH(bool, ownPlanet);
 
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TSystemInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QVERIFY(Pick(*dlg.SystemSelector, system));
     QCOMPARE(Figures(dlg), figures);
@@ -133,8 +133,8 @@ void SystemInfoDialogTest::showsThePickedSystem()
 
 void SystemInfoDialogTest::writesEveryGroupCellFormatted()
 {
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TSystemInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QVERIFY(Pick(*dlg.SystemSelector, QStringLiteral("Ixhome")));
     QStringList rows;
@@ -152,10 +152,10 @@ void SystemInfoDialogTest::writesEveryGroupCellFormatted()
 
 void SystemInfoDialogTest::aReportWithoutOwnGroupsShowsNone()
 {
+    TSystemInfoDlg dlg;
     // Pell's group at Oruhome was read, but the report has no own groups section.
     QCOMPARE(LoadFile("browse-vale.txt"), QString());
     QCOMPARE(starfold::LastGroup, 0);
-    TSystemInfoDlg dlg;
     QVERIFY(Activate(dlg));
     QCOMPARE(dlg.SystemSelector->currentText(), QStringLiteral("Oruhome"));
     CheckGroups(*dlg.GroupGrid, {});
@@ -164,8 +164,8 @@ void SystemInfoDialogTest::aReportWithoutOwnGroupsShowsNone()
 
 void SystemInfoDialogTest::anEmptySystemsListChangesNothing()
 {
-    QCOMPARE(LoadText(Report({"Blind Nebrix game Vale Report for Oru, Turn 1"})), QString());
     TSystemInfoDlg dlg;
+    QCOMPARE(LoadText(Report({"Blind Nebrix game Vale Report for Oru, Turn 1"})), QString());
     QVERIFY(Activate(dlg));
     QCOMPARE(dlg.SystemSelector->count(), 0);
     QCOMPARE(Figures(dlg), kAtCreation);
@@ -176,8 +176,8 @@ void SystemInfoDialogTest::anEmptySystemsListChangesNothing()
 void SystemInfoDialogTest::anEmptiedSelectorShowsTheDialogAsAtCreation()
 {
     QWidget mainWindow;
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TSystemInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QVERIFY(Pick(*dlg.SystemSelector, QStringLiteral("Ixhome")));
     QVERIFY(dlg.RenamePlanetBtn->isEnabled() && dlg.ProduceSelect->isEnabled());
@@ -197,10 +197,10 @@ void SystemInfoDialogTest::anEmptiedSelectorShowsTheDialogAsAtCreation()
 void SystemInfoDialogTest::fillsTheSelectorOncePerLoad()
 {
     QWidget mainWindow;
+    TSystemInfoDlg dlg;
     QCOMPARE(LoadText(Report({"Blind Nebrix game Vale Report for Oru, Turn 1", "Your Systems", "",
                  "", "Solo 1 2 3 4 5 6 7 Drive 8 9 10"})),
         QString());
-    TSystemInfoDlg dlg;
     QVERIFY(Activate(dlg));
     QVERIFY(Activate(mainWindow));
     QVERIFY(Activate(dlg));
@@ -227,8 +227,8 @@ void SystemInfoDialogTest::fillsTheSelectorOncePerLoad()
 void SystemInfoDialogTest::aStoppedLoadShowsOneErrorReport()
 {
     QWidget mainWindow;
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TSystemInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     ErrorReports reports;
 
@@ -249,8 +249,8 @@ void SystemInfoDialogTest::showsTheReportItWasFilledFromUntilActivatedAgain()
     // The selector and the grid read the loaded report where it is: a new load must leave
     // them showing the old one, painted and picked from, until the next activation.
     QWidget mainWindow;
-    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     TSystemInfoDlg dlg;
+    QCOMPARE(LoadFile("browse-tarn.txt"), QString());
     QVERIFY(Activate(dlg));
     QVERIFY(Pick(*dlg.SystemSelector, QStringLiteral("Ixhome")));
     const QStringList entries = Entries(*dlg.SystemSelector);
