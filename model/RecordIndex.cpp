@@ -86,12 +86,6 @@ const TextIndex& RecordIndex::ShipTypesByOwner(const ReportModel& model) const
         m_shipTypesByOwner, model.ShipTypes, [](const TShipType& type) { return type.Owner; });
 }
 
-const ChainIndex& RecordIndex::SystemsByName(const ReportModel& model) const
-{
-    return Ensure<ChainIndex>(
-        m_systemsByName, model.Systems, [](const TSystem& system) { return system.Name; });
-}
-
 const ChainIndex& RecordIndex::GroupsByTrimmedLocation(const ReportModel& model) const
 {
     return Ensure<ChainIndex>(m_groupsByTrimmedLocation, model.Groups,
@@ -124,14 +118,6 @@ const TextIndex& SystemOwners(const ReportModel& model)
 }
 
 const TextIndex& SystemOwners() { return SystemOwners(CurrentReportModel()); }
-
-std::vector<std::int32_t> SystemsNamed(std::string_view name)
-{
-    const ReportModel& model = CurrentReportModel();
-    const std::deque<TSystem>& systems = model.Systems.Items();
-    return model.Index.SystemsByName(model).Find(
-        name, [&](std::int32_t i) { return systems[static_cast<std::size_t>(i)].Name == name; });
-}
 
 std::vector<std::int32_t> GroupsAt(
     const ReportModel& model, std::string_view name, std::string_view number)

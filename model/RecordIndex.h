@@ -137,7 +137,6 @@ public:
 
     const TextIndex& SystemsByOwner(const ReportModel& model) const;
     const TextIndex& ShipTypesByOwner(const ReportModel& model) const;
-    const ChainIndex& SystemsByName(const ReportModel& model) const;
     // By the location stripped of leading and trailing characters up to 32, as Trim does.
     const ChainIndex& GroupsByTrimmedLocation(const ReportModel& model) const;
 
@@ -153,7 +152,6 @@ private:
     // of the million-line report, the companion's too. One thread at a time queries a model.
     mutable Built<TextIndex> m_systemsByOwner;
     mutable Built<TextIndex> m_shipTypesByOwner;
-    mutable Built<ChainIndex> m_systemsByName;
     mutable Built<ChainIndex> m_groupsByTrimmedLocation;
 };
 
@@ -174,9 +172,6 @@ RecordIndices ShipTypesOwnedBy(std::string_view owner);
 // The owners of the systems, in the order of their first system, with the systems of each.
 const TextIndex& SystemOwners(const ReportModel& model);
 const TextIndex& SystemOwners();
-
-// The systems whose Name is `name`.
-std::vector<std::int32_t> SystemsNamed(std::string_view name);
 
 // The groups at a system: those whose Location is `name`, or whose Location stripped as Trim
 // does equals `number` stripped the same way (the system's number as it is displayed).

@@ -1,7 +1,6 @@
 #include "ReportModel.h"
 
 #include <utility>
-#include <vector>
 
 namespace starfold {
 
@@ -9,22 +8,6 @@ namespace {
 
     ReportModel g_model;
     std::uint64_t g_loads = 0;
-
-    struct Watch {
-        std::uint64_t key;
-        std::function<void()> beforeChange;
-    };
-    std::vector<Watch> g_watches;
-    std::uint64_t g_lastWatchKey = 0;
-
-    // Tells every watch that the report is about to change. A watch added or stopped by one
-    // of them takes effect from the next change.
-    void BeforeChange()
-    {
-        const std::vector<Watch> watches = g_watches;
-        for (const Watch& watch : watches)
-            watch.beforeChange();
-    }
 
 } // namespace
 
@@ -52,48 +35,22 @@ const std::shared_ptr<const LineStore>& SharedReportLines() { return g_model.Lin
 
 void AdoptReportLines(LineStore lines)
 {
-    BeforeChange();
     g_model.Lines = std::make_shared<const LineStore>(std::move(lines));
     g_model.Searches = {};
     g_model.Index.Clear();
     ++g_loads;
 }
 
-SearchMemo& ReportSearchMemo() { return g_model.Searches; }
-
 std::uint64_t ReportLoadCount() { return g_loads; }
 
-ReportModel TakeReportModel()
-{
-    BeforeChange();
-    return std::exchange(g_model, ReportModel{});
-}
+ReportModel TakeReportModel() { return std::exchange(g_model, ReportModel{}); }
 
-void UseReportModel(ReportModel model)
-{
-    BeforeChange();
-    g_model = std::move(model);
-}
+void UseReportModel(ReportModel model) { g_model = std::move(model); }
 
 const ReportModel& CurrentReportModel() { return g_model; }
 
 ReportModel& CurrentReportModelToFill() { return g_model; }
 
-void ResetReportModel()
-{
-    BeforeChange();
-    g_model = {};
-}
-
-std::uint64_t WatchReport(std::function<void()> beforeChange)
-{
-    g_watches.push_back({++g_lastWatchKey, std::move(beforeChange)});
-    return g_lastWatchKey;
-}
-
-void UnwatchReport(std::uint64_t key)
-{
-    std::erase_if(g_watches, [key](const Watch& watch) { return watch.key == key; });
-}
+void ResetReportModel() { g_model = {}; }
 
 } // namespace starfold

@@ -8,7 +8,6 @@
 #include "SearchMemo.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,9 +73,6 @@ extern std::int32_t& LastGroup;
 // derived from the old ones. Counts the load.
 void AdoptReportLines(LineStore lines);
 
-// The search memo of the model's lines, which FindLine (FindLine.h) fills and reads.
-SearchMemo& ReportSearchMemo();
-
 // The count of loads of this run, completed or stopped: it rises at each AdoptReportLines
 // and never falls, not even at ResetReportModel, so that whoever noted a count sees every
 // later load.
@@ -100,13 +96,5 @@ ReportModel& CurrentReportModelToFill();
 // Puts the whole model back in its state before the first load (for tests and tools that
 // start afresh).
 void ResetReportModel();
-
-// Calls `beforeChange` just before the current report changes (a load begins, or the report is
-// taken, replaced or reset), while everything of it still reads as before: whoever reads its
-// records where they are takes a copy of what it needs then. Returns the key that stops it.
-std::uint64_t WatchReport(std::function<void()> beforeChange);
-
-// Stops the watch of `key`; an unknown key is ignored.
-void UnwatchReport(std::uint64_t key);
 
 } // namespace starfold

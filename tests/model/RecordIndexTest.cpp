@@ -138,16 +138,6 @@ TEST_F(ModelTest, AWalkOfQueriedRecordsEndsAtTheCounter)
     EXPECT_EQ(visited, 0);
 }
 
-TEST_F(ModelTest, SystemsAreFoundByTheirWholeCaseSensitiveName)
-{
-    Load(kReport);
-    EXPECT_EQ(SystemsNamed("Twin"), (Ids{1, 3}));
-    EXPECT_EQ(SystemsNamed("3"), Ids{2});
-    EXPECT_EQ(SystemsNamed("twin"), Ids{});
-    EXPECT_EQ(SystemsNamed("Twi"), Ids{});
-    EXPECT_EQ(SystemsNamed(""), Ids{});
-}
-
 TEST(TextIndexes, FindEveryRecordOfEachTextInListOrderWhateverTheirNumber)
 {
     // 5,000 records of 1,200 texts, runs of one text among scattered ones: the tables grow

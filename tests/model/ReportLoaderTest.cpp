@@ -270,24 +270,3 @@ TEST_F(ModelTest, LoadStepsRunBetweenTheLinesTheHeaderAndTheTables)
         ConversionError, "'x' is not a valid floating point value");
     EXPECT_EQ(seen, (std::vector<std::string>{"lines", "header"}));
 }
-
-TEST_F(ModelTest, AWatchHearsOfEveryChangeWhileTheReportStillReadsAsBefore)
-{
-    // What the watch saw of the report each time it was called.
-    std::vector<std::string> seen;
-    const std::uint64_t key = WatchReport([&seen] {
-        seen.push_back(std::string(GameName) + ":" + std::to_string(Systems.Count()) + ":"
-            + (Systems.Count() > 0 ? std::string(Systems[0].Name) : std::string()));
-    });
-    Load(kFirst);
-    Load(SecondWith(""));
-    ReportModel held = TakeReportModel();
-    UseReportModel(std::move(held));
-    ResetReportModel();
-    EXPECT_THROW(LoadReport("/nonexistent/report.txt"), FileOpenError);
-    UnwatchReport(key);
-    UnwatchReport(key + 1000); // unknown: ignored
-    Load(kFirst);
-    EXPECT_EQ(
-        seen, (std::vector<std::string>{":0:", "Tarn:1:Ixhome", "Vale:0:", ":0:", "Vale:0:"}));
-}
