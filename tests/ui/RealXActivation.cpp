@@ -45,7 +45,7 @@ public:
                     QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                     QStringLiteral("^Other Program$"), QStringLiteral("windowactivate"),
                     QStringLiteral("--sync")})
-                && QTest::qWaitFor([] { return !QApplication::activeWindow(); }))
+                && QTest::qWaitFor([] { return !QApplication::activeWindow(); }, kActivationWait))
                 return true;
         }
         return false;
@@ -111,7 +111,7 @@ private slots:
         browse::ErrorReports reports;
         MainDlg->Empires1->trigger();
         QTRY_COMPARE(reports.Texts.size(), 1);
-        QVERIFY(QTest::qWaitFor([] { return EmpireInfoDlg->isActiveWindow(); }));
+        QVERIFY(QTest::qWaitFor([] { return EmpireInfoDlg->isActiveWindow(); }, kActivationWait));
         QTest::qWait(500);
         QCOMPARE(reports.Texts.size(), 1);
 

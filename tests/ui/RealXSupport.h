@@ -18,11 +18,19 @@ inline bool XDoTool(const QStringList& arguments)
         && tool.exitCode() == 0;
 }
 
+// How long a test waits for the window manager to hand an activation over, ms: a machine
+// busy with other tests can take seconds.
+inline constexpr int kActivationWait = 15000;
+
 // Makes `window` active through the window manager, as a click on it does, and waits until
-// the application has taken the activation.
+// the application has taken the activation; a window manager that refuses is asked again.
 inline bool ActivateThroughTheWindowManager(QWidget& window)
 {
-    return XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-               QString::number(window.winId())})
-        && QTest::qWaitFor([&window] { return window.isActiveWindow(); });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                QString::number(window.winId())})
+            && QTest::qWaitFor([&window] { return window.isActiveWindow(); }, kActivationWait))
+            return true;
+    }
+    return false;
 }
