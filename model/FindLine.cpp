@@ -71,10 +71,4 @@ std::int32_t FindSuffixedLine(const ReportModel& model, std::size_t index, std::
     return FindLine(model, std::string(name).append(suffix));
 }
 
-std::int32_t FindSuffixedLine(
-    std::size_t index, std::string_view name, std::size_t suffixIndex, std::string_view suffix)
-{
-    return FindSuffixedLine(CurrentReportModel(), index, name, suffixIndex, suffix);
-}
-
 } // namespace starfold

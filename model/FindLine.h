@@ -38,8 +38,5 @@ void ExpectSuffixedSearches(
 // `model` and `suffix` entry `suffixIndex` of the suffixes (the index lets the memo answer it).
 std::int32_t FindSuffixedLine(const ReportModel& model, std::size_t index, std::string_view name,
     std::size_t suffixIndex, std::string_view suffix);
-// In the current report.
-std::int32_t FindSuffixedLine(
-    std::size_t index, std::string_view name, std::size_t suffixIndex, std::string_view suffix);
 
 } // namespace starfold

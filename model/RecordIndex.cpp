@@ -29,6 +29,10 @@ namespace {
         return built.index;
     }
 
+    // A system's number as the system dialog shows it (width 7, no decimals): the text a
+    // group's location may name it by.
+    std::string ShownNumber(const TSystem& system) { return FormatReal(system.Number, 7, 0); }
+
 } // namespace
 
 std::int32_t TextIndex::Intern(std::string_view text)
@@ -97,27 +101,15 @@ RecordIndices SystemsOwnedBy(const ReportModel& model, std::string_view owner)
     return model.Index.SystemsByOwner(model).Find(owner);
 }
 
-RecordIndices SystemsOwnedBy(std::string_view owner)
-{
-    return SystemsOwnedBy(CurrentReportModel(), owner);
-}
-
 RecordIndices ShipTypesOwnedBy(const ReportModel& model, std::string_view owner)
 {
     return model.Index.ShipTypesByOwner(model).Find(owner);
-}
-
-RecordIndices ShipTypesOwnedBy(std::string_view owner)
-{
-    return ShipTypesOwnedBy(CurrentReportModel(), owner);
 }
 
 const TextIndex& SystemOwners(const ReportModel& model)
 {
     return model.Index.SystemsByOwner(model);
 }
-
-const TextIndex& SystemOwners() { return SystemOwners(CurrentReportModel()); }
 
 std::vector<std::int32_t> GroupsAt(
     const ReportModel& model, std::string_view name, std::string_view number)
@@ -137,11 +129,6 @@ std::vector<std::int32_t> GroupsAt(
     std::set_union(
         named.begin(), named.end(), numbered.begin(), numbered.end(), std::back_inserter(at));
     return at;
-}
-
-std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view number)
-{
-    return GroupsAt(CurrentReportModel(), name, number);
 }
 
 RecordIndices GroupsBySystem::At(std::int64_t system) const
@@ -164,7 +151,7 @@ GroupsBySystem GroupsAtEachSystem(const ReportModel& model)
     std::vector<Keyed> byName(systems.size());
     std::vector<Keyed> byNumber(systems.size());
     for (std::size_t s = 0; s < systems.size(); ++s) {
-        numbers[s] = FormatReal(systems[s].Number, 7, 0);
+        numbers[s] = ShownNumber(systems[s]);
         byName[s] = {hash(systems[s].Name), static_cast<std::int32_t>(s)};
         byNumber[s] = {hash(Trim(numbers[s])), static_cast<std::int32_t>(s)};
     }
@@ -230,16 +217,9 @@ GroupsBySystem GroupsAtEachSystem(const ReportModel& model)
 
 void PrepareGroupsAt(const ReportModel& model) { model.Index.GroupsByTrimmedLocation(model); }
 
-void PrepareGroupsAt() { PrepareGroupsAt(CurrentReportModel()); }
-
 std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& system)
 {
-    return GroupsAt(model, system.Name, FormatReal(system.Number, 7, 0));
-}
-
-std::vector<std::int32_t> GroupsAt(const TSystem& system)
-{
-    return GroupsAt(CurrentReportModel(), system);
+    return GroupsAt(model, system.Name, ShownNumber(system));
 }
 
 } // namespace starfold

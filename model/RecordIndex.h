@@ -155,40 +155,31 @@ private:
     mutable Built<ChainIndex> m_groupsByTrimmedLocation;
 };
 
-// The queries on a report, each also on the current report. Each gives indices into its list
+// The queries on a report. Each gives indices into its list
 // over every record the list holds, also beyond the list's counter after a stopped load;
 // WalkRecords walks them as a reader walks the list.
 
 // The systems of `model` whose Owner is `owner`.
 RecordIndices SystemsOwnedBy(const ReportModel& model, std::string_view owner);
-// Of the current report.
-RecordIndices SystemsOwnedBy(std::string_view owner);
 
 // The ship types of `model` whose Owner is `owner`.
 RecordIndices ShipTypesOwnedBy(const ReportModel& model, std::string_view owner);
-// Of the current report.
-RecordIndices ShipTypesOwnedBy(std::string_view owner);
 
 // The owners of the systems, in the order of their first system, with the systems of each.
 const TextIndex& SystemOwners(const ReportModel& model);
-const TextIndex& SystemOwners();
 
 // The groups at a system: those whose Location is `name`, or whose Location stripped as Trim
 // does equals `number` stripped the same way (the system's number as it is displayed).
 std::vector<std::int32_t> GroupsAt(
     const ReportModel& model, std::string_view name, std::string_view number);
-std::vector<std::int32_t> GroupsAt(std::string_view name, std::string_view number);
 
 // The groups at `system`: at its Name or at its Number as the system dialog shows it (width
 // 7, no decimals).
 std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& system);
-std::vector<std::int32_t> GroupsAt(const TSystem& system);
 
 // Builds the index that GroupsAt reads when `model` has none yet, so that a caller can have it
 // built at a time of its choosing.
 void PrepareGroupsAt(const ReportModel& model);
-// Of the current report.
-void PrepareGroupsAt();
 
 // The groups at every system of `model`, each system's as GroupsAt(model, system) gives
 // them, found in one pass over the groups: the page and the map that show every system ask

@@ -45,7 +45,8 @@ class GroupsAtTest : public ModelTest, public ::testing::WithParamInterface<Grou
 TEST_P(GroupsAtTest, ListsTheGroupsAtTheNameOrTheShownNumberOnceEachInListOrder)
 {
     Load(kReport);
-    EXPECT_EQ(GroupsAt(GetParam().system, GetParam().number), GetParam().groups);
+    EXPECT_EQ(
+        GroupsAt(CurrentReportModel(), GetParam().system, GetParam().number), GetParam().groups);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GroupsAtTest,
@@ -61,33 +62,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupsAtTest,
 TEST_F(ModelTest, GroupsAtASystemUseItsNumberAsTheDialogShowsIt)
 {
     Load(kReport);
-    EXPECT_EQ(GroupsAt(Systems[0]), (Ids{0, 1}));
-    EXPECT_EQ(GroupsAt(Systems[1]), (Ids{3, 4}));
-    EXPECT_EQ(GroupsAt(Systems[3]), (Ids{4}));
-    EXPECT_EQ(GroupsAt(Systems[4]), Ids{});
+    EXPECT_EQ(GroupsAt(CurrentReportModel(), Systems[0]), (Ids{0, 1}));
+    EXPECT_EQ(GroupsAt(CurrentReportModel(), Systems[1]), (Ids{3, 4}));
+    EXPECT_EQ(GroupsAt(CurrentReportModel(), Systems[3]), (Ids{4}));
+    EXPECT_EQ(GroupsAt(CurrentReportModel(), Systems[4]), Ids{});
 }
 
 TEST_F(ModelTest, OwnedRecordsAreListedInListOrderByTheWholeCaseSensitiveName)
 {
     Load(kReport);
-    EXPECT_EQ(Indices(SystemsOwnedBy("Quor")), (Ids{0, 1, 2}));
-    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{3, 4}));
-    EXPECT_EQ(Indices(SystemsOwnedBy("quor")), Ids{});
-    EXPECT_EQ(Indices(SystemsOwnedBy("Quo")), Ids{});
-    EXPECT_EQ(SystemOwners().Texts(), (std::vector<std::string_view>{"Quor", "Pelt"}));
-    EXPECT_EQ(Indices(ShipTypesOwnedBy("Quor")), Ids{});
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "Quor")), (Ids{0, 1, 2}));
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "Pelt")), (Ids{3, 4}));
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "quor")), Ids{});
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "Quo")), Ids{});
+    EXPECT_EQ(SystemOwners(CurrentReportModel()).Texts(),
+        (std::vector<std::string_view>{"Quor", "Pelt"}));
+    EXPECT_EQ(Indices(ShipTypesOwnedBy(CurrentReportModel(), "Quor")), Ids{});
 }
 
 TEST_F(ModelTest, TheQueriesAnswerForTheReportLoadedLast)
 {
     Load(kReport);
-    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{3, 4}));
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "Pelt")), (Ids{3, 4}));
     Load(Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "Pelt 1 1 1 1", "",
         "Pelt Systems", "", "", "Near 5 0 0 1 1 1 1 - 0 0 0", "", "Your Groups", "", "",
         "1 2 Moth 1 0 0 0 - 0 1 30 - Orbit 5"}));
-    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{0}));
-    EXPECT_EQ(GroupsAt(Systems[0]), (Ids{0}));
-    EXPECT_EQ(GroupsAt("Home", "3"), Ids{});
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "Pelt")), (Ids{0}));
+    EXPECT_EQ(GroupsAt(CurrentReportModel(), Systems[0]), (Ids{0}));
+    EXPECT_EQ(GroupsAt(CurrentReportModel(), "Home", "3"), Ids{});
 }
 
 TEST_F(ModelTest, TheQueriesOfAHeldReportAnswerForIt)
@@ -100,7 +102,7 @@ TEST_F(ModelTest, TheQueriesOfAHeldReportAnswerForIt)
     EXPECT_EQ(Indices(SystemsOwnedBy(held, "Pelt")), (Ids{3, 4}));
     EXPECT_EQ(Indices(SystemsOwnedBy(held, "Quor")), (Ids{0, 1, 2}));
     EXPECT_EQ(Indices(ShipTypesOwnedBy(held, "Pelt")), Ids{});
-    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{0}));
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "Pelt")), (Ids{0}));
     EXPECT_EQ(Indices(ShipTypesOwnedBy(CurrentReportModel(), "Pelt")), (Ids{0}));
 }
 
@@ -116,7 +118,7 @@ TEST_F(ModelTest, AWalkOfQueriedRecordsStopsWhereAWalkOfTheListWould)
     ASSERT_EQ(Groups.Count(), 2);
     ASSERT_EQ(LastGroup, 5);
     std::vector<double> visited;
-    EXPECT_THROW_MSG(WalkRecords(Groups, LastGroup, GroupsAt("Home", "3"),
+    EXPECT_THROW_MSG(WalkRecords(Groups, LastGroup, GroupsAt(CurrentReportModel(), "Home", "3"),
                          [&visited](const TGroup& group) { visited.push_back(group.Ships); }),
         ListIndexError, "List index out of bounds");
     EXPECT_EQ(visited, std::vector<double>{2});
@@ -131,10 +133,10 @@ TEST_F(ModelTest, AWalkOfQueriedRecordsEndsAtTheCounter)
                      "", "", "Twin 13 0 0 1 1 1 1 - 0 0 0", "Far x 0 0 1 1 1 1 - 0 0 0"})),
         ConversionError);
     ASSERT_EQ(LastSystem, 0);
-    EXPECT_EQ(Indices(SystemsOwnedBy("Pelt")), (Ids{1, 2}));
+    EXPECT_EQ(Indices(SystemsOwnedBy(CurrentReportModel(), "Pelt")), (Ids{1, 2}));
     int visited = 0;
-    WalkRecords(
-        Systems, LastSystem, SystemsOwnedBy("Pelt"), [&visited](const TSystem&) { ++visited; });
+    WalkRecords(Systems, LastSystem, SystemsOwnedBy(CurrentReportModel(), "Pelt"),
+        [&visited](const TSystem&) { ++visited; });
     EXPECT_EQ(visited, 0);
 }
 
