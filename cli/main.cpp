@@ -104,17 +104,17 @@ std::string ForStandardError(std::string_view bytes)
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F))
-            starfold::cli::AppendControlEscape(text, byte);
+            starfold::outputs::AppendControlEscape(text, byte);
         else
-            starfold::cli::AppendLatin1(text, std::string_view(&c, 1));
+            starfold::outputs::AppendLatin1(text, std::string_view(&c, 1));
     }
     return text;
 }
 
 // "starfold-report: FILE: MESSAGE." on standard error, after what is already written; with
 // the line (counted from 1) as "FILE:LINE: MESSAGE." when the error arose at a report line.
-void ReportFailure(
-    starfold::cli::BufferedWriter& out, std::string_view file, const starfold::ReportError& error)
+void ReportFailure(starfold::outputs::BufferedWriter& out, std::string_view file,
+    const starfold::ReportError& error)
 {
     out.Flush();
     std::cerr << "starfold-report: " << ForStandardError(file);
@@ -125,7 +125,7 @@ void ReportFailure(
 
 // Loads one file, as the viewer opens it, or standard input to its end for "-"; a stopped load
 // is reported and its message given.
-std::optional<std::string> Load(starfold::cli::BufferedWriter& out, const std::string& file)
+std::optional<std::string> Load(starfold::outputs::BufferedWriter& out, const std::string& file)
 {
     try {
         starfold::cli::LoadReportFile(file);
@@ -140,10 +140,10 @@ std::optional<std::string> Load(starfold::cli::BufferedWriter& out, const std::s
 // starts from the state the one before left, also when that one stopped at an error; the
 // writers read the model as each load leaves it. A walk that stops at a counter beyond its list
 // is reported for the load it belongs to, and the batch goes on. Returns the exit status.
-int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
+int RunLoads(const Options& options, starfold::outputs::BufferedWriter& out)
 {
-    const std::optional<starfold::cli::ListKind> csvList
-        = starfold::cli::ListKindFromName(options.csv);
+    const std::optional<starfold::outputs::ListKind> csvList
+        = starfold::outputs::ListKindFromName(options.csv);
     const bool summary = !options.json && !csvList && !options.map;
     bool stopped = false;
     for (std::size_t i = 0; i < options.files.size(); ++i) {
@@ -154,12 +154,12 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
         stopped = stopped || error.has_value();
         const starfold::ReportModel& model = starfold::CurrentReportModel();
         if (options.json) {
-            starfold::cli::WriteLoadJson(out, model, file, error);
+            starfold::outputs::WriteLoadJson(out, model, file, error);
         } else if (summary) {
             if (i > 0)
                 out.Pending() += '\n';
             try {
-                starfold::cli::WriteSummary(out, model, file);
+                starfold::outputs::WriteSummary(out, model, file);
             } catch (const starfold::ReportError& walkError) {
                 ReportFailure(out, file, walkError);
             }
@@ -169,9 +169,9 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
         const starfold::ReportModel& model = starfold::CurrentReportModel();
         try {
             if (csvList)
-                starfold::cli::WriteListCsv(out, model, *csvList);
+                starfold::outputs::WriteListCsv(out, model, *csvList);
             else
-                starfold::cli::WriteMap(out, model);
+                starfold::outputs::WriteMap(out, model);
         } catch (const starfold::ReportError& walkError) {
             ReportFailure(out, options.files.back(), walkError);
         }
@@ -181,7 +181,7 @@ int RunLoads(const Options& options, starfold::cli::BufferedWriter& out)
 
 // Loads OLD and NEW one after the other and writes what changed; nothing when either load
 // (or the walk over its lists) stops.
-int RunChanges(const Options& options, starfold::cli::BufferedWriter& out)
+int RunChanges(const Options& options, starfold::outputs::BufferedWriter& out)
 {
     // Each turn is held as a value once loaded; NEW loads afresh, which a complete load
     // does whatever came before it.
@@ -192,37 +192,43 @@ int RunChanges(const Options& options, starfold::cli::BufferedWriter& out)
             return 1;
         turns[i] = starfold::TakeReportModel();
         try {
-            starfold::cli::CheckChangesLists(*turns[i]);
+            starfold::outputs::CheckChangesLists(*turns[i]);
         } catch (const starfold::ReportError& walkError) {
             ReportFailure(out, file, walkError);
             return 1;
         }
     }
-    starfold::cli::WriteChanges(out, *turns[0], *turns[1],
-        options.json ? starfold::cli::ChangesFormat::Json : starfold::cli::ChangesFormat::Text);
+    starfold::outputs::WriteChanges(out, *turns[0], *turns[1],
+        options.json ? starfold::outputs::ChangesFormat::Json
+                     : starfold::outputs::ChangesFormat::Text);
     return 0;
 }
 
 // Reports a FILE left out of a series.
-auto LeftOutReporter(starfold::cli::BufferedWriter& out)
+auto LeftOutReporter(starfold::outputs::BufferedWriter& out)
 {
     return [&out](const std::string& file, const starfold::ReportError& reason) {
         ReportFailure(out, file, reason);
     };
 }
 
-int RunHistory(const Options& options, starfold::cli::BufferedWriter& out)
+int RunHistory(const Options& options, starfold::outputs::BufferedWriter& out)
 {
-    const bool whole = starfold::cli::WriteHistory(out, options.files,
-        *starfold::cli::HistoryListFromName(options.history),
-        options.json ? starfold::cli::HistoryFormat::Json : starfold::cli::HistoryFormat::Csv,
-        LeftOutReporter(out));
+    const bool whole
+        = starfold::outputs::WriteHistory(out, options.files, starfold::cli::LoadReportFileAfresh,
+            *starfold::outputs::HistoryListFromName(options.history),
+            options.json ? starfold::outputs::HistoryFormat::Json
+                         : starfold::outputs::HistoryFormat::Csv,
+            LeftOutReporter(out));
     return whole ? 0 : 1;
 }
 
-int RunDigest(const Options& options, starfold::cli::BufferedWriter& out)
+int RunDigest(const Options& options, starfold::outputs::BufferedWriter& out)
 {
-    return starfold::cli::WriteDigest(out, options.files, LeftOutReporter(out)) ? 0 : 1;
+    return starfold::digest::WriteDigest(
+               out, options.files, starfold::cli::LoadReportFileAfresh, LeftOutReporter(out))
+        ? 0
+        : 1;
 }
 
 int UsageError(std::string_view message)
@@ -250,7 +256,7 @@ int main(int argc, char** argv)
                  "CSV of one list after the last load: empires, shiptypes, systems or groups")
               ->type_name("LIST")
               ->check(CLI::IsMember(std::vector<std::string>(
-                  starfold::cli::kListNames.begin(), starfold::cli::kListNames.end())));
+                  starfold::outputs::kListNames.begin(), starfold::outputs::kListNames.end())));
     CLI::Option* summary
         = app.add_flag("--summary", options.summary, "a readable overview per load (the default)");
     CLI::Option* map
@@ -261,9 +267,9 @@ int main(int argc, char** argv)
         = app.add_option("--history", options.history,
                  "one row per turn and record of a list over the turns: empires or systems")
               ->type_name("LIST")
-              ->check(
-                  CLI::IsMember(std::vector<std::string>(starfold::cli::kHistoryListNames.begin(),
-                      starfold::cli::kHistoryListNames.end())));
+              ->check(CLI::IsMember(
+                  std::vector<std::string>(starfold::outputs::kHistoryListNames.begin(),
+                      starfold::outputs::kHistoryListNames.end())));
     CLI::Option* html
         = app.add_flag("--html", options.html, "an HTML page about the latest of the turns");
     history->excludes(csv)->excludes(summary)->excludes(map)->excludes(changes)->excludes(html);
@@ -277,7 +283,7 @@ int main(int argc, char** argv)
         ->type_name("");
     app.footer(std::string(kFooter));
 
-    starfold::cli::BufferedWriter out(std::cout);
+    starfold::outputs::BufferedWriter out(std::cout);
     try {
         app.parse(argc, argv);
         if (options.changes && options.files.size() != 2)

@@ -25,17 +25,17 @@ std::optional<ReportModel> TurnOf(std::string_view bytes)
     if (fuzz::LoadBytes(bytes))
         return std::nullopt;
     try {
-        cli::CheckChangesLists(CurrentReportModel());
+        outputs::CheckChangesLists(CurrentReportModel());
     } catch (const ListIndexError&) {
         fuzz::Fail("a complete load left a counter beyond its list");
     }
     return TakeReportModel();
 }
 
-std::string Changes(const ReportModel& old, const ReportModel& now, cli::ChangesFormat format)
+std::string Changes(const ReportModel& old, const ReportModel& now, outputs::ChangesFormat format)
 {
     return fuzz::Written(
-        [&](cli::BufferedWriter& out) { cli::WriteChanges(out, old, now, format); });
+        [&](outputs::BufferedWriter& out) { outputs::WriteChanges(out, old, now, format); });
 }
 
 void CheckChangeLine(std::string_view line, std::string_view all)
@@ -88,21 +88,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<ReportModel> old = TurnOf(oldBytes);
     if (!old)
         return 0;
-    const std::string selfJson = Changes(*old, *old, cli::ChangesFormat::Json);
+    const std::string selfJson = Changes(*old, *old, outputs::ChangesFormat::Json);
     fuzz::Check(selfJson.empty(), "a report changed against itself", selfJson);
-    const std::string selfText = Changes(*old, *old, cli::ChangesFormat::Text);
+    const std::string selfText = Changes(*old, *old, outputs::ChangesFormat::Text);
     fuzz::Check(selfText == kNoChanges, "a report changed against itself", selfText);
     const std::optional<ReportModel> now = TurnOf(newBytes);
     if (!now)
         return 0;
-    const std::string json = Changes(*old, *now, cli::ChangesFormat::Json);
+    const std::string json = Changes(*old, *now, outputs::ChangesFormat::Json);
     for (std::size_t at = 0; at < json.size();) {
         const std::size_t end = json.find('\n', at);
         fuzz::Check(end != std::string::npos, "a change without its line feed", json);
         CheckChangeLine(std::string_view(json).substr(at, end - at), json);
         at = end + 1;
     }
-    const std::string text = Changes(*old, *now, cli::ChangesFormat::Text);
+    const std::string text = Changes(*old, *now, outputs::ChangesFormat::Text);
     fuzz::Check(fuzz::IsUtf8(text), "changes that are no UTF-8", text);
     fuzz::Check(json.empty() == (text == kNoChanges), "changes in one format only", text);
     return 0;

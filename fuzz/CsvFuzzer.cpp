@@ -17,12 +17,13 @@ using namespace starfold;
 using fuzz::CsvRow;
 
 template <typename Record>
-void CheckCsv(cli::ListKind kind, const RecordList<Record>& records, std::int32_t last)
+void CheckCsv(outputs::ListKind kind, const RecordList<Record>& records, std::int32_t last)
 {
     std::string csv;
     try {
-        csv = fuzz::Written(
-            [&](cli::BufferedWriter& out) { cli::WriteListCsv(out, CurrentReportModel(), kind); });
+        csv = fuzz::Written([&](outputs::BufferedWriter& out) {
+            outputs::WriteListCsv(out, CurrentReportModel(), kind);
+        });
     } catch (const ListIndexError&) {
         fuzz::Check(fuzz::WalkStops(records.Count(), last), "a list-index error inside the list");
         return;
@@ -60,10 +61,10 @@ void CheckCsv(cli::ListKind kind, const RecordList<Record>& records, std::int32_
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::ForEachLoad(fuzz::BytesOf(data, size), [](const std::optional<std::string>&) {
-        CheckCsv(cli::ListKind::Empires, Empires, LastEmpire);
-        CheckCsv(cli::ListKind::ShipTypes, ShipTypes, LastShipType);
-        CheckCsv(cli::ListKind::Systems, Systems, LastSystem);
-        CheckCsv(cli::ListKind::Groups, Groups, LastGroup);
+        CheckCsv(outputs::ListKind::Empires, Empires, LastEmpire);
+        CheckCsv(outputs::ListKind::ShipTypes, ShipTypes, LastShipType);
+        CheckCsv(outputs::ListKind::Systems, Systems, LastSystem);
+        CheckCsv(outputs::ListKind::Groups, Groups, LastGroup);
     });
     return 0;
 }

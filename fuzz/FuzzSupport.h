@@ -58,7 +58,7 @@ template <typename Write> std::string Written(Write write)
 {
     std::ostringstream sink;
     {
-        cli::BufferedWriter out(sink);
+        outputs::BufferedWriter out(sink);
         write(out);
         out.Flush();
     }

@@ -9,6 +9,7 @@
 #include "EmpireFigures.h"
 #include "HistoryWriter.h"
 #include "PlayerFigures.h"
+#include "ReportFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,10 +58,11 @@ private:
 };
 
 std::string History(
-    const std::vector<std::string>& files, cli::HistoryList list, cli::HistoryFormat format)
+    const std::vector<std::string>& files, outputs::HistoryList list, outputs::HistoryFormat format)
 {
-    return fuzz::Written([&](cli::BufferedWriter& out) {
-        cli::WriteHistory(out, files, list, format, [](const std::string&, const ReportError&) {});
+    return fuzz::Written([&](outputs::BufferedWriter& out) {
+        outputs::WriteHistory(out, files, cli::LoadReportFileAfresh, list, format,
+            [](const std::string&, const ReportError&) {});
     });
 }
 
@@ -98,25 +100,26 @@ void CheckCell(const Json& value, const std::string& field, const std::string& j
 }
 
 // Turn, the list's fields, for empires the players' own figures and the seen ones.
-fuzz::CsvRow HeaderOf(cli::HistoryList list)
+fuzz::CsvRow HeaderOf(outputs::HistoryList list)
 {
     fuzz::CsvRow names{"Turn"};
-    if (list == cli::HistoryList::Systems) {
+    if (list == outputs::HistoryList::Systems) {
         for (const auto& field : kSystemFields)
             names.emplace_back(field.Name);
         return names;
     }
     for (const auto& field : kEmpireFields)
         names.emplace_back(field.Name);
-    names.insert(names.end(), cli::kPlayerFigureNames.begin(), cli::kPlayerFigureNames.end());
-    names.insert(names.end(), cli::kEmpireSeenNames.begin(), cli::kEmpireSeenNames.end());
+    names.insert(
+        names.end(), outputs::kPlayerFigureNames.begin(), outputs::kPlayerFigureNames.end());
+    names.insert(names.end(), outputs::kEmpireSeenNames.begin(), outputs::kEmpireSeenNames.end());
     return names;
 }
 
-void CheckList(const std::vector<std::string>& files, cli::HistoryList list)
+void CheckList(const std::vector<std::string>& files, outputs::HistoryList list)
 {
-    const std::string csv = History(files, list, cli::HistoryFormat::Csv);
-    const std::string json = History(files, list, cli::HistoryFormat::Json);
+    const std::string csv = History(files, list, outputs::HistoryFormat::Csv);
+    const std::string json = History(files, list, outputs::HistoryFormat::Json);
     fuzz::Check(fuzz::IsUtf8(csv), "CSV that is no UTF-8", csv);
     fuzz::Check(fuzz::IsUtf8(json), "JSON that is no UTF-8", json);
     const std::vector<fuzz::CsvRow> rows = fuzz::ReadCsv(csv);
@@ -166,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         files.push_back(turns.back()->Path());
         at = end + 1;
     }
-    CheckList(files, cli::HistoryList::Empires);
-    CheckList(files, cli::HistoryList::Systems);
+    CheckList(files, outputs::HistoryList::Empires);
+    CheckList(files, outputs::HistoryList::Systems);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "DigestWriter.h"
 #include "HashEncoding.h"
+#include "ReportFile.h"
 
 #include <gumbo.h>
 
@@ -139,8 +140,8 @@ void CheckPage(const std::string& page, bool drawn)
     fuzz::Check(errors == 0, "a parse error", page);
     fuzz::Check(found.scripts == 1, "not exactly one script", page);
     fuzz::Check(found.templates <= (drawn ? 1u : 0u), "a template beside the map's", page);
-    fuzz::Check(found.scriptText == cli::DigestScript(), "a script that is not the page's own");
-    fuzz::Check(found.policy.find("script-src " + cli::ContentSourceHash(found.scriptText) + ";")
+    fuzz::Check(found.scriptText == digest::DigestScript(), "a script that is not the page's own");
+    fuzz::Check(found.policy.find("script-src " + digest::ContentSourceHash(found.scriptText) + ";")
             != std::string::npos,
         "a script the policy does not allow", found.policy);
 }
@@ -153,10 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TurnFiles turns(fuzz::BytesOf(data, size));
     for (const bool drawn : {false, true}) {
         fuzz::ResetModel();
-        const std::string page = fuzz::Written([&](cli::BufferedWriter& out) {
-            cli::WriteDigest(
-                out, turns.Paths(), [](const std::string&, const ReportError&) {},
-                drawn ? 0 : cli::kInlineMapSystems);
+        const std::string page = fuzz::Written([&](outputs::BufferedWriter& out) {
+            digest::WriteDigest(
+                out, turns.Paths(), cli::LoadReportFileAfresh,
+                [](const std::string&, const ReportError&) {},
+                drawn ? 0 : digest::kInlineMapSystems);
         });
         CheckPage(page, drawn);
     }

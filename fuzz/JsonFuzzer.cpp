@@ -62,8 +62,8 @@ void CheckList(const Json& list, const RecordList<Record>& records, std::int32_t
 
 void CheckLoadJson(const std::optional<std::string>& error)
 {
-    const std::string line = fuzz::Written([&](cli::BufferedWriter& out) {
-        cli::WriteLoadJson(out, CurrentReportModel(), fuzz::kFileName, error);
+    const std::string line = fuzz::Written([&](outputs::BufferedWriter& out) {
+        outputs::WriteLoadJson(out, CurrentReportModel(), fuzz::kFileName, error);
     });
     fuzz::Check(!line.empty() && line.back() == '\n' && line.find('\n') == line.size() - 1,
         "one line per load", line);

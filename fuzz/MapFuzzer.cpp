@@ -44,7 +44,7 @@ std::string AsXmlKeepsIt(std::string_view bytes)
         if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
             text += "\xEF\xBF\xBD";
         else
-            cli::AppendLatin1(text, std::string_view(&c, 1));
+            outputs::AppendLatin1(text, std::string_view(&c, 1));
     }
     return text;
 }
@@ -70,7 +70,7 @@ void CheckMap(const std::optional<std::string>&)
     std::string svg;
     try {
         svg = fuzz::Written(
-            [](cli::BufferedWriter& out) { cli::WriteMap(out, CurrentReportModel()); });
+            [](outputs::BufferedWriter& out) { outputs::WriteMap(out, CurrentReportModel()); });
     } catch (const ListIndexError&) {
         fuzz::Check(fuzz::WalkStops(Systems.Count(), LastSystem)
                 || fuzz::WalkStops(Groups.Count(), LastGroup),

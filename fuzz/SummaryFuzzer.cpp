@@ -80,9 +80,9 @@ void CheckSummary(const std::optional<std::string>&)
 {
     std::string text;
     bool stopped = false;
-    text = fuzz::Written([&](cli::BufferedWriter& out) {
+    text = fuzz::Written([&](outputs::BufferedWriter& out) {
         try {
-            cli::WriteSummary(out, CurrentReportModel(), fuzz::kFileName);
+            outputs::WriteSummary(out, CurrentReportModel(), fuzz::kFileName);
         } catch (const ListIndexError&) {
             stopped = true;
         }

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace starfold::cli {
+namespace starfold::outputs {
 
 // The CSV of one list of `model` as one string: what WriteListCsv writes.
 inline std::string ListCsv(const ReportModel& model, ListKind list)
@@ -38,4 +38,4 @@ inline std::string LoadJson(
     return text;
 }
 
-} // namespace starfold::cli
+} // namespace starfold::outputs

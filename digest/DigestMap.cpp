@@ -1,0 +1,215 @@
+#include "DigestMap.h"
+
+#include "AxisNumbers.h"
+#include "HtmlText.h"
+#include "JsonWriter.h"
+#include "MapGeometry.h"
+#include "MapWriter.h"
+#include "OwnerColours.h"
+#include "PseudoEmpires.h"
+#include "RecordIndex.h"
+#include "ReportModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace starfold::digest {
+
+using namespace starfold::outputs;
+
+namespace {
+
+    // The legend's owners standing in view; the others scroll.
+    constexpr std::size_t kLegendShown = 12;
+
+    // The owners of the legend: the own race first, then the others by their count of systems
+    // (the largest first; of equal counts, the first seen first).
+    std::vector<MapOwner> LegendOrder(const ReportModel& model)
+    {
+        std::vector<MapOwner> owners = MapOwners(model);
+        std::stable_sort(owners.begin(), owners.end(), [&](const MapOwner& a, const MapOwner& b) {
+            const bool ownA = a.owner == model.RaceName;
+            const bool ownB = b.owner == model.RaceName;
+            if (ownA != ownB)
+                return ownA;
+            return a.systems > b.systems;
+        });
+        return owners;
+    }
+
+    void AppendSwatch(std::string& out, const ReportModel& model, std::string_view owner)
+    {
+        out += "<svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\"><circle cx=\"6\" "
+               "cy=\"6\" r=\"5\"";
+        AppendOwnerPaint(out, model, owner, MapForm::Inline);
+        out += "/></svg>";
+    }
+
+    void AppendLegendEntry(std::string& out, const ReportModel& model, const MapOwner& owner)
+    {
+        out += owner.owner == model.RaceName ? "<li class=\"own\" data-owner=\""
+                                             : "<li data-owner=\"";
+        AppendHtmlText(out, owner.owner);
+        out += "\">";
+        AppendSwatch(out, model, owner.owner);
+        out += ' ';
+        AppendHtmlText(out, owner.owner);
+        out += " <span class=\"count\">(";
+        out += std::to_string(owner.systems);
+        out += owner.systems == 1 ? " system)</span></li>\n" : " systems)</span></li>\n";
+    }
+
+    // The legend of the owners and of the kinds of group marker that the map holds.
+    void WriteLegend(
+        BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
+    {
+        const std::vector<MapOwner> owners = LegendOrder(model);
+        bool own = false;
+        bool other = false;
+        for (const GroupsHere& here : groupsAt) {
+            own = own || here.own.groups > 0;
+            other = other || here.other.groups > 0;
+        }
+        std::string& out = writer.Pending();
+        out += "<div class=\"map-legend\">\n<ul class=\"legend\" aria-label=\"Owners of the "
+               "systems\">\n";
+        for (std::size_t i = 0; i < owners.size() && i < kLegendShown; ++i)
+            AppendLegendEntry(out, model, owners[i]);
+        out += "</ul>\n";
+        if (owners.size() > kLegendShown) {
+            out += "<ul class=\"legend more\" tabindex=\"0\" aria-label=\"The other ";
+            out += std::to_string(owners.size() - kLegendShown);
+            out += " owners\">\n";
+            for (std::size_t i = kLegendShown; i < owners.size(); ++i) {
+                AppendLegendEntry(out, model, owners[i]);
+                writer.Push();
+            }
+            out += "</ul>\n";
+        }
+        if (own || other) {
+            out += "<ul class=\"legend groups\" aria-label=\"Group markers\">\n";
+            if (own)
+                out += "<li><svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\">"
+                       "<path class=\"group own\" d=\"M6 1l5 5l-5 5l-5-5z\"/></svg> your "
+                       "groups</li>\n";
+            if (other)
+                out += "<li><svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\">"
+                       "<path class=\"group other\" d=\"M1 2h10l-5 9z\"/></svg> other races' "
+                       "groups</li>\n";
+            out += "</ul>\n";
+        }
+        out += "</div>\n";
+        writer.Push();
+    }
+
+    // The systems as the page's script draws them: the first line the view box of the whole
+    // galaxy (x y width height, picture units); then the count of owners and one line per owner
+    // (its colour; "o" for the own race, "h" for the unknown systems, drawn hollow, else "-";
+    // its name); then one line per system: x, y, radius, the
+    // index of its owner, its own and its other groups, its number as the JSON writes it, and
+    // its name (the last, so that it may hold any character).
+    void WriteMapData(
+        BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
+    {
+        const MapPlacement place = PlaceSystems(model);
+        const std::vector<MapOwner> owners = MapOwners(model);
+        std::string& out = writer.Pending();
+        out += "<template id=\"map-data\">";
+        const double margin = 40;
+        AppendFixed(out, place.originX - margin);
+        out += ' ';
+        AppendFixed(out, place.originY - margin);
+        out += ' ';
+        AppendFixed(out, std::ceil(place.Width() + 2 * margin));
+        out += ' ';
+        AppendFixed(out, std::ceil(place.Height() + 2 * margin));
+        out += '\n';
+        out += std::to_string(owners.size());
+        out += '\n';
+        for (const MapOwner& owner : owners) {
+            const bool own = owner.owner == model.RaceName;
+            out += PageOwnerColour(owner.owner, own);
+            out += own ? " o " : owner.owner == kUnknown ? " h " : " - ";
+            AppendHtmlText(out, owner.owner);
+            out += '\n';
+        }
+        // Each system's owner, by the owners' index of its owner's systems.
+        std::vector<std::size_t> ownerOf(static_cast<std::size_t>(model.LastSystem + 1), 0);
+        const TextIndex& byOwner = SystemOwners(model);
+        for (std::size_t k = 0, shown = 0; k < byOwner.Texts().size(); ++k) {
+            const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), model.LastSystem);
+            for (const std::int32_t s : walked)
+                ownerOf[static_cast<std::size_t>(s)] = shown;
+            shown += walked.empty() ? 0 : 1;
+        }
+        for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
+            const TSystem& system = model.Systems[i];
+            const GroupsHere& here = groupsAt[static_cast<std::size_t>(i)];
+            const std::size_t owner = ownerOf[static_cast<std::size_t>(i)];
+            AppendFixed(out, place.X(system.X));
+            out += ' ';
+            AppendFixed(out, place.Y(system.Y));
+            out += ' ';
+            AppendFixed(out, SystemRadius(system.Size));
+            out += ' ';
+            out += std::to_string(owner);
+            out += ' ';
+            out += std::to_string(here.own.groups);
+            out += ' ';
+            out += std::to_string(here.other.groups);
+            out += ' ';
+            AppendJsonNumber(out, system.Number);
+            out += ' ';
+            AppendHtmlText(out, system.Name);
+            out += '\n';
+            writer.Push();
+        }
+        out += "</template>\n";
+        writer.Push();
+    }
+
+} // namespace
+
+void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
+    const GroupsBySystem& groupsAt, std::int64_t inlineSystems)
+{
+    CheckWalk(model.Systems, model.LastSystem);
+    CheckWalk(model.Groups, model.LastGroup);
+    const std::int64_t systems = std::int64_t{model.LastSystem} + 1;
+    const bool drawn = systems > inlineSystems;
+    std::string& out = writer.Pending();
+    out += "<section id=\"map\">\n<h2>Map</h2>\n"
+           "<div class=\"map-tools\" hidden><label>Find system <input type=\"search\" "
+           "class=\"find-system\" autocomplete=\"off\" placeholder=\"name or number\"></label> "
+           "<span class=\"zoom\"><button type=\"button\" data-zoom=\"in\">Zoom in</button> "
+           "<button type=\"button\" data-zoom=\"out\">Zoom out</button> <button type=\"button\" "
+           "data-zoom=\"reset\">Whole map</button></span> <span class=\"hint\" id=\"map-hint\">A "
+           "click or tap on a system shows its figures. Wheel, + and - zoom; a drag or the arrow "
+           "keys pan; two fingers zoom and pan on a touch screen.</span></div>\n"
+           "<div class=\"map-layout\">\n<div class=\"map-main\">\n<div class=\"map-frame\"";
+    if (drawn) {
+        out += " data-systems=\"";
+        out += std::to_string(systems);
+        out += "\">\n<noscript><p class=\"map-note\">This galaxy of ";
+        out += std::to_string(systems);
+        out += " systems is drawn by the page's script, which is off: the systems table below "
+               "lists every system with its position.</p></noscript>\n";
+    } else {
+        out += ">\n";
+    }
+    writer.Push();
+    const std::vector<GroupsHere> here = LocateGroups(model, groupsAt);
+    if (drawn)
+        WriteMapData(writer, model, here);
+    else
+        WriteMap(writer, model, MapForm::Inline);
+    writer.Pending() += "</div>\n";
+    WriteLegend(writer, model, here);
+    writer.Pending() += "</div>\n<div id=\"map-details\" class=\"details\" aria-live=\"polite\">"
+                        "</div>\n</div>\n</section>\n";
+    writer.Push();
+}
+
+} // namespace starfold::digest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "BufferedWriter.h"
+#include "RecordIndex.h"
+#include "ReportModel.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace starfold::digest {
+
+// A column of a table of the page: its heading, and whether it holds numbers (right-aligned,
+// sorted by value).
+struct TableColumn {
+    std::string_view heading;
+    bool number = false;
+};
+
+// The tables of the page, by section id ("empires", "systems", "shiptypes", "groups"), with
+// their columns in order.
+struct PageTable {
+    std::string_view id;
+    std::string_view title;
+    std::vector<TableColumn> columns;
+};
+const std::vector<PageTable>& PageTables();
+
+// The style rules that right-align the number columns of every table of the page.
+std::string NumberColumnStyle();
+
+// The `empires`, `systems`, `shiptypes` and `groups` sections: each list as a table with a
+// caption, a header row and one row per record walked from 0 to its counter, inside a
+// `noscript` (read as text by the page's script, which builds the rows shown and the header's
+// buttons; the whole table for a reader without it) (the
+// empires table: the races only, with the players' own figures and what the report lists of
+// each). Numbers as people read them: counts and identities without decimals, the other
+// figures with two; a field that the record's table does not give is an empty cell. Rows of
+// the own race have the class "own"; a system's number and a group's location link to
+// `#system-N`; a system's row names the groups at it (data-groups: their row indices, as the
+// model's query gives them: `groupsAt`, its GroupsAtEachSystem). The lists must walk to their
+// counters.
+void WriteTableSections(
+    outputs::BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt);
+
+} // namespace starfold::digest

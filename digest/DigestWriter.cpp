@@ -1,0 +1,144 @@
+#include "DigestWriter.h"
+
+#include "DigestAssets.h"
+#include "DigestChanges.h"
+#include "DigestCharts.h"
+#include "DigestMap.h"
+#include "DigestSummary.h"
+#include "DigestTables.h"
+#include "DigestText.h"
+#include "HashEncoding.h"
+#include "HtmlText.h"
+#include "ReportModel.h"
+#include "TurnSeries.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace starfold::digest {
+
+using namespace starfold::outputs;
+
+namespace {
+
+    std::string Html(std::string_view bytes)
+    {
+        std::string text;
+        AppendHtmlText(text, bytes);
+        return text;
+    }
+
+    // The page about `latest`; `previous` is the turn before it, if any. The search memo of
+    // `latest` learns the headings of the tables the model read.
+    void WritePage(BufferedWriter& writer, const std::string& file,
+        const std::vector<TurnFigures>& turns, ReportModel& latest, const ReportModel* previous,
+        std::int64_t inlineSystems)
+    {
+        CheckWalk(latest.Empires, latest.LastEmpire);
+        CheckWalk(latest.ShipTypes, latest.LastShipType);
+        CheckWalk(latest.Systems, latest.LastSystem);
+        CheckWalk(latest.Groups, latest.LastGroup);
+        const std::string title = Html(latest.GameName) + " - " + Html(latest.RaceName) + " - Turn "
+            + Html(latest.TurnNumber);
+        std::string& out = writer.Pending();
+        out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta http-equiv=\"Content-Security-Policy\" content=\"";
+        out += DigestPolicy();
+        out += "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<meta name=\"color-scheme\" content=\"light dark\">\n<title>";
+        out += title;
+        out += "</title>\n<style>";
+        out += DigestStyle();
+        out += "</style>\n</head>\n<body>\n<header>\n<h1>";
+        out += title;
+        out += "</h1>\n<nav aria-label=\"Sections\"><a href=\"#summary\">Summary</a> "
+               "<a href=\"#map\">Map</a> ";
+        if (previous)
+            out += "<a href=\"#changes\">Changes</a> ";
+        if (turns.size() >= 2)
+            out += "<a href=\"#history\">History</a> ";
+        out += "<a href=\"#empires\">Empires</a> <a href=\"#systems\">Systems</a> "
+               "<a href=\"#shiptypes\">Ship types</a> <a href=\"#groups\">Groups</a> "
+               "<a href=\"#text\">Report</a></nav>\n</header>\n<main>\n";
+        writer.Push();
+        std::vector<std::string> numbers;
+        for (const TurnFigures& turn : turns)
+            numbers.push_back(turn.turn);
+        WriteSummarySection(writer, latest, file, numbers);
+        const GroupsBySystem groupsAt = GroupsAtEachSystem(latest);
+        WriteMapSection(writer, latest, groupsAt, inlineSystems);
+        if (previous)
+            WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn);
+        if (turns.size() >= 2)
+            WriteHistorySection(writer, turns);
+        WriteTableSections(writer, latest, groupsAt);
+        // The script before the report's text, the longest part: the page works while the
+        // browser still reads the text.
+        writer.Pending() += "<script>";
+        writer.Pending() += DigestScript();
+        writer.Pending() += "</script>\n";
+        WriteTextSection(writer, latest, ReadTables(latest));
+        writer.Pending() += "</main>\n</body>\n</html>\n";
+        writer.Push();
+    }
+
+} // namespace
+
+std::string_view DigestScript() { return kDigestScript; }
+
+const std::string& DigestStyle()
+{
+    static const std::string style = std::string(kDigestStyle) + NumberColumnStyle();
+    return style;
+}
+
+std::string DigestPolicy()
+{
+    return "default-src 'none'; script-src " + ContentSourceHash(DigestScript()) + "; style-src "
+        + ContentSourceHash(DigestStyle()) + "; base-uri 'none'; form-action 'none'";
+}
+
+bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files, const TurnLoader& load,
+    const std::function<void(const std::string&, const ReportError&)>& leftOut,
+    std::int64_t inlineSystems)
+{
+    std::vector<std::optional<std::vector<RaceFigures>>> figures(files.size());
+    // What the choice of the series knows of the FILEs loaded so far; a FILE not (yet) loaded
+    // counts as one whose load stopped.
+    std::vector<TurnFile> seen(files.size(), TurnFile{{}, ReportError(""), {}, {}, {}});
+    std::map<std::size_t, ReportModel> held;
+    const std::vector<TurnFile> loaded
+        = LoadTurns(files, load, [&](std::size_t i, ReportModel& model) {
+              figures[i] = ComputeRaceFigures(model);
+              seen[i] = {files[i], std::nullopt, model.GameName, model.RaceName, model.TurnNumber};
+              const std::vector<std::size_t> candidates = LastTurnCandidates(seen, 2);
+              std::erase_if(held, [&](const auto& turn) {
+                  return !std::binary_search(candidates.begin(), candidates.end(), turn.first);
+              });
+              if (std::binary_search(candidates.begin(), candidates.end(), i))
+                  held.emplace(i, std::move(model));
+          });
+    const TurnSeries series = ChooseSeries(loaded);
+    out.Flush();
+    for (const LeftOutFile& file : series.leftOut)
+        leftOut(files[file.index], file.reason);
+    if (series.turns.empty())
+        return false;
+
+    std::vector<TurnFigures> turns;
+    for (const std::size_t i : series.turns) {
+        TurnFigures turn;
+        turn.turn = *WholeTurnNumber(loaded[i].turnNumber);
+        turn.position = std::strtod(turn.turn.c_str(), nullptr);
+        turn.races = std::move(*figures[i]);
+        turns.push_back(std::move(turn));
+    }
+    const ReportModel* previous
+        = series.turns.size() >= 2 ? &held.at(series.turns[series.turns.size() - 2]) : nullptr;
+    WritePage(out, files[series.turns.back()], turns, held.at(series.turns.back()), previous,
+        inlineSystems);
+    return series.leftOut.empty();
+}
+
+} // namespace starfold::digest

@@ -1,0 +1,228 @@
+#include "HistoryWriter.h"
+
+#include "CsvWriter.h"
+#include "EmpireFigures.h"
+#include "JsonWriter.h"
+#include "RecordFields.h"
+#include "ReportModel.h"
+#include "ShortestNumber.h"
+#include "TurnSeries.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace starfold::outputs {
+
+namespace {
+
+    constexpr std::string_view kTurn = "Turn";
+
+    // One row: Turn, then the cells `cells(out, format)` appends, each after a separator.
+    class RowWriter {
+    public:
+        RowWriter(std::string& out, HistoryFormat format, std::string_view turn)
+            : m_out(out)
+            , m_format(format)
+        {
+            if (m_format == HistoryFormat::Json) {
+                m_out += "{\"Turn\":";
+            }
+            m_out += turn;
+        }
+
+        void Key(std::string_view name)
+        {
+            m_out += ',';
+            if (m_format == HistoryFormat::Json) {
+                AppendJsonString(m_out, name);
+                m_out += ':';
+            }
+        }
+
+        void Text(std::string_view name, std::string_view value)
+        {
+            Key(name);
+            if (m_format == HistoryFormat::Json)
+                AppendJsonString(m_out, value);
+            else
+                AppendCsvField(m_out, value);
+        }
+
+        void Number(std::string_view name, Real value)
+        {
+            Key(name);
+            if (m_format == HistoryFormat::Json)
+                AppendJsonNumber(m_out, value);
+            else
+                AppendShortestNumber(m_out, value);
+        }
+
+        // A number in plain decimal notation, as it stands (a JSON number too).
+        void Decimal(std::string_view name, std::string_view text)
+        {
+            Key(name);
+            m_out += text;
+        }
+
+        // An empty CSV field, or JSON null.
+        void Empty(std::string_view name)
+        {
+            Key(name);
+            if (m_format == HistoryFormat::Json)
+                m_out += "null";
+        }
+
+        void Number(std::string_view name, const std::optional<Real>& value)
+        {
+            if (value)
+                Number(name, *value);
+            else
+                Empty(name);
+        }
+
+        void Text(std::string_view name, const std::optional<ReportText>& value)
+        {
+            if (value)
+                Text(name, *value);
+            else
+                Empty(name);
+        }
+
+        template <typename Record> void Fields(const Record& record)
+        {
+            for (const Field<Record>& field : FieldTable<Record>::kFields) {
+                if (field.Text)
+                    Text(field.Name, record.*field.Text);
+                else
+                    Number(field.Name, record.*field.Number);
+            }
+        }
+
+        void End() { m_out += m_format == HistoryFormat::Json ? "}\n" : "\r\n"; }
+
+    private:
+        std::string& m_out;
+        HistoryFormat m_format;
+    };
+
+    // A temporary file that is gone from the directory as soon as it is open.
+    std::unique_ptr<std::fstream> OpenSpill()
+    {
+        std::string path
+            = (std::filesystem::temp_directory_path() / "starfold-report-XXXXXX").string();
+        const int fd = ::mkstemp(path.data());
+        if (fd < 0)
+            throw std::runtime_error("cannot create a temporary file");
+        ::close(fd);
+        auto spill = std::make_unique<std::fstream>(
+            path, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
+        std::filesystem::remove(path);
+        if (!*spill)
+            throw std::runtime_error("cannot create a temporary file");
+        return spill;
+    }
+
+} // namespace
+
+std::optional<HistoryList> HistoryListFromName(std::string_view name)
+{
+    if (name == kHistoryListNames[0])
+        return HistoryList::Empires;
+    if (name == kHistoryListNames[1])
+        return HistoryList::Systems;
+    return std::nullopt;
+}
+
+void WriteHistoryHeader(BufferedWriter& out, HistoryList list)
+{
+    std::string& text = out.Pending();
+    text += kTurn;
+    const auto add = [&text](std::string_view name) {
+        text += ',';
+        AppendCsvField(text, name);
+    };
+    if (list == HistoryList::Empires) {
+        for (const auto& field : kEmpireFields)
+            add(field.Name);
+        for (const std::string_view name : kPlayerFigureNames)
+            add(name);
+        for (const std::string_view name : kEmpireSeenNames)
+            add(name);
+    } else {
+        for (const auto& field : kSystemFields)
+            add(field.Name);
+    }
+    text += "\r\n";
+    out.Push();
+}
+
+void WriteHistoryRows(BufferedWriter& out, const ReportModel& model, HistoryList list,
+    HistoryFormat format, std::string_view turn)
+{
+    if (list == HistoryList::Empires) {
+        const std::vector<EmpireFigures> figures = ComputeEmpireFigures(model);
+        for (std::int32_t i = 0; i <= model.LastEmpire; ++i) {
+            RowWriter row(out.Pending(), format, turn);
+            row.Fields(model.Empires[i]);
+            const EmpireFigures& empire = figures[static_cast<std::size_t>(i)];
+            const PlayerFigures& players = empire.Players;
+            row.Number(kPlayerFigureNames[0], players.Population);
+            row.Number(kPlayerFigureNames[1], players.Industry);
+            row.Number(kPlayerFigureNames[2], players.Planets);
+            row.Text(kPlayerFigureNames[3], players.Relation);
+            row.Number(kPlayerFigureNames[4], players.Votes);
+            for (std::size_t c = 0; c < kEmpireSeenNames.size(); ++c)
+                row.Decimal(kEmpireSeenNames[c], empire.Seen[c].Text);
+            row.End();
+            out.Push();
+        }
+        return;
+    }
+    CheckWalk(model.Systems, model.LastSystem);
+    for (std::int32_t i = 0; i <= model.LastSystem; ++i) {
+        RowWriter row(out.Pending(), format, turn);
+        row.Fields(model.Systems[i]);
+        row.End();
+        out.Push();
+    }
+}
+
+bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
+    const TurnLoader& load, HistoryList list, HistoryFormat format,
+    const std::function<void(const std::string&, const ReportError&)>& leftOut)
+{
+    std::vector<std::unique_ptr<std::fstream>> spills(files.size());
+    const std::vector<TurnFile> turns
+        = LoadTurns(files, load, [&](std::size_t i, ReportModel& model) {
+              const std::string turn = WholeTurnNumber(model.TurnNumber).value_or("");
+              if (turn.empty())
+                  return; // left out anyway
+              spills[i] = OpenSpill();
+              BufferedWriter spill(*spills[i]);
+              WriteHistoryRows(spill, model, list, format, turn);
+          });
+    const TurnSeries series = ChooseSeries(turns);
+    out.Flush();
+    for (const LeftOutFile& file : series.leftOut)
+        leftOut(files[file.index], file.reason);
+    if (series.turns.empty())
+        return false;
+    if (format == HistoryFormat::Csv)
+        WriteHistoryHeader(out, list);
+    for (const std::size_t i : series.turns) {
+        std::fstream& spill = *spills[i];
+        spill.flush();
+        spill.seekg(0);
+        char chunk[BufferedWriter::kChunk];
+        while (spill.read(chunk, sizeof chunk) || spill.gcount() > 0) {
+            out.Pending().append(chunk, static_cast<std::size_t>(spill.gcount()));
+            out.Push();
+        }
+    }
+    return series.leftOut.empty();
+}
+
+} // namespace starfold::outputs

@@ -1,0 +1,93 @@
+#include "PlayerFigures.h"
+
+#include "RealNumbers.h"
+#include "ReportErrors.h"
+#include "ReportModel.h"
+#include "ReportWords.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+namespace starfold::outputs {
+
+namespace {
+
+    // The header words of the figures, in the order of kPlayerFigureNames.
+    constexpr std::array<std::string_view, 5> kHeaderWords{"P", "I", "#", "R", "VOTES"};
+    constexpr std::size_t kRelation = 3;
+    // The header's words are read this many at a time.
+    constexpr std::size_t kHeaderRun = 64;
+
+    // The value of a word where a number stands: none for a missing word or one that is no
+    // number of the report's range.
+    std::optional<Real> NumberOf(std::string_view word)
+    {
+        if (word.empty())
+            return std::nullopt;
+        try {
+            return ParseReal(word);
+        } catch (const ReportError&) {
+            return std::nullopt;
+        }
+    }
+
+} // namespace
+
+std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model)
+{
+    const LineStore& lines = *model.Lines;
+    std::vector<PlayerFigures> figures(static_cast<std::size_t>(std::max(model.LastEmpire + 1, 0)));
+
+    // The word number of each figure's column, 0 when the header does not name it; the first
+    // word of that name counts. The header is split a run of words at a time, the rest of the
+    // line after the run's last word split as the line would be: memory stays bounded whatever
+    // the line.
+    std::array<std::size_t, kHeaderWords.size()> wordOf{};
+    std::vector<std::string_view> words;
+    std::string_view rest = lines.Line(std::int64_t{model.PlayersLine} - 1);
+    for (std::size_t before = 0;; before += words.size()) {
+        SplitTextWords(rest, kHeaderRun, words);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const auto name = std::find(kHeaderWords.begin(), kHeaderWords.end(), words[k]);
+            if (name == kHeaderWords.end())
+                continue;
+            std::size_t& column = wordOf[static_cast<std::size_t>(name - kHeaderWords.begin())];
+            if (column == 0)
+                column = before + k + 1;
+        }
+        if (words.size() < kHeaderRun)
+            break;
+        rest.remove_prefix(
+            static_cast<std::size_t>(words.back().data() + words.back().size() - rest.data()));
+    }
+    const std::size_t wordsRead = *std::max_element(wordOf.begin(), wordOf.end());
+    if (wordsRead == 0)
+        return figures;
+
+    // The entries that came from the table's rows: one per line up to the first empty one; the
+    // pseudo-empires follow them.
+    const std::size_t entries
+        = std::min(figures.size(), static_cast<std::size_t>(model.Empires.Count()));
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::string_view row
+            = lines.Line(std::int64_t{model.PlayersLine} + static_cast<std::int64_t>(i));
+        if (row.empty())
+            break;
+        SplitTextWords(row, wordsRead, words);
+        const auto word = [&](std::size_t column) {
+            const std::size_t n = wordOf[column];
+            return n > 0 && n <= words.size() ? words[n - 1] : std::string_view();
+        };
+        PlayerFigures& player = figures[i];
+        player.Population = NumberOf(word(0));
+        player.Industry = NumberOf(word(1));
+        player.Planets = NumberOf(word(2));
+        if (!word(kRelation).empty())
+            player.Relation = word(kRelation);
+        player.Votes = NumberOf(word(4));
+    }
+    return figures;
+}
+
+} // namespace starfold::outputs

@@ -1,0 +1,457 @@
+// The sections of the turn digest, each written from a small model.
+
+#include "DigestChanges.h"
+#include "DigestCharts.h"
+#include "DigestMap.h"
+#include "DigestSummary.h"
+#include "DigestTables.h"
+#include "DigestText.h"
+#include "DigestWriter.h"
+#include "OwnerColours.h"
+
+#include "ModelFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string_view>
+
+using namespace std::string_view_literals;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using namespace starfold;
+
+namespace {
+
+const std::string_view kHeader = "Blind Nebrix game Lantern Report for Quor, Turn 5";
+
+// What `write` writes, as one string.
+std::string Written(const std::function<void(outputs::BufferedWriter&)>& write)
+{
+    std::ostringstream out;
+    {
+        outputs::BufferedWriter writer(out);
+        write(writer);
+    }
+    return out.str();
+}
+
+// A turn of Quor: the players table, the own and Pelt's ship types and systems, uninhabited and
+// unknown systems, and groups of both races.
+std::string Turn(std::string_view home, std::string_view ridgeOwner, std::string_view production)
+{
+    std::string ridge = std::string(ridgeOwner) + " Systems";
+    const bool ownRidge = ridgeOwner == "Your";
+    std::string ridgeRow = "Ridge   7  30.00  40.00  120.00  60.00  20.00  1.00 ";
+    ridgeRow.append(production).append("  0.00  0.00  0.00");
+    std::string homeRow(home);
+    homeRow += "  3  10.50  20.25  800.00  640.00  300.00  5.00 Drive  1.00  0.00  2.50";
+    return Report({kHeader, "", "Status of Players", "",
+        "N     D     W     S     C      P      I   # R   VOTES",
+        "Quor  1.50  1.00  1.25  1.00  640.00  300.00  2 -   1.00",
+        "Pelt  2.00  1.10  1.00  1.30  90.00  10.00  4 War 2.50", "", "Your Ship Types", "",
+        "N     D  A  W     S     C     Mass  Speed  Shld  Blt  Ext",
+        "Moth  1.00  0  0.00  0.00  0.00  1.00  30.00  0.00  3  2", "", "Pelt Ship Types", "",
+        "N     D  A  W     S     C", "Raider  4.00  2  2.00  1.00  0.00", "", "Your Systems", "",
+        "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT", homeRow,
+        ownRidge ? std::string_view(ridgeRow) : std::string_view(), ownRidge ? "" : ridge, "",
+        "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT", ownRidge ? "" : std::string_view(ridgeRow),
+        "", "Uninhabited Systems", "", "N  #  X  Y  S  R",
+        "Cinder  117  98.40  136.22  88.15  0.42", "", "Unknown Systems", "", "#  X  Y",
+        "5  12.44  20.10", "", "Your Groups", "",
+        " G  # T  D  W  S  C T  Q  Mass Speed Fleet Status Location",
+        " 1  2 Moth  1.50  0.00  0.00  0.00 -  0.00  2.00 30.00 -  Orbit  Ridge",
+        " 2  1 Moth  1.50  0.00  0.00  0.00 -  0.00  2.00 30.00 -  Orbit  Nowhere", "",
+        "Pelt Groups", "", "#  T  D  W  S  C T  Q  Mass Speed Status Location",
+        "3  Raider  4.00  2.00  1.00  0.00 - 0.00 24.00 12.00 Orbit  5", "", "End of report."});
+}
+
+// The part of `text` from the first `from` to the first `to` after it.
+std::string Between(const std::string& text, std::string_view from, std::string_view to)
+{
+    const std::size_t start = text.find(from);
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find(to, start) - start);
+}
+
+// The WCAG contrast ratio of two colours "#rrggbb".
+double Contrast(std::string_view a, std::string_view b)
+{
+    const auto luminance = [](std::string_view colour) {
+        double sum = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c
+                = std::stoi(std::string(colour.substr(1 + 2 * i, 2)), nullptr, 16) / 255.0;
+            sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+} // namespace
+
+TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableGives)
+{
+    Load(Turn("Home", "Pelt", "Drive"));
+    const ReportModel model = TakeReportModel();
+    const std::string tables = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
+    });
+    // The races alone, the own one marked, the players' own figures, then what the report lists.
+    EXPECT_THAT(tables,
+        HasSubstr("<tr class=\"own\"><td>Quor<td>1.50<td>1.00<td>1.25<td>1.00<td>640.00<td>300.00"
+                  "<td>2<td>-<td>1<td>1<td>640.00<td>300.00<td>800.00<td>1</tr>"));
+    EXPECT_THAT(tables,
+        HasSubstr("<tr><td>Pelt<td>2.00<td>1.10<td>1.00<td>1.30<td>90.00<td>10.00"
+                  "<td>4<td>War<td>2.5<td>1<td>60.00<td>20.00<td>120.00<td>1</tr>"));
+    EXPECT_THAT(tables, HasSubstr("<caption>Empires (2 rows)</caption>"));
+    const std::string empires = tables.substr(0, tables.find("<section id=\"systems\">"));
+    EXPECT_THAT(empires, Not(HasSubstr("Uninhabited")));
+    EXPECT_THAT(empires, Not(HasSubstr("Unknown")));
+    // Systems: numbers without decimals; an uninhabited one gives its size and resources only,
+    // an unknown one its position only. The groups at a system come with its row.
+    EXPECT_THAT(tables,
+        HasSubstr("<tr id=\"system-117\"><td>Cinder<td><a class=\"system-link\" "
+                  "href=\"#system-117\">117</a><td>Uninhabited<td>98.40<td>136.22<td>88.15<td><td>"
+                  "<td>0.42<td><td><td><td></tr>"));
+    EXPECT_THAT(tables,
+        HasSubstr("<tr id=\"system-5\" data-groups=\"2\"><td>5<td><a class=\"system-link\" "
+                  "href=\"#system-5\">5</a>"
+                  "<td>Unknown<td>12.44<td>20.10<td><td><td><td><td><td><td><td></tr>"));
+    EXPECT_THAT(tables, HasSubstr("<tr id=\"system-7\" data-groups=\"0\"><td>Ridge"));
+    // Another race's ship type: no mass, speed, shield or counts.
+    EXPECT_THAT(tables,
+        HasSubstr("<tr class=\"own\"><td>Moth<td>Quor<td>1.00<td>0<td>0.00<td>0.00<td>0.00"
+                  "<td>1.00<td>30.00<td>0.00<td>3<td>2</tr>"));
+    EXPECT_THAT(tables,
+        HasSubstr("<tr><td>Raider<td>Pelt<td>4.00<td>2<td>2.00<td>1.00<td>0.00<td><td><td><td><td>"
+                  "</tr>"));
+    // Groups with their owners and no number; a location at a system links to it.
+    EXPECT_THAT(tables,
+        HasSubstr("<tr class=\"own\"><td>2<td>Moth<td>1.50<td>0.00<td>0.00<td>0.00<td><a "
+                  "class=\"system-link\" href=\"#system-7\">Ridge</a><td>Quor</tr>"));
+    EXPECT_THAT(tables,
+        HasSubstr("<tr class=\"own\"><td>1<td>Moth<td>1.50<td>0.00<td>0.00<td>0.00<td>Nowhere"
+                  "<td>Quor</tr>"));
+    EXPECT_THAT(tables,
+        HasSubstr("<tr><td>3<td>Raider<td>4.00<td>2.00<td>1.00<td>0.00<td><a class=\"system-link\" "
+                  "href=\"#system-5\">5</a><td>Pelt</tr>"));
+    EXPECT_THAT(tables, HasSubstr("<tr id=\"system-5\" data-groups=\"2\">"));
+}
+
+TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
+{
+    Load(Turn("Home", "Pelt", "Drive"));
+    const ReportModel model = TakeReportModel();
+    const std::string tables = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
+    });
+    // The script reads the markup as text; without it, the whole table shows.
+    const std::string systems = Between(tables, "<section id=\"systems\">", "</section>");
+    EXPECT_THAT(systems,
+        HasSubstr("<div class=\"scroller\">\n<noscript><table>\n<caption>Systems (4 rows)"
+                  "</caption>\n<thead><tr><th scope=\"col\">Name</th><th scope=\"col\" "
+                  "class=\"num\">Number</th>"));
+    EXPECT_THAT(systems, HasSubstr("</tr>\n</tbody>\n</table></noscript>\n</div>\n"));
+    EXPECT_THAT(tables, Not(HasSubstr("<button")));
+}
+
+TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
+{
+    Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
+    const ReportModel model = TakeReportModel();
+    const std::string map = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteMapSection(out, model, GroupsAtEachSystem(model));
+    });
+    EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\">\n<svg xmlns="));
+    EXPECT_THAT(map,
+        HasSubstr("<g class=\"system\" data-number=\"3\" data-owner=\"Quor\">"
+                  "<title>&lt;b&gt;H&amp;amp;&lt;/b&gt; #3, Quor"));
+    // Inline: no XML declaration, no white background, no legend in the picture; the page's
+    // colours: the own race's red, and the page's grey for the uninhabited.
+    EXPECT_THAT(map, Not(HasSubstr("<?xml")));
+    EXPECT_THAT(map, Not(HasSubstr("<rect")));
+    EXPECT_THAT(map, Not(HasSubstr("legend-entry")));
+    EXPECT_THAT(map, HasSubstr("fill=\"#d62728\""));
+    EXPECT_THAT(map, HasSubstr("fill=\"#7a7a7a\""));
+    EXPECT_THAT(map, Not(HasSubstr("<template")));
+    // The legend: the own race first, then the larger owners; the markers the map holds.
+    const std::string legend = Between(map, "<ul class=\"legend\"", "</ul>");
+    EXPECT_THAT(legend,
+        HasSubstr("<li class=\"own\" data-owner=\"Quor\"><svg class=\"swatch\" viewBox=\"0 0 "
+                  "12 12\" aria-hidden=\"true\"><circle cx=\"6\" cy=\"6\" r=\"5\" "
+                  "fill=\"#d62728\" stroke=\"#303030\" stroke-width=\"0.5\"/></svg> Quor <span "
+                  "class=\"count\">(1 system)</span></li>"));
+    EXPECT_LT(legend.find("data-owner=\"Quor\""), legend.find("data-owner=\"Pelt\""));
+    EXPECT_THAT(legend, HasSubstr("stroke=\"#6b6b6b\""));
+    EXPECT_THAT(map, HasSubstr("your groups</li>"));
+    EXPECT_THAT(map, HasSubstr("other races' groups</li>"));
+    EXPECT_THAT(map, Not(HasSubstr("class=\"legend more\"")));
+}
+
+TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
+{
+    Load(Turn("<b>H&amp;</b>", "Pelt", "Drive"));
+    const ReportModel model = TakeReportModel();
+    const std::string map = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteMapSection(out, model, GroupsAtEachSystem(model), 3);
+    });
+    EXPECT_THAT(map, Not(HasSubstr("<svg xmlns")));
+    EXPECT_THAT(map,
+        HasSubstr("<div class=\"map-frame\" data-systems=\"4\">\n<noscript><p "
+                  "class=\"map-note\">This galaxy of 4 systems is drawn by the page's script"));
+    const std::string data = Between(map, "<template id=\"map-data\">", "</template>");
+    ASSERT_FALSE(data.empty());
+    // Between the template's tags, text only.
+    EXPECT_EQ(data.find('<', 1), std::string::npos);
+    std::vector<std::string> lines;
+    std::istringstream in(data.substr(data.find('>') + 1));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u + 1u + 4u + 4u);
+    // The whole galaxy's box, then the owners in the order of their first system: the own
+    // race, the others, the unknown systems drawn hollow.
+    EXPECT_EQ(lines[1], "4");
+    EXPECT_EQ(lines[2], "#d62728 o Quor");
+    EXPECT_EQ(lines[3], std::string(outputs::PageOwnerColour("Pelt", false)) + " - Pelt");
+    EXPECT_EQ(lines[4], "#7a7a7a - Uninhabited");
+    EXPECT_EQ(lines[5], "#6b6b6b h Unknown");
+    // x, y, radius, owner, own and others' groups, number, name. Home stands at the axes'
+    // corner; Ridge holds one of Quor's groups, the unknown #5 one of Pelt's.
+    EXPECT_THAT(lines[6], ::testing::StartsWith("94.0 "));
+    EXPECT_THAT(lines[6], ::testing::EndsWith(" 0 0 0 3 &lt;b&gt;H&amp;amp;&lt;/b&gt;"));
+    EXPECT_THAT(lines[7], ::testing::EndsWith(" 1 1 0 7 Ridge"));
+    EXPECT_THAT(lines[8], ::testing::EndsWith(" 2 0 0 117 Cinder"));
+    EXPECT_THAT(lines[9], ::testing::EndsWith(" 3 0 1 5 5"));
+    EXPECT_EQ(std::count(lines[6].begin(), lines[6].end(), ' '), 7);
+}
+
+TEST_F(ModelTest, DigestMapLegendOfManyOwnersShowsTheOwnAndTheLargestFirst)
+{
+    // Fourteen races besides Quor, race k owning k systems; Quor one.
+    std::vector<std::string> lines{
+        std::string(kHeader), "", "Status of Players", "", "N  D  W  S  C", "Quor  1  1  1  1"};
+    for (int k = 1; k <= 14; ++k)
+        lines.push_back("R" + std::to_string(k) + "  1  1  1  1");
+    lines.insert(lines.end(),
+        {"", "Your Systems", "", "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT",
+            "Home  1000  1  1  10  1  1  1  -  0  0  0"});
+    int number = 0;
+    for (int k = 1; k <= 14; ++k) {
+        lines.insert(lines.end(),
+            {"", "R" + std::to_string(k) + " Systems", "",
+                "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT"});
+        for (int s = 0; s < k; ++s, ++number)
+            lines.push_back("S" + std::to_string(number) + "  " + std::to_string(number) + "  "
+                + std::to_string(number) + "  2  10  1  1  1  -  0  0  0");
+    }
+    std::string report;
+    for (const std::string& line : lines)
+        report += line + '\n';
+    Load(report);
+    const ReportModel model = TakeReportModel();
+    const std::string map = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteMapSection(out, model, GroupsAtEachSystem(model));
+    });
+    const std::string shown = Between(map, "<ul class=\"legend\"", "</ul>");
+    const std::string more = Between(map, "<ul class=\"legend more\"", "</ul>");
+    const auto owners = [](const std::string& list) {
+        std::vector<std::string> names;
+        for (std::size_t at = list.find("data-owner=\""); at != std::string::npos;
+             at = list.find("data-owner=\"", at + 1)) {
+            const std::size_t start = at + 12;
+            names.push_back(list.substr(start, list.find('"', start) - start));
+        }
+        return names;
+    };
+    EXPECT_EQ(owners(shown),
+        (std::vector<std::string>{
+            "Quor", "R14", "R13", "R12", "R11", "R10", "R9", "R8", "R7", "R6", "R5", "R4"}));
+    EXPECT_EQ(owners(more), (std::vector<std::string>{"R3", "R2", "R1"}));
+    EXPECT_THAT(more, HasSubstr("tabindex=\"0\" aria-label=\"The other 3 owners\""));
+}
+
+TEST(DigestCharts, ManyRacesDrawTheOwnAndTheElevenLargestInColoursOfTheirOwn)
+{
+    // Two turns of sixteen races: Own, and R1 to R15 whose planets grow with their number,
+    // but R1 the largest in population.
+    std::vector<digest::TurnFigures> turns(2);
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+        turns[t].turn = std::to_string(t + 4);
+        turns[t].position = static_cast<double>(t + 4);
+        turns[t].races.push_back({"Own", true, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}});
+        for (int k = 1; k <= 15; ++k) {
+            const double planets = k * 10.0 + static_cast<double>(t);
+            turns[t].races.push_back({"R" + std::to_string(k), false,
+                {planets, k == 1 ? 1e6 : 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}});
+        }
+    }
+    const std::string charts
+        = Written([&](outputs::BufferedWriter& out) { digest::WriteHistorySection(out, turns); });
+    const std::string planets
+        = Between(charts, "<figure class=\"chart\" id=\"chart-Planets\"", "</figure>");
+    std::vector<std::string> drawn;
+    std::set<std::string> colours;
+    for (std::size_t at = planets.find("<g class=\"race"); at != std::string::npos;
+         at = planets.find("<g class=\"race", at + 1)) {
+        const std::size_t name = planets.find("data-race=\"", at) + 11;
+        drawn.push_back(planets.substr(name, planets.find('"', name) - name));
+        const std::size_t colour = planets.find("stroke=\"", at) + 8;
+        colours.insert(planets.substr(colour, 7));
+    }
+    // The own race and the eleven largest by planets, in the charts' order; the others named.
+    EXPECT_EQ(drawn,
+        (std::vector<std::string>{
+            "Own", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12", "R13", "R14", "R15"}));
+    EXPECT_EQ(colours.size(), drawn.size());
+    EXPECT_THAT(planets, HasSubstr("<p class=\"others\">Others: R1, R2, R3, R4</p>"));
+    EXPECT_THAT(planets, HasSubstr("<g class=\"race own\" data-race=\"Own\""));
+    EXPECT_THAT(planets, HasSubstr("<li class=\"own\" data-race=\"Own\">"));
+    EXPECT_THAT(planets, HasSubstr("(you)</li>"));
+    // The measure is the title of the value axis.
+    EXPECT_THAT(planets,
+        HasSubstr("<text class=\"axis-title measure\" text-anchor=\"middle\" "
+                  "transform=\"rotate(-90)\" x=\"-129.0\" y=\"16\">Planets</text>"));
+    // Another measure, another choice: R1 is the largest in population.
+    const std::string population
+        = Between(charts, "<figure class=\"chart\" id=\"chart-Population\"", "</figure>");
+    EXPECT_THAT(population, HasSubstr("data-race=\"R1\""));
+    EXPECT_THAT(population, HasSubstr("<p class=\"others\">Others: "));
+}
+
+TEST(DigestCharts, FewRacesAreAllDrawnAndNoneUnderOthers)
+{
+    std::vector<digest::TurnFigures> turns(2);
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+        turns[t].turn = std::to_string(t + 1);
+        turns[t].position = static_cast<double>(t + 1);
+        for (int k = 0; k < 12; ++k)
+            turns[t].races.push_back({"R" + std::to_string(k), k == 3, {1.0 * k}});
+    }
+    const std::string charts
+        = Written([&](outputs::BufferedWriter& out) { digest::WriteHistorySection(out, turns); });
+    const std::string planets = Between(charts, "id=\"chart-Planets\"", "</figure>");
+    std::size_t races = 0;
+    for (std::size_t at = planets.find("<g class=\"race"); at != std::string::npos;
+         at = planets.find("<g class=\"race", at + 1))
+        ++races;
+    EXPECT_EQ(races, 12u);
+    EXPECT_THAT(charts, Not(HasSubstr("Others")));
+}
+
+TEST(DigestColours, EveryOwnerColourOfThePageStandsOutOnBothBackgrounds)
+{
+    std::vector<std::string_view> colours{outputs::PageOwnerColour("Own", true),
+        outputs::PageOwnerColour("Uninhabited", false), outputs::PageOwnerColour("Unknown", false)};
+    for (std::size_t i = 0; i < outputs::PagePaletteSize(); ++i)
+        colours.push_back(outputs::PagePaletteColour(i));
+    for (const std::string_view colour : colours) {
+        EXPECT_GE(Contrast(colour, outputs::kPageLightBackground), 3.0) << colour;
+        EXPECT_GE(Contrast(colour, outputs::kPageDarkBackground), 3.0) << colour;
+    }
+    EXPECT_EQ(std::set<std::string_view>(colours.begin(), colours.end()).size(), colours.size());
+    // The page's style sheet paints its backgrounds in the same two colours.
+    EXPECT_THAT(
+        digest::DigestStyle(), HasSubstr("--bg: " + std::string(outputs::kPageLightBackground)));
+    EXPECT_THAT(
+        digest::DigestStyle(), HasSubstr("--bg: " + std::string(outputs::kPageDarkBackground)));
+}
+
+TEST_F(ModelTest, DigestSummaryCountsRacesApartFromOwners)
+{
+    Load(Turn("Home", "Pelt", "Drive"));
+    const ReportModel model = TakeReportModel();
+    const std::string summary = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteSummarySection(out, model, "t5.txt", {"4", "5"});
+    });
+    EXPECT_THAT(summary, HasSubstr("<dt>Races</dt><dd><a href=\"#empires\">2</a></dd>"));
+    EXPECT_THAT(summary,
+        HasSubstr("<dt>Systems</dt><dd><a href=\"#systems\">4</a> (1 yours, 1 uninhabited, 1 "
+                  "unknown)</dd>"));
+    EXPECT_THAT(summary,
+        HasSubstr("<dt>Groups</dt><dd><a href=\"#groups\">3</a> (2 yours, 1 of other races)</dd>"));
+    EXPECT_THAT(summary, HasSubstr("<dt>Turns</dt><dd>4, 5</dd>"));
+    EXPECT_THAT(summary, HasSubstr("<dd class=\"own\">Quor</dd>"));
+}
+
+TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
+{
+    const auto turn = [](std::string_view own, std::string_view pelt,
+                          std::string_view uninhabited) {
+        return Report({kHeader, "", "Status of Players", "", "N  D  W  S  C",
+            "Quor  1.50  1.00  1.25  1.00", "Pelt  2.00  1.10  1.00  1.30", "", "Your Systems", "",
+            "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT", own, "", "Pelt Systems", "",
+            "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT", pelt, "", "Uninhabited Systems", "",
+            "N  #  X  Y  S  R", uninhabited, "", "End of report."});
+    };
+    Load(turn("Home  3  10  20  800  640  300  5  Drive  1  0  2\n"
+              "Spire  8  50  50  100  10  10  1  Drive  0  0  0",
+        "Ridge  7  30  40  120  60  20  1  -  0  0  0", "Cinder  117  98  136  88  0.42"));
+    const ReportModel old = TakeReportModel();
+    Load(turn("Haven  3  10  20  800  640  300  5  Drive  1  0  2\n"
+              "Ridge  7  30  40  120  60  20  1  Drive  0  0  0\n"
+              "Cinder  117  98  136  88  1  1  0.42  Cap  0  0  0",
+        "Spire  8  50  50  100  10  10  1  Drive  0  0  0\n"
+        "Dunmore  9  70  70  100  10  10  1  Drive  0  0  0",
+        ""));
+    const ReportModel now = TakeReportModel();
+    const std::string changes = Written(
+        [&](outputs::BufferedWriter& out) { digest::WriteChangesSection(out, old, now, "4"); });
+    // In this order: gained, lost, new and gone, the other changes.
+    std::size_t last = 0;
+    for (const std::string_view text : {
+             "<h2>Changes since turn 4</h2>"sv,
+             "<h3>Systems you gained</h3>"sv,
+             "<li><a class=\"system-link\" href=\"#system-7\">#7 Ridge</a>: Pelt \xe2\x86\x92 "
+             "Quor</li>"sv,
+             "<li><a class=\"system-link\" href=\"#system-117\">#117 Cinder</a>: Uninhabited "
+             "\xe2\x86\x92 Quor</li>"sv,
+             "<h3>Systems you lost</h3>"sv,
+             "<li><a class=\"system-link\" href=\"#system-8\">#8 Spire</a>: Quor \xe2\x86\x92 "
+             "Pelt</li>"sv,
+             "<h3>New and gone</h3>"sv,
+             "<li><span class=\"list\">System</span> <a class=\"system-link\" "
+             "href=\"#system-9\">#9 Dunmore</a> new (Pelt)</li>"sv,
+             "<h3>Other changes</h3>"sv,
+             "<li><span class=\"list\">System</span> <a class=\"system-link\" "
+             "href=\"#system-3\">#3 Haven</a>: Name Home \xe2\x86\x92 Haven</li>"sv,
+             "<li><span class=\"list\">System</span> <a class=\"system-link\" "
+             "href=\"#system-7\">#7 Ridge</a>: Production - \xe2\x86\x92 Drive</li>"sv,
+             "<li><span class=\"list\">System</span> <a class=\"system-link\" "
+             "href=\"#system-117\">#117 Cinder</a>: Population 0.00 \xe2\x86\x92 1.00; Industry "
+             "0.00 \xe2\x86\x92 1.00; Production (none) \xe2\x86\x92 Cap</li>"sv,
+         }) {
+        const std::size_t found = changes.find(text, last);
+        ASSERT_NE(found, std::string::npos) << text << "\nin\n" << changes;
+        last = found;
+    }
+    EXPECT_THAT(changes, Not(HasSubstr("Systems that changed hands")));
+}
+
+TEST_F(ModelTest, DigestTextLinksEachTableTheModelReadsToItsLine)
+{
+    Load("\n" + Turn("<b>Home</b>", "Pelt", "Drive"));
+    ReportModel model = TakeReportModel();
+    const std::string text = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteTextSection(out, model, digest::ReadTables(model));
+    });
+    EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-4\">Status of Players</a>"));
+    EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-15\">Pelt Ship Types</a>"));
+    EXPECT_THAT(
+        text, HasSubstr("<span id=\"line-4\" class=\"heading\">Status of Players</span>\n"));
+    EXPECT_THAT(text, HasSubstr("<span id=\"line-15\" class=\"heading\">Pelt Ship Types</span>\n"));
+    EXPECT_THAT(text, HasSubstr("<a href=\"#line-35\">Unknown Systems</a>"));
+    // The report's first line, empty, stays; its markup is text.
+    EXPECT_THAT(text, HasSubstr("<pre>\n\nBlind Nebrix game Lantern"));
+    EXPECT_THAT(text, HasSubstr("&lt;b&gt;Home&lt;/b&gt;  3"));
+}

@@ -1,0 +1,156 @@
+// Which FILEs make a series of turns, and why the others are left out.
+
+#include "TurnSeries.h"
+#include "TestCases.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using starfold::ReportError;
+using starfold::outputs::ChooseSeries;
+using starfold::outputs::LastTurnCandidates;
+using starfold::outputs::TurnFile;
+using starfold::outputs::TurnSeries;
+using starfold::outputs::WholeTurnNumber;
+
+// A left-out FILE as the test states it: its index and the reason's message.
+struct LeftOut {
+    std::size_t index;
+    std::string reason;
+    bool operator==(const LeftOut&) const = default;
+};
+
+void PrintTo(const LeftOut& file, std::ostream* out) { *out << file.index << ": " << file.reason; }
+
+namespace {
+
+// A FILE that loaded: its game, race and turn.
+TurnFile Turn(std::string game, std::string race, std::string turn)
+{
+    return {"f", std::nullopt, std::move(game), std::move(race), std::move(turn)};
+}
+
+TurnFile Stopped(std::string message) { return {"f", ReportError(std::move(message)), {}, {}, {}}; }
+
+std::vector<LeftOut> LeftOutOf(const TurnSeries& series)
+{
+    std::vector<LeftOut> leftOut;
+    for (const auto& file : series.leftOut)
+        leftOut.push_back({file.index, file.reason.Message()});
+    return leftOut;
+}
+
+} // namespace
+
+struct SeriesCase {
+    std::string name;
+    std::vector<TurnFile> files;
+    std::vector<std::size_t> series;
+    std::vector<LeftOut> leftOut;
+};
+
+class ChooseSeriesTest : public ::testing::TestWithParam<SeriesCase> { };
+
+TEST_P(ChooseSeriesTest, KeepsTheSeriesInTurnOrderAndSaysWhyTheOthersAreLeftOut)
+{
+    const SeriesCase& c = GetParam();
+    const TurnSeries series = ChooseSeries(c.files);
+    EXPECT_EQ(series.turns, c.series);
+    EXPECT_EQ(LeftOutOf(series), c.leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selection, ChooseSeriesTest,
+    ::testing::Values(
+        SeriesCase{"InTurnOrderWhateverTheCommandLineOrder",
+            {Turn("Tarn", "Ixion", "13"), Turn("Tarn", "Ixion", "11"), Turn("Tarn", "Ixion", "12")},
+            {1, 2, 0}, {}},
+        SeriesCase{"TurnsCompareAsNumbersNotAsTexts",
+            {Turn("G", "R", "100"), Turn("G", "R", "99"), Turn("G", "R", "9")}, {2, 1, 0}, {}},
+        SeriesCase{"LeadingZerosAreTheSameTurn",
+            {Turn("G", "R", "012"), Turn("G", "R", "12"), Turn("G", "R", "0011")}, {2, 0},
+            {{1, "turn 12 again"}}},
+        SeriesCase{"ARepeatNamesItsOwnTurnText", {Turn("G", "R", "7"), Turn("G", "R", "007")}, {0},
+            {{1, "turn 007 again"}}},
+        SeriesCase{"AStoppedLoadIsLeftOutWithItsMessage",
+            {Turn("G", "R", "3"), Stopped("'?' is not a valid floating point value"),
+                Turn("G", "R", "4")},
+            {0, 2}, {{1, "'?' is not a valid floating point value"}}},
+        SeriesCase{"NoTurnNumber",
+            {Turn("G", "R", ""), Turn("G", "R", "12a"), Turn("G", "R", "+3"), Turn("G", "R", "1.5"),
+                Turn("G", "R", "2")},
+            {4},
+            {{0, "no turn number"}, {1, "no turn number"}, {2, "no turn number"},
+                {3, "no turn number"}}},
+        SeriesCase{"AnotherGameOrRaceThanTheLatestTurnsIsLeftOut",
+            {Turn("Vale", "Ixion", "10"), Turn("Tarn", "Ixion", "12"),
+                Turn("Tarn", "Korvath", "11"), Turn("Tarn", "Ixion", "13")},
+            {1, 3}, {{0, "another game (Vale)"}, {2, "another race (Korvath)"}}},
+        SeriesCase{"AHigherTurnOfAnotherGameDecides",
+            {Turn("Tarn", "Ixion", "12"), Turn("Vale", "Ixion", "20")}, {1},
+            {{0, "another game (Tarn)"}}},
+        SeriesCase{"TheLatestTurnsRaceDecides",
+            {Turn("Tarn", "Korvath", "11"), Turn("Tarn", "Ixion", "13"),
+                Turn("Tarn", "Ixion", "12")},
+            {2, 1}, {{0, "another race (Korvath)"}}},
+        SeriesCase{"OnATieForTheLatestTheFirstOnTheCommandLineDecides",
+            {Turn("Tarn", "Korvath", "13"), Turn("Tarn", "Ixion", "13"),
+                Turn("Tarn", "Korvath", "12")},
+            {2, 0}, {{1, "another race (Ixion)"}}},
+        SeriesCase{"AStoppedLoadOfAHigherTurnDoesNotDecide",
+            {Stopped("Cannot open file t99.txt"), Turn("Tarn", "Ixion", "12")}, {1},
+            {{0, "Cannot open file t99.txt"}}},
+        SeriesCase{"ARepeatAfterAStoppedLoadOfTheSameTurnStays",
+            {Stopped("Floating point overflow"), Turn("G", "R", "5"), Turn("G", "R", "5")}, {1},
+            {{0, "Floating point overflow"}, {2, "turn 5 again"}}},
+        SeriesCase{"NoFileLeft", {Stopped("Cannot open file a"), Turn("G", "R", "x")}, {},
+            {{0, "Cannot open file a"}, {1, "no turn number"}}},
+        SeriesCase{"NoFileAtAll", {}, {}, {}}),
+    CaseName());
+
+// Whoever holds the models of the candidates alone, dropping the others as the FILEs load, still
+// holds the last two turns of the series in the end, for every case above.
+TEST_P(ChooseSeriesTest, TheLastTwoTurnsAreCandidatesFromTheirLoadOn)
+{
+    const SeriesCase& c = GetParam();
+    const std::vector<std::size_t> last(
+        c.series.end() - std::min<std::ptrdiff_t>(2, std::ssize(c.series)), c.series.end());
+    std::set<std::size_t> held;
+    for (std::size_t loaded = 1; loaded <= c.files.size(); ++loaded) {
+        const std::vector<TurnFile> soFar(c.files.begin(), c.files.begin() + loaded);
+        const std::vector<std::size_t> candidates = LastTurnCandidates(soFar, 2);
+        // Only what was held or is the FILE just loaded can be held on.
+        for (const std::size_t i : candidates)
+            EXPECT_TRUE(held.contains(i) || i == loaded - 1) << c.name << " " << i;
+        held = std::set<std::size_t>(candidates.begin(), candidates.end());
+    }
+    for (const std::size_t i : last)
+        EXPECT_TRUE(held.contains(i)) << i;
+}
+
+TEST(LastTurnCandidates, TheTwoHighestOfEachGameAndRace)
+{
+    const std::vector<TurnFile> files{Turn("Tarn", "Ixion", "11"), Turn("Vale", "Ixion", "5"),
+        Turn("Tarn", "Ixion", "13"), Turn("Tarn", "Ixion", "012"), Turn("Tarn", "Ixion", "12"),
+        Stopped("Cannot open file x"), Turn("Tarn", "Ixion", "x")};
+    EXPECT_EQ(LastTurnCandidates(files, 2), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(LastTurnCandidates(files, 1), (std::vector<std::size_t>{1, 2}));
+}
+
+TEST(WholeTurnNumber, DigitsOnlyWithoutTheirLeadingZeros)
+{
+    EXPECT_EQ(WholeTurnNumber("12"), "12");
+    EXPECT_EQ(WholeTurnNumber("012"), "12");
+    EXPECT_EQ(WholeTurnNumber("000"), "0");
+    EXPECT_EQ(WholeTurnNumber("0"), "0");
+    EXPECT_EQ(WholeTurnNumber("123456789012345678901234567890"), "123456789012345678901234567890");
+    EXPECT_EQ(WholeTurnNumber(""), std::nullopt);
+    EXPECT_EQ(WholeTurnNumber(" 12"), std::nullopt);
+    EXPECT_EQ(WholeTurnNumber("-1"), std::nullopt);
+    EXPECT_EQ(WholeTurnNumber("1e3"), std::nullopt);
+    EXPECT_EQ(WholeTurnNumber(std::string_view("1\0", 2)), std::nullopt);
+}
