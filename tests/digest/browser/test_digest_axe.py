@@ -29,7 +29,11 @@ axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}, resultTypes: ['
 class DigestAccessibility(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        with open(os.environ["STARFOLD_AXE"], encoding="utf-8") as script:
+        path = os.environ["STARFOLD_AXE"]
+        if not os.path.exists(path):
+            raise RuntimeError(f"axe-core is not installed at {path}: run scripts/install-axe "
+                               "(scripts/test runs it)")
+        with open(path, encoding="utf-8") as script:
             axe = script.read()
         cls.folder = digest_pages.temporary_folder()
         cls.pages = {
