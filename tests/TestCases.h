@@ -8,11 +8,22 @@
 #include <ostream>
 #include <string>
 
-// Table rows (structs with a `name`) print as their name in test output. Found by
-// argument-dependent lookup: declare case structs in the global namespace.
+// Table rows (structs with a `name`) print as their name in test output and in test names.
+// GoogleTest finds PrintTo by argument-dependent lookup, in the namespace that declares the
+// row's struct: hence one for rows declared in the global namespace and one for rows declared
+// in the test file's anonymous namespace (which this header's anonymous namespace is). A row
+// declared in a named namespace prints as bytes, which the CaseNamesAreNames test rejects.
 template <typename Case>
 requires requires(const Case& c) { c.name; }
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+namespace {
+
+template <typename Case>
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+} // namespace
 
 // The name of a parameterised test: its row's name.
 struct CaseName {
