@@ -184,6 +184,47 @@ class DigestInChromium(unittest.TestCase):
         self.assertAlmostEqual(after, before * 0.8, places=3)
         self.assert_quiet()
 
+    # Each table's rows as the script built them and as the page carries them for readers
+    # without script: per row its classes and per cell its text, link target and link class.
+    ROWS = """
+        const cells = row => Array.from(row.cells, cell => {
+          const link = cell.querySelector('a');
+          return [cell.textContent, link && link.getAttribute('href'), link && link.className];
+        });
+        const shape = row => [row.className, cells(row)];
+        const tables = {};
+        for (const id of ['empires', 'systems', 'shiptypes', 'groups']) {
+          const section = document.getElementById(id);
+          const markup = new DOMParser().parseFromString(
+            section.querySelector('noscript').textContent, 'text/html');
+          tables[id] = {
+            static: Array.from(markup.querySelectorAll('tbody tr'), shape),
+            built: Array.from(section.querySelectorAll(':scope .scroller > table tbody tr'), shape)
+          };
+        }
+        return tables;"""
+
+    def test_script_rows_are_the_static_rows(self):
+        """Every row the script builds (every page, as printed) holds the cells, links and own
+        mark of the page's row for readers without script."""
+        for name in ("series", "hostile", "long"):
+            with self.subTest(name):
+                self.open(getattr(self, name))
+                self.js("window.dispatchEvent(new Event('beforeprint'))")
+                tables = self.js(self.ROWS)
+                self.js("window.dispatchEvent(new Event('afterprint'))")
+                marks = set()
+                self.assertGreater(len(tables["systems"]["static"]), 0)
+                for table, rows in tables.items():
+                    self.assertEqual(rows["built"], rows["static"], table)
+                    marks.update(row[0] for row in rows["static"])
+                    links = [cell for row in rows["static"] for cell in row[1] if cell[1]]
+                    if table == "systems":
+                        self.assertGreater(len(links), 0)
+                # Not a vacuous match: the own race's rows are marked.
+                self.assertIn("own", marks)
+                self.assert_quiet()
+
     def test_long_table_pages_sorts_and_filters(self):
         self.open(self.long)
         status = self.driver.find_element(By.CSS_SELECTOR, "#systems .status")
