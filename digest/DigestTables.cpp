@@ -6,6 +6,7 @@
 #include "HtmlText.h"
 #include "PseudoEmpires.h"
 #include "RealNumbers.h"
+#include "RecordFields.h"
 #include "RecordIndex.h"
 #include "ReportModel.h"
 #include "ShortestNumber.h"
@@ -15,13 +16,46 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace starfold::digest {
 
 using namespace starfold::outputs;
 
 namespace {
+
+    // What the cells of the tables read: the model and what is worked out over it once.
+    struct TableSource {
+        const ReportModel& model;
+        std::vector<EmpireFigures> figures; // by empire
+        std::vector<std::int64_t> groupSystem; // by group: the system it is at, or -1
+    };
+
+    // A cell's content: a number or a report text, or nothing where the row's table does not
+    // give it; `system` is the number of the system that the cell links to, if any.
+    struct CellValue {
+        std::optional<Real> number;
+        std::optional<std::string_view> text;
+        std::optional<Real> system;
+    };
+
+    // One column of a table: its heading, what it holds (the field's kind where the column is
+    // a record field) and how its cell is read from the record of index i.
+    struct Column {
+        std::string_view heading;
+        FieldKind kind = FieldKind::Figure;
+        std::function<CellValue(const TableSource&, std::int64_t)> read;
+    };
+
+    // A table of the page: its section id, its title, its columns in order, its count of rows
+    // and which rows are the own race's.
+    struct Table {
+        std::string_view id;
+        std::string_view title;
+        std::vector<Column> columns;
+        std::int64_t (*rows)(const ReportModel&);
+        bool (*own)(const TableSource&, std::int64_t);
+    };
 
     // A figure with two decimals, as the summary writes it.
     void AppendFigure(std::string& out, Real value) { AppendReal(out, value, 0, 2); }
@@ -36,13 +70,269 @@ namespace {
             AppendShortestNumber(out, value);
     }
 
-    // How a row is written: its cells, each a function of the record's index.
-    using Cell = std::function<void(std::string& out, std::int64_t index)>;
-
-    void WriteSection(BufferedWriter& writer, const PageTable& table, std::int64_t rows,
-        const std::vector<Cell>& cells, const std::function<bool(std::int64_t)>& own,
-        const std::function<void(std::string&, std::int64_t)>& rowId)
+    void AppendCell(std::string& out, FieldKind kind, const CellValue& value)
     {
+        if (!value.number && !value.text)
+            return;
+        if (!value.system) {
+            if (value.text)
+                AppendHtmlText(out, *value.text);
+            else
+                kind == FieldKind::Count ? AppendCount(out, *value.number)
+                                         : AppendFigure(out, *value.number);
+            return;
+        }
+        std::string shown;
+        if (value.text)
+            AppendLatin1(shown, *value.text);
+        else
+            kind == FieldKind::Count ? AppendCount(shown, *value.number)
+                                     : AppendFigure(shown, *value.number);
+        AppendSystemLink(out, *value.system, shown);
+    }
+
+    // The record of index i of a list of the model.
+    template <typename Record> const Record& RecordAt(const ReportModel& model, std::int64_t i);
+    template <> const TEmpire& RecordAt(const ReportModel& model, std::int64_t i)
+    {
+        return model.Empires[i];
+    }
+    template <> const TSystem& RecordAt(const ReportModel& model, std::int64_t i)
+    {
+        return model.Systems[i];
+    }
+    template <> const TShipType& RecordAt(const ReportModel& model, std::int64_t i)
+    {
+        return model.ShipTypes[i];
+    }
+    template <> const TGroup& RecordAt(const ReportModel& model, std::int64_t i)
+    {
+        return model.Groups[i];
+    }
+
+    // Which rows give a field: every row, or those for which the rule holds.
+    using Gives = std::function<bool(const TableSource&, std::int64_t)>;
+
+    // A column for a record field: its name, its kind and its value, from the field table.
+    template <typename Record> Column FieldColumn(const Field<Record>& field, Gives gives = {})
+    {
+        return {field.Name, field.Kind, [&field, gives](const TableSource& source, std::int64_t i) {
+                    CellValue value;
+                    if (gives && !gives(source, i))
+                        return value;
+                    const Record& record = RecordAt<Record>(source.model, i);
+                    if (field.Text)
+                        value.text = std::string_view(record.*field.Text);
+                    else
+                        value.number = record.*field.Number;
+                    return value;
+                }};
+    }
+
+    // The columns of every field of a record kind, in the field table's order, but those that
+    // `leave` names; `adapt` may set which rows give a field and what it links to.
+    template <typename Record>
+    std::vector<Column> FieldColumns(std::initializer_list<std::string_view> leave,
+        const std::function<void(const Field<Record>&, Column&)>& adapt)
+    {
+        std::vector<Column> columns;
+        for (const Field<Record>& field : FieldTable<Record>::kFields) {
+            if (std::find(leave.begin(), leave.end(), field.Name) != leave.end())
+                continue;
+            columns.push_back(FieldColumn(field));
+            adapt(field, columns.back());
+        }
+        return columns;
+    }
+
+    // Which figures a system's table gives: every field of a race's system; the size and the
+    // resources of an uninhabited one; of an unknown one only what every table gives.
+    enum class SystemRow { Race, Uninhabited, Unknown };
+
+    SystemRow RowOf(const TSystem& system)
+    {
+        if (system.Owner == kUnknown)
+            return SystemRow::Unknown;
+        if (system.Owner == kUninhabited)
+            return SystemRow::Uninhabited;
+        return SystemRow::Race;
+    }
+
+    SystemRow LeastRowGiving(std::string_view field)
+    {
+        for (const std::string_view always : {"Name", "Number", "Owner", "X", "Y"}) {
+            if (field == always)
+                return SystemRow::Unknown;
+        }
+        return field == "Size" || field == "Resources" ? SystemRow::Uninhabited : SystemRow::Race;
+    }
+
+    // The ship type fields that every table gives; the others only the own race's table.
+    bool EveryShipTypeTableGives(std::string_view field)
+    {
+        for (const std::string_view given :
+            {"Name", "Owner", "Drive", "Attacks", "Weapons", "Shields", "Cargo"}) {
+            if (field == given)
+                return true;
+        }
+        return false;
+    }
+
+    bool OwnShipType(const TableSource& source, std::int64_t i)
+    {
+        return source.model.ShipTypes[i].Owner == source.model.RaceName;
+    }
+
+    const EmpireFigures& FiguresOf(const TableSource& source, std::int64_t i)
+    {
+        return source.figures[static_cast<std::size_t>(i)];
+    }
+
+    // A figure of the players table, empty where it gives none.
+    Column PlayerColumn(
+        std::string_view heading, FieldKind kind, std::optional<Real> PlayerFigures::*figure)
+    {
+        return {heading, kind, [figure](const TableSource& source, std::int64_t i) {
+                    return CellValue{FiguresOf(source, i).Players.*figure, {}, {}};
+                }};
+    }
+
+    // A figure of what the report lists of the race, by its name among kEmpireSeenNames.
+    Column SeenColumn(std::string_view heading, FieldKind kind, std::string_view name)
+    {
+        const auto at = std::find(kEmpireSeenNames.begin(), kEmpireSeenNames.end(), name);
+        const auto k = static_cast<std::size_t>(at - kEmpireSeenNames.begin());
+        return {heading, kind, [k](const TableSource& source, std::int64_t i) {
+                    return CellValue{FiguresOf(source, i).Seen.at(k).Value, {}, {}};
+                }};
+    }
+
+    std::vector<Column> EmpireColumns()
+    {
+        std::vector<Column> columns = FieldColumns<TEmpire>({}, [](const auto&, Column&) {});
+        columns.push_back(
+            PlayerColumn("Population", FieldKind::Figure, &PlayerFigures::Population));
+        columns.push_back(PlayerColumn("Industry", FieldKind::Figure, &PlayerFigures::Industry));
+        columns.push_back(PlayerColumn("Planets", FieldKind::Count, &PlayerFigures::Planets));
+        columns.push_back(
+            {"Relation", FieldKind::Text, [](const TableSource& source, std::int64_t i) {
+                 const std::optional<ReportText>& relation = FiguresOf(source, i).Players.Relation;
+                 CellValue value;
+                 if (relation)
+                     value.text = std::string_view(*relation);
+                 return value;
+             }});
+        columns.push_back(PlayerColumn("Votes", FieldKind::Count, &PlayerFigures::Votes));
+        columns.push_back(SeenColumn("Planets seen", FieldKind::Count, "PlanetsSeen"));
+        columns.push_back(SeenColumn("Population seen", FieldKind::Figure, "PopulationSeen"));
+        columns.push_back(SeenColumn("Industry seen", FieldKind::Figure, "IndustrySeen"));
+        columns.push_back(SeenColumn("Size seen", FieldKind::Figure, "SizeSeen"));
+        columns.push_back(SeenColumn("Ship types", FieldKind::Count, "ShipTypes"));
+        return columns;
+    }
+
+    std::vector<Column> SystemColumns()
+    {
+        return FieldColumns<TSystem>({}, [](const Field<TSystem>& field, Column& column) {
+            const SystemRow least = LeastRowGiving(field.Name);
+            const auto read = column.read;
+            const bool link = field.Name == "Number";
+            column.read = [read, least, link](const TableSource& source, std::int64_t i) {
+                const TSystem& system = source.model.Systems[i];
+                if (static_cast<int>(RowOf(system)) > static_cast<int>(least))
+                    return CellValue{};
+                CellValue value = read(source, i);
+                if (link)
+                    value.system = system.Number;
+                return value;
+            };
+        });
+    }
+
+    std::vector<Column> ShipTypeColumns()
+    {
+        return FieldColumns<TShipType>({}, [](const Field<TShipType>& field, Column& column) {
+            if (EveryShipTypeTableGives(field.Name))
+                return;
+            const auto read = column.read;
+            column.read = [read](const TableSource& source, std::int64_t i) {
+                return OwnShipType(source, i) ? read(source, i) : CellValue{};
+            };
+        });
+    }
+
+    std::vector<Column> GroupColumns()
+    {
+        return FieldColumns<TGroup>({"Number"}, [](const Field<TGroup>& field, Column& column) {
+            if (field.Name != "Location")
+                return;
+            const auto read = column.read;
+            column.read = [read](const TableSource& source, std::int64_t i) {
+                CellValue value = read(source, i);
+                const std::int64_t at = source.groupSystem[static_cast<std::size_t>(i)];
+                if (at >= 0)
+                    value.system = source.model.Systems[at].Number;
+                return value;
+            };
+        });
+    }
+
+    // A system's row is the target of the links to its number (the first of each number) and
+    // names the groups at it.
+    void SystemRowAttributes(std::string& out, const TableSource& source, std::int64_t i,
+        const GroupsBySystem& groupsAt, std::unordered_set<std::string>& targets)
+    {
+        std::string id = "system-";
+        AppendShortestNumber(id, source.model.Systems[i].Number);
+        if (targets.insert(id).second) {
+            out += " id=\"";
+            out += id;
+            out += '"';
+        }
+        const RecordIndices groups = WalkedPart(groupsAt.At(i), source.model.LastGroup);
+        if (!groups.empty()) {
+            out += " data-groups=\"";
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                if (g > 0)
+                    out += ' ';
+                out += std::to_string(groups[g]);
+            }
+            out += '"';
+        }
+    }
+
+    // The tables of the page, in the page's order.
+    const std::vector<Table>& Tables()
+    {
+        static const std::vector<Table> tables{
+            {"empires", "Empires", EmpireColumns(), RaceCount,
+                [](const TableSource& source, std::int64_t i) {
+                    return source.model.Empires[i].Name == source.model.RaceName;
+                }},
+            {"systems", "Systems", SystemColumns(),
+                [](const ReportModel& model) { return std::int64_t{model.LastSystem} + 1; },
+                [](const TableSource& source, std::int64_t i) {
+                    return source.model.Systems[i].Owner == source.model.RaceName;
+                }},
+            {"shiptypes", "Ship types", ShipTypeColumns(),
+                [](const ReportModel& model) { return std::int64_t{model.LastShipType} + 1; },
+                OwnShipType},
+            {"groups", "Groups", GroupColumns(),
+                [](const ReportModel& model) { return std::int64_t{model.LastGroup} + 1; },
+                [](const TableSource& source, std::int64_t i) {
+                    return source.model.Groups[i].Owner == source.model.RaceName;
+                }},
+        };
+        return tables;
+    }
+
+    // The attributes of row i beyond its class.
+    using RowAttributes = std::function<void(std::string&, std::int64_t)>;
+
+    void WriteSection(BufferedWriter& writer, const Table& table, const TableSource& source,
+        const RowAttributes& rowAttributes)
+    {
+        const std::int64_t rows = table.rows(source.model);
         std::string& out = writer.Pending();
         out += "<section id=\"";
         out += table.id;
@@ -57,21 +347,23 @@ namespace {
         out += std::to_string(rows);
         out += rows == 1 ? " row" : " rows";
         out += ")</caption>\n<thead><tr>";
-        for (const TableColumn& column : table.columns) {
-            out += column.number ? "<th scope=\"col\" class=\"num\">" : "<th scope=\"col\">";
+        for (const Column& column : table.columns) {
+            out += column.kind == FieldKind::Text ? "<th scope=\"col\">"
+                                                  : "<th scope=\"col\" class=\"num\">";
             out += column.heading;
             out += "</th>";
         }
         out += "</tr></thead>\n<tbody>\n";
         for (std::int64_t i = 0; i < rows; ++i) {
             out += "<tr";
-            rowId(out, i);
-            if (own(i))
+            if (rowAttributes)
+                rowAttributes(out, i);
+            if (table.own(source, i))
                 out += " class=\"own\"";
             out += '>';
-            for (const Cell& cell : cells) {
+            for (const Column& column : table.columns) {
                 out += "<td>";
-                cell(out, i);
+                AppendCell(out, column.kind, column.read(source, i));
             }
             out += "</tr>\n"; // a line break after the last cell would be part of its text
             writer.Push();
@@ -81,225 +373,14 @@ namespace {
         writer.Push();
     }
 
-    const PageTable& Table(std::string_view id)
-    {
-        for (const PageTable& table : PageTables()) {
-            if (table.id == id)
-                return table;
-        }
-        return PageTables().front();
-    }
-
-    void NoId(std::string&, std::int64_t) { }
-
-    // What a system's row gives: every field, or those of an uninhabited or unknown system.
-    enum class SystemRow { Race, Uninhabited, Unknown };
-
-    SystemRow RowOf(const TSystem& system)
-    {
-        if (system.Owner == kUnknown)
-            return SystemRow::Unknown;
-        if (system.Owner == kUninhabited)
-            return SystemRow::Uninhabited;
-        return SystemRow::Race;
-    }
-
-    void WriteEmpires(BufferedWriter& writer, const ReportModel& model)
-    {
-        const std::vector<EmpireFigures> figures = ComputeEmpireFigures(model);
-        const auto empire = [&model](std::int64_t i) -> const TEmpire& { return model.Empires[i]; };
-        const auto of = [&figures](std::int64_t i) -> const EmpireFigures& {
-            return figures[static_cast<std::size_t>(i)];
-        };
-        const auto optional = [](std::string& out, const std::optional<Real>& value, bool count) {
-            if (value)
-                count ? AppendCount(out, *value) : AppendFigure(out, *value);
-        };
-        const std::vector<Cell> cells{
-            [&](std::string& out, std::int64_t i) { AppendHtmlText(out, empire(i).Name); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, empire(i).DriveTech); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, empire(i).WeaponsTech); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, empire(i).ShieldsTech); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, empire(i).CargoTech); },
-            [&](std::string& out, std::int64_t i) {
-                optional(out, of(i).Players.Population, false);
-            },
-            [&](std::string& out, std::int64_t i) { optional(out, of(i).Players.Industry, false); },
-            [&](std::string& out, std::int64_t i) { optional(out, of(i).Players.Planets, true); },
-            [&](std::string& out, std::int64_t i) {
-                if (of(i).Players.Relation)
-                    AppendHtmlText(out, *of(i).Players.Relation);
-            },
-            [&](std::string& out, std::int64_t i) { optional(out, of(i).Players.Votes, true); },
-            [&](std::string& out, std::int64_t i) { AppendCount(out, of(i).Seen[0].Value); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).Seen[1].Value); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).Seen[2].Value); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, of(i).Seen[3].Value); },
-            [&](std::string& out, std::int64_t i) { AppendCount(out, of(i).Seen[4].Value); },
-        };
-        WriteSection(
-            writer, Table("empires"), RaceCount(model), cells,
-            [&](std::int64_t i) { return empire(i).Name == model.RaceName; }, NoId);
-    }
-
-    void WriteSystems(
-        BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt)
-    {
-        const auto system = [&model](std::int64_t i) -> const TSystem& { return model.Systems[i]; };
-        // A figure that the system's table gives from `from` on: all for a race's system, the
-        // size and resources also for an uninhabited one.
-        const auto figure = [&](Real TSystem::*field, SystemRow least) {
-            return [&, field, least](std::string& out, std::int64_t i) {
-                const TSystem& s = system(i);
-                if (static_cast<int>(RowOf(s)) <= static_cast<int>(least))
-                    AppendFigure(out, s.*field);
-            };
-        };
-        const std::vector<Cell> cells{
-            [&](std::string& out, std::int64_t i) { AppendHtmlText(out, system(i).Name); },
-            [&](std::string& out, std::int64_t i) {
-                std::string number;
-                AppendCount(number, system(i).Number);
-                AppendSystemLink(out, system(i).Number, number);
-            },
-            [&](std::string& out, std::int64_t i) { AppendHtmlText(out, system(i).Owner); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, system(i).X); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, system(i).Y); },
-            figure(&TSystem::Size, SystemRow::Uninhabited),
-            figure(&TSystem::Population, SystemRow::Race),
-            figure(&TSystem::Industry, SystemRow::Race),
-            figure(&TSystem::Resources, SystemRow::Uninhabited),
-            [&](std::string& out, std::int64_t i) {
-                if (RowOf(system(i)) == SystemRow::Race)
-                    AppendHtmlText(out, system(i).Production);
-            },
-            figure(&TSystem::Colonists, SystemRow::Race),
-            figure(&TSystem::Capital, SystemRow::Race),
-            figure(&TSystem::Material, SystemRow::Race),
-        };
-        // The first system of each number is the target of the links to it.
-        std::unordered_map<std::string, bool> targets;
-        WriteSection(
-            writer, Table("systems"), std::int64_t{model.LastSystem} + 1, cells,
-            [&](std::int64_t i) { return system(i).Owner == model.RaceName; },
-            [&](std::string& out, std::int64_t i) {
-                std::string id = "system-";
-                AppendShortestNumber(id, system(i).Number);
-                if (targets.emplace(id, true).second) {
-                    out += " id=\"";
-                    out += id;
-                    out += '"';
-                }
-                const RecordIndices groups = WalkedPart(groupsAt.At(i), model.LastGroup);
-                if (!groups.empty()) {
-                    out += " data-groups=\"";
-                    for (std::size_t g = 0; g < groups.size(); ++g) {
-                        if (g > 0)
-                            out += ' ';
-                        out += std::to_string(groups[g]);
-                    }
-                    out += '"';
-                }
-            });
-    }
-
-    void WriteShipTypes(BufferedWriter& writer, const ReportModel& model)
-    {
-        const auto type
-            = [&model](std::int64_t i) -> const TShipType& { return model.ShipTypes[i]; };
-        const auto own = [&](std::int64_t i) { return type(i).Owner == model.RaceName; };
-        // A figure of the own table only.
-        const auto ownFigure = [&](Real TShipType::*field, bool count) {
-            return [&, field, count](std::string& out, std::int64_t i) {
-                if (own(i))
-                    count ? AppendCount(out, type(i).*field) : AppendFigure(out, type(i).*field);
-            };
-        };
-        const std::vector<Cell> cells{
-            [&](std::string& out, std::int64_t i) { AppendHtmlText(out, type(i).Name); },
-            [&](std::string& out, std::int64_t i) { AppendHtmlText(out, type(i).Owner); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, type(i).Drive); },
-            [&](std::string& out, std::int64_t i) { AppendCount(out, type(i).Attacks); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, type(i).Weapons); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, type(i).Shields); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, type(i).Cargo); },
-            ownFigure(&TShipType::Mass, false),
-            ownFigure(&TShipType::Speed, false),
-            ownFigure(&TShipType::EffectiveShield, false),
-            ownFigure(&TShipType::BuiltToDate, true),
-            ownFigure(&TShipType::Existing, true),
-        };
-        WriteSection(
-            writer, Table("shiptypes"), std::int64_t{model.LastShipType} + 1, cells, own, NoId);
-    }
-
-    void WriteGroups(
-        BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt)
-    {
-        // The system each group is at: the first that the model's query gives it at.
-        std::vector<std::int64_t> at(static_cast<std::size_t>(model.LastGroup + 1), -1);
-        for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
-            for (const std::int32_t g : WalkedPart(groupsAt.At(s), model.LastGroup)) {
-                if (at[static_cast<std::size_t>(g)] < 0)
-                    at[static_cast<std::size_t>(g)] = s;
-            }
-        }
-        const auto group = [&model](std::int64_t i) -> const TGroup& { return model.Groups[i]; };
-        const std::vector<Cell> cells{
-            [&](std::string& out, std::int64_t i) { AppendCount(out, group(i).Ships); },
-            [&](std::string& out, std::int64_t i) { AppendHtmlText(out, group(i).ShipType); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, group(i).DriveTech); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, group(i).WeaponsTech); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, group(i).ShieldsTech); },
-            [&](std::string& out, std::int64_t i) { AppendFigure(out, group(i).CargoTech); },
-            [&](std::string& out, std::int64_t i) {
-                const std::int64_t system = at[static_cast<std::size_t>(i)];
-                if (system < 0) {
-                    AppendHtmlText(out, group(i).Location);
-                    return;
-                }
-                std::string location;
-                AppendLatin1(location, group(i).Location);
-                AppendSystemLink(out, model.Systems[system].Number, location);
-            },
-            [&](std::string& out, std::int64_t i) { AppendHtmlText(out, group(i).Owner); },
-        };
-        WriteSection(
-            writer, Table("groups"), std::int64_t{model.LastGroup} + 1, cells,
-            [&](std::int64_t i) { return group(i).Owner == model.RaceName; }, NoId);
-    }
-
 } // namespace
-
-const std::vector<PageTable>& PageTables()
-{
-    static const std::vector<PageTable> tables{
-        {"empires", "Empires",
-            {{"Name"}, {"DriveTech", true}, {"WeaponsTech", true}, {"ShieldsTech", true},
-                {"CargoTech", true}, {"Population", true}, {"Industry", true}, {"Planets", true},
-                {"Relation"}, {"Votes", true}, {"Planets seen", true}, {"Population seen", true},
-                {"Industry seen", true}, {"Size seen", true}, {"Ship types", true}}},
-        {"systems", "Systems",
-            {{"Name"}, {"Number", true}, {"Owner"}, {"X", true}, {"Y", true}, {"Size", true},
-                {"Population", true}, {"Industry", true}, {"Resources", true}, {"Production"},
-                {"Colonists", true}, {"Capital", true}, {"Material", true}}},
-        {"shiptypes", "Ship types",
-            {{"Name"}, {"Owner"}, {"Drive", true}, {"Attacks", true}, {"Weapons", true},
-                {"Shields", true}, {"Cargo", true}, {"Mass", true}, {"Speed", true},
-                {"EffectiveShield", true}, {"BuiltToDate", true}, {"Existing", true}}},
-        {"groups", "Groups",
-            {{"Ships", true}, {"ShipType"}, {"DriveTech", true}, {"WeaponsTech", true},
-                {"ShieldsTech", true}, {"CargoTech", true}, {"Location"}, {"Owner"}}},
-    };
-    return tables;
-}
 
 std::string NumberColumnStyle()
 {
     std::string style;
-    for (const PageTable& table : PageTables()) {
+    for (const Table& table : Tables()) {
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            if (!table.columns[c].number)
+            if (table.columns[c].kind == FieldKind::Text)
                 continue;
             const std::string child = ":nth-child(" + std::to_string(c + 1) + ")";
             style += "#" + std::string(table.id) + " td" + child + ",#" + std::string(table.id)
@@ -313,10 +394,25 @@ std::string NumberColumnStyle()
 void WriteTableSections(
     BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt)
 {
-    WriteEmpires(writer, model);
-    WriteSystems(writer, model, groupsAt);
-    WriteShipTypes(writer, model);
-    WriteGroups(writer, model, groupsAt);
+    TableSource source{model, ComputeEmpireFigures(model), {}};
+    // The system each group is at: the first that the model's query gives it at.
+    source.groupSystem.assign(static_cast<std::size_t>(model.LastGroup + 1), -1);
+    for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
+        for (const std::int32_t g : WalkedPart(groupsAt.At(s), model.LastGroup)) {
+            if (source.groupSystem[static_cast<std::size_t>(g)] < 0)
+                source.groupSystem[static_cast<std::size_t>(g)] = s;
+        }
+    }
+    std::unordered_set<std::string> targets;
+    for (const Table& table : Tables()) {
+        RowAttributes attributes;
+        if (table.id == "systems") {
+            attributes = [&](std::string& out, std::int64_t i) {
+                SystemRowAttributes(out, source, i, groupsAt, targets);
+            };
+        }
+        WriteSection(writer, table, source, attributes);
+    }
 }
 
 } // namespace starfold::digest

@@ -5,26 +5,8 @@
 #include "ReportModel.h"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace starfold::digest {
-
-// A column of a table of the page: its heading, and whether it holds numbers (right-aligned,
-// sorted by value).
-struct TableColumn {
-    std::string_view heading;
-    bool number = false;
-};
-
-// The tables of the page, by section id ("empires", "systems", "shiptypes", "groups"), with
-// their columns in order.
-struct PageTable {
-    std::string_view id;
-    std::string_view title;
-    std::vector<TableColumn> columns;
-};
-const std::vector<PageTable>& PageTables();
 
 // The style rules that right-align the number columns of every table of the page.
 std::string NumberColumnStyle();
