@@ -2,7 +2,7 @@
 
 #include "ChangesWriter.h"
 #include "HtmlText.h"
-#include "JsonWriter.h"
+#include "ShortestNumber.h"
 
 #include <algorithm>
 #include <string>
@@ -158,7 +158,7 @@ namespace {
 void AppendSystemLink(std::string& out, double number, std::string_view shown)
 {
     out += "<a class=\"system-link\" href=\"#system-";
-    AppendJsonNumber(out, number);
+    AppendShortestNumber(out, number);
     out += "\">";
     AppendHtmlUtf8(out, shown);
     out += "</a>";

@@ -2,13 +2,13 @@
 
 #include "AxisNumbers.h"
 #include "HtmlText.h"
-#include "JsonWriter.h"
 #include "MapGeometry.h"
 #include "MapWriter.h"
 #include "OwnerColours.h"
 #include "PseudoEmpires.h"
 #include "RecordIndex.h"
 #include "ReportModel.h"
+#include "ShortestNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +160,7 @@ namespace {
             out += ' ';
             out += std::to_string(here.other.groups);
             out += ' ';
-            AppendJsonNumber(out, system.Number);
+            AppendShortestNumber(out, system.Number);
             out += ' ';
             AppendHtmlText(out, system.Name);
             out += '\n';
