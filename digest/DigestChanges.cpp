@@ -2,6 +2,7 @@
 
 #include "ChangesWriter.h"
 #include "HtmlText.h"
+#include "PageMarkup.h"
 #include "ShortestNumber.h"
 
 #include <algorithm>
@@ -157,7 +158,10 @@ namespace {
 
 void AppendSystemLink(std::string& out, double number, std::string_view shown)
 {
-    out += "<a class=\"system-link\" href=\"#system-";
+    out += "<a class=\"";
+    out += markup::kLinkClass;
+    out += "\" href=\"#";
+    out += markup::kSystemIdPrefix;
     AppendShortestNumber(out, number);
     out += "\">";
     AppendHtmlUtf8(out, shown);

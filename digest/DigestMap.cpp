@@ -5,14 +5,19 @@
 #include "MapGeometry.h"
 #include "MapWriter.h"
 #include "OwnerColours.h"
+#include "PageMarkup.h"
 #include "PseudoEmpires.h"
 #include "RecordIndex.h"
 #include "ReportModel.h"
 #include "ShortestNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace starfold::digest {
@@ -104,19 +109,72 @@ namespace {
         writer.Push();
     }
 
-    // The systems as the page's script draws them: the first line the view box of the whole
-    // galaxy (x y width height, picture units); then the count of owners and one line per owner
-    // (its colour; "o" for the own race, "h" for the unknown systems, drawn hollow, else "-";
-    // its name); then one line per system: x, y, radius, the
-    // index of its owner, its own and its other groups, its number as the JSON writes it, and
-    // its name (the last, so that it may hold any character).
+    // The fields of the map data's lines, in the order that the page's markup declares them
+    // (PageMarkup.txt: mapOwnerFields, mapSystemFields); a name it does not know fails the
+    // build.
+    enum class OwnerDatum { Colour, Kind, Name };
+    enum class SystemDatum { X, Y, Radius, Owner, OwnGroups, OtherGroups, Number, Name };
+
+    constexpr OwnerDatum OwnerDatumNamed(std::string_view name)
+    {
+        if (name == "colour")
+            return OwnerDatum::Colour;
+        if (name == "kind")
+            return OwnerDatum::Kind;
+        if (name == "name")
+            return OwnerDatum::Name;
+        throw std::logic_error("an owner's field that the map data does not know");
+    }
+
+    constexpr SystemDatum SystemDatumNamed(std::string_view name)
+    {
+        constexpr std::array<std::pair<std::string_view, SystemDatum>, 8> kNames{{
+            {"x", SystemDatum::X},
+            {"y", SystemDatum::Y},
+            {"radius", SystemDatum::Radius},
+            {"owner", SystemDatum::Owner},
+            {"ownGroups", SystemDatum::OwnGroups},
+            {"otherGroups", SystemDatum::OtherGroups},
+            {"number", SystemDatum::Number},
+            {"name", SystemDatum::Name},
+        }};
+        for (const auto& [known, datum] : kNames) {
+            if (known == name)
+                return datum;
+        }
+        throw std::logic_error("a system's field that the map data does not know");
+    }
+
+    template <typename Datum, std::size_t N>
+    constexpr std::array<Datum, N> DataNamed(
+        const std::array<std::string_view, N>& names, Datum (*named)(std::string_view))
+    {
+        std::array<Datum, N> data{};
+        for (std::size_t f = 0; f < N; ++f)
+            data[f] = named(names[f]);
+        return data;
+    }
+
+    constexpr auto kOwnerData = DataNamed(markup::kMapOwnerFields, OwnerDatumNamed);
+    constexpr auto kSystemData = DataNamed(markup::kMapSystemFields, SystemDatumNamed);
+    // The last field takes the rest of its line, so the names (which may hold any character but
+    // a line break) stand last.
+    static_assert(kOwnerData.back() == OwnerDatum::Name && kSystemData.back() == SystemDatum::Name);
+
+    // The systems as the page's script draws them (the format PageMarkup.txt declares): the
+    // view box of the whole galaxy, the owners (the own race's kind mapOwnOwner, the unknown
+    // systems' mapHollowOwner) and the systems, each with its position and radius in the
+    // picture's units, the index of its owner, its own and its other groups, its number as the
+    // links write it and its name.
     void WriteMapData(
         BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
     {
         const MapPlacement place = PlaceSystems(model);
         const std::vector<MapOwner> owners = MapOwners(model);
         std::string& out = writer.Pending();
-        out += "<template id=\"map-data\">";
+        out += "<template id=\"";
+        out += markup::kMapData;
+        out += "\">";
         const double margin = 40;
         AppendFixed(out, place.originX - margin);
         out += ' ';
@@ -130,9 +188,23 @@ namespace {
         out += '\n';
         for (const MapOwner& owner : owners) {
             const bool own = owner.owner == model.RaceName;
-            out += PageOwnerColour(owner.owner, own);
-            out += own ? " o " : owner.owner == kUnknown ? " h " : " - ";
-            AppendHtmlText(out, owner.owner);
+            for (std::size_t f = 0; f < kOwnerData.size(); ++f) {
+                if (f > 0)
+                    out += ' ';
+                switch (kOwnerData[f]) {
+                case OwnerDatum::Colour:
+                    out += PageOwnerColour(owner.owner, own);
+                    break;
+                case OwnerDatum::Kind:
+                    out += own                    ? markup::kMapOwnOwner
+                        : owner.owner == kUnknown ? markup::kMapHollowOwner
+                                                  : markup::kMapOtherOwner;
+                    break;
+                case OwnerDatum::Name:
+                    AppendHtmlText(out, owner.owner);
+                    break;
+                }
+            }
             out += '\n';
         }
         // Each system's owner, by the owners' index of its owner's systems.
@@ -148,21 +220,36 @@ namespace {
             const TSystem& system = model.Systems[i];
             const GroupsHere& here = groupsAt[static_cast<std::size_t>(i)];
             const std::size_t owner = ownerOf[static_cast<std::size_t>(i)];
-            AppendFixed(out, place.X(system.X));
-            out += ' ';
-            AppendFixed(out, place.Y(system.Y));
-            out += ' ';
-            AppendFixed(out, SystemRadius(system.Size));
-            out += ' ';
-            out += std::to_string(owner);
-            out += ' ';
-            out += std::to_string(here.own.groups);
-            out += ' ';
-            out += std::to_string(here.other.groups);
-            out += ' ';
-            AppendShortestNumber(out, system.Number);
-            out += ' ';
-            AppendHtmlText(out, system.Name);
+            for (std::size_t f = 0; f < kSystemData.size(); ++f) {
+                if (f > 0)
+                    out += ' ';
+                switch (kSystemData[f]) {
+                case SystemDatum::X:
+                    AppendFixed(out, place.X(system.X));
+                    break;
+                case SystemDatum::Y:
+                    AppendFixed(out, place.Y(system.Y));
+                    break;
+                case SystemDatum::Radius:
+                    AppendFixed(out, SystemRadius(system.Size));
+                    break;
+                case SystemDatum::Owner:
+                    out += std::to_string(owner);
+                    break;
+                case SystemDatum::OwnGroups:
+                    out += std::to_string(here.own.groups);
+                    break;
+                case SystemDatum::OtherGroups:
+                    out += std::to_string(here.other.groups);
+                    break;
+                case SystemDatum::Number:
+                    AppendShortestNumber(out, system.Number);
+                    break;
+                case SystemDatum::Name:
+                    AppendHtmlText(out, system.Name);
+                    break;
+                }
+            }
             out += '\n';
             writer.Push();
         }

@@ -4,6 +4,7 @@
 #include "DigestSummary.h"
 #include "EmpireFigures.h"
 #include "HtmlText.h"
+#include "PageMarkup.h"
 #include "PseudoEmpires.h"
 #include "RealNumbers.h"
 #include "RecordFields.h"
@@ -145,6 +146,17 @@ namespace {
         return columns;
     }
 
+    // The columns that the script finds by their headings are fields of their tables.
+    template <typename Record, std::size_t N>
+    constexpr bool Names(const std::array<Field<Record>, N>& fields, std::string_view name)
+    {
+        return std::find_if(fields.begin(), fields.end(), [name](const Field<Record>& field) {
+            return field.Name == name;
+        }) != fields.end();
+    }
+    static_assert(Names(kSystemFields, markup::kSystemNumberColumn)
+        && Names(kGroupFields, markup::kGroupLocationColumn));
+
     // Which figures a system's table gives: every field of a race's system; the size and the
     // resources of an uninhabited one; of an unknown one only what every table gives.
     enum class SystemRow { Race, Uninhabited, Unknown };
@@ -236,7 +248,7 @@ namespace {
         return FieldColumns<TSystem>({}, [](const Field<TSystem>& field, Column& column) {
             const SystemRow least = LeastRowGiving(field.Name);
             const auto read = column.read;
-            const bool link = field.Name == "Number";
+            const bool link = field.Name == markup::kSystemNumberColumn;
             column.read = [read, least, link](const TableSource& source, std::int64_t i) {
                 const TSystem& system = source.model.Systems[i];
                 if (static_cast<int>(RowOf(system)) > static_cast<int>(least))
@@ -264,7 +276,7 @@ namespace {
     std::vector<Column> GroupColumns()
     {
         return FieldColumns<TGroup>({"Number"}, [](const Field<TGroup>& field, Column& column) {
-            if (field.Name != "Location")
+            if (field.Name != markup::kGroupLocationColumn)
                 return;
             const auto read = column.read;
             column.read = [read](const TableSource& source, std::int64_t i) {
@@ -282,7 +294,7 @@ namespace {
     void SystemRowAttributes(std::string& out, const TableSource& source, std::int64_t i,
         const GroupsBySystem& groupsAt, std::unordered_set<std::string>& targets)
     {
-        std::string id = "system-";
+        std::string id(markup::kSystemIdPrefix);
         AppendShortestNumber(id, source.model.Systems[i].Number);
         if (targets.insert(id).second) {
             out += " id=\"";
@@ -291,7 +303,9 @@ namespace {
         }
         const RecordIndices groups = WalkedPart(groupsAt.At(i), source.model.LastGroup);
         if (!groups.empty()) {
-            out += " data-groups=\"";
+            out += ' ';
+            out += markup::kGroupsAttribute;
+            out += "=\"";
             for (std::size_t g = 0; g < groups.size(); ++g) {
                 if (g > 0)
                     out += ' ';
@@ -305,19 +319,19 @@ namespace {
     const std::vector<Table>& Tables()
     {
         static const std::vector<Table> tables{
-            {"empires", "Empires", EmpireColumns(), RaceCount,
+            {markup::kEmpiresTable, "Empires", EmpireColumns(), RaceCount,
                 [](const TableSource& source, std::int64_t i) {
                     return source.model.Empires[i].Name == source.model.RaceName;
                 }},
-            {"systems", "Systems", SystemColumns(),
+            {markup::kSystemsTable, "Systems", SystemColumns(),
                 [](const ReportModel& model) { return std::int64_t{model.LastSystem} + 1; },
                 [](const TableSource& source, std::int64_t i) {
                     return source.model.Systems[i].Owner == source.model.RaceName;
                 }},
-            {"shiptypes", "Ship types", ShipTypeColumns(),
+            {markup::kShipTypesTable, "Ship types", ShipTypeColumns(),
                 [](const ReportModel& model) { return std::int64_t{model.LastShipType} + 1; },
                 OwnShipType},
-            {"groups", "Groups", GroupColumns(),
+            {markup::kGroupsTable, "Groups", GroupColumns(),
                 [](const ReportModel& model) { return std::int64_t{model.LastGroup} + 1; },
                 [](const TableSource& source, std::int64_t i) {
                     return source.model.Groups[i].Owner == source.model.RaceName;
@@ -348,8 +362,13 @@ namespace {
         out += rows == 1 ? " row" : " rows";
         out += ")</caption>\n<thead><tr>";
         for (const Column& column : table.columns) {
-            out += column.kind == FieldKind::Text ? "<th scope=\"col\">"
-                                                  : "<th scope=\"col\" class=\"num\">";
+            if (column.kind == FieldKind::Text) {
+                out += "<th scope=\"col\">";
+            } else {
+                out += "<th scope=\"col\" class=\"";
+                out += markup::kNumberClass;
+                out += "\">";
+            }
             out += column.heading;
             out += "</th>";
         }
@@ -358,8 +377,11 @@ namespace {
             out += "<tr";
             if (rowAttributes)
                 rowAttributes(out, i);
-            if (table.own(source, i))
-                out += " class=\"own\"";
+            if (table.own(source, i)) {
+                out += " class=\"";
+                out += markup::kOwnClass;
+                out += '"';
+            }
             out += '>';
             for (const Column& column : table.columns) {
                 out += "<td>";
@@ -406,7 +428,7 @@ void WriteTableSections(
     std::unordered_set<std::string> targets;
     for (const Table& table : Tables()) {
         RowAttributes attributes;
-        if (table.id == "systems") {
+        if (table.id == markup::kSystemsTable) {
             attributes = [&](std::string& out, std::int64_t i) {
                 SystemRowAttributes(out, source, i, groupsAt, targets);
             };
