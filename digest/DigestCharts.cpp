@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace starfold::digest {
@@ -32,54 +34,103 @@ namespace {
 
     // A race of the charts: its name and whether it is the own race.
     struct ChartRace {
-        std::string name;
+        std::string_view name; // a view of the turns' figures
         bool own = false;
     };
 
-    // The races of the charts: those of the latest turn in its order, then any other in the
-    // order they first appear, latest turns first.
-    std::vector<ChartRace> ChartRaces(const std::vector<TurnFigures>& turns)
-    {
-        std::vector<ChartRace> races;
-        std::unordered_set<std::string> seen;
-        for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
-            for (const RaceFigures& race : turn->races) {
-                if (seen.insert(race.name).second)
-                    races.push_back({race.name, race.own});
+    // A race's figures in one turn of the series.
+    struct TurnEntry {
+        std::size_t turn = 0; // the index of the turn in the series
+        const RaceFigures* figures = nullptr;
+    };
+
+    // The races of the charts, those of the latest turn in its order, then any other in the
+    // order they first appear, latest turns first; and each race's figures in the turns that
+    // list it, in the series' order. Each turn's rows are looked up by name once, so the whole
+    // is linear in the rows (of a name twice in one turn, the first row counts).
+    class ChartRaces {
+    public:
+        explicit ChartRaces(const std::vector<TurnFigures>& turns)
+        {
+            std::unordered_map<std::string_view, std::size_t> index;
+            // Each row's race, turn by turn; kNone for a name's second row in a turn.
+            std::vector<std::vector<std::size_t>> raceOf(turns.size());
+            std::vector<std::size_t> lastTurn; // the last turn counted for each race, plus 1
+            for (std::size_t t = turns.size(); t-- > 0;) {
+                for (const RaceFigures& row : turns[t].races) {
+                    const auto [at, added] = index.try_emplace(row.name, m_races.size());
+                    if (added) {
+                        m_races.push_back({row.name, row.own});
+                        lastTurn.push_back(0);
+                    }
+                    const std::size_t race = at->second;
+                    const bool first = lastTurn[race] != t + 1;
+                    lastTurn[race] = t + 1;
+                    raceOf[t].push_back(first ? race : kNone);
+                }
+            }
+            // Each race's entries together, in the series' order: counted, then placed.
+            m_first.assign(m_races.size() + 1, 0);
+            for (const std::vector<std::size_t>& rows : raceOf) {
+                for (const std::size_t race : rows) {
+                    if (race != kNone)
+                        ++m_first[race + 1];
+                }
+            }
+            for (std::size_t r = 0; r < m_races.size(); ++r)
+                m_first[r + 1] += m_first[r];
+            m_entries.resize(m_first.back());
+            std::vector<std::size_t> next(m_first.begin(), m_first.end() - 1);
+            for (std::size_t t = 0; t < turns.size(); ++t) {
+                for (std::size_t row = 0; row < raceOf[t].size(); ++row) {
+                    if (const std::size_t race = raceOf[t][row]; race != kNone)
+                        m_entries[next[race]++] = {t, &turns[t].races[row]};
+                }
             }
         }
-        return races;
-    }
 
-    const RaceFigures* FiguresOf(const TurnFigures& turn, const std::string& race)
-    {
-        const auto found = std::find_if(turn.races.begin(), turn.races.end(),
-            [&race](const RaceFigures& f) { return f.name == race; });
-        return found == turn.races.end() ? nullptr : &*found;
-    }
+        const std::vector<ChartRace>& Races() const { return m_races; }
+
+        // The turns that list race `race` (its index in Races()), in the series' order.
+        std::span<const TurnEntry> TurnsOf(std::size_t race) const
+        {
+            return std::span<const TurnEntry>(m_entries).subspan(
+                m_first[race], m_first[race + 1] - m_first[race]);
+        }
+
+    private:
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::vector<ChartRace> m_races;
+        std::vector<TurnEntry> m_entries; // by race, then turn
+        std::vector<std::size_t> m_first; // where each race's entries begin; then their end
+    };
 
     // A race's latest value of a measure; none when no turn gives it.
-    std::optional<double> Latest(
-        const std::vector<TurnFigures>& turns, const std::string& race, std::size_t measure)
+    std::optional<double> Latest(const ChartRaces& races, std::size_t race, std::size_t measure)
     {
+        const std::span<const TurnEntry> turns = races.TurnsOf(race);
         for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
-            if (const RaceFigures* figures = FiguresOf(*turn, race)) {
-                if (figures->values[measure])
-                    return figures->values[measure];
-            }
+            if (const std::optional<double> value = turn->figures->values[measure])
+                return value;
         }
         return std::nullopt;
     }
 
-    // The races a chart of `measure` draws, in the charts' order: all of them, or with more
-    // than kChartLines the own race and the largest others by their latest value (of equal
-    // values, the first in order); `others` gets the rest, in the charts' order.
-    std::vector<ChartRace> DrawnRaces(const std::vector<TurnFigures>& turns,
-        const std::vector<ChartRace>& races, std::size_t measure, std::vector<ChartRace>& others)
+    // The races a chart of `measure` draws (their indices in races.Races()), in the charts'
+    // order: all of them, or with more than kChartLines the own race and the largest others by
+    // their latest value (of equal values, the first in order); `others` gets the rest, in the
+    // charts' order.
+    std::vector<std::size_t> DrawnRaces(
+        const ChartRaces& chartRaces, std::size_t measure, std::vector<std::size_t>& others)
     {
+        const std::vector<ChartRace>& races = chartRaces.Races();
         others.clear();
-        if (races.size() <= kChartLines)
-            return races;
+        std::vector<std::size_t> shown;
+        if (races.size() <= kChartLines) {
+            for (std::size_t r = 0; r < races.size(); ++r)
+                shown.push_back(r);
+            return shown;
+        }
         std::vector<std::size_t> order;
         for (std::size_t r = 0; r < races.size(); ++r) {
             if (!races[r].own)
@@ -87,8 +138,8 @@ namespace {
         }
         std::vector<double> latest(races.size());
         for (std::size_t r = 0; r < races.size(); ++r)
-            latest[r] = Latest(turns, races[r].name, measure)
-                            .value_or(-std::numeric_limits<double>::infinity());
+            latest[r]
+                = Latest(chartRaces, r, measure).value_or(-std::numeric_limits<double>::infinity());
         std::stable_sort(order.begin(), order.end(),
             [&latest](std::size_t a, std::size_t b) { return latest[a] > latest[b]; });
         std::vector<bool> drawn(races.size(), false);
@@ -101,19 +152,20 @@ namespace {
         }
         for (std::size_t i = 0; i < order.size() && count < kChartLines; ++i, ++count)
             drawn[order[i]] = true;
-        std::vector<ChartRace> shown;
         for (std::size_t r = 0; r < races.size(); ++r)
-            (drawn[r] ? shown : others).push_back(races[r]);
+            (drawn[r] ? shown : others).push_back(r);
         return shown;
     }
 
     // The colours of the drawn races: each its page colour, unless an earlier race of the chart
     // has it already; then the first colour of the palette that none has.
-    std::vector<std::string> LineColours(const std::vector<ChartRace>& races)
+    std::vector<std::string> LineColours(
+        const std::vector<ChartRace>& races, const std::vector<std::size_t>& drawn)
     {
         std::vector<std::string> colours;
         std::unordered_set<std::string> used;
-        for (const ChartRace& race : races) {
+        for (const std::size_t r : drawn) {
+            const ChartRace& race = races[r];
             std::string colour(PageOwnerColour(race.name, race.own));
             for (std::size_t i = 0; used.contains(colour) && i < PagePaletteSize(); ++i)
                 colour = PagePaletteColour(i);
@@ -124,19 +176,18 @@ namespace {
     }
 
     void WriteChart(BufferedWriter& writer, std::size_t measure,
-        const std::vector<TurnFigures>& turns, const std::vector<ChartRace>& allRaces)
+        const std::vector<TurnFigures>& turns, const ChartRaces& chartRaces)
     {
-        std::vector<ChartRace> others;
-        const std::vector<ChartRace> races = DrawnRaces(turns, allRaces, measure, others);
-        const std::vector<std::string> colours = LineColours(races);
-        const bool tech = measure >= 3;
-        double low = tech ? std::numeric_limits<double>::max() : 0;
+        const ChartMeasure& chart = kChartMeasures[measure];
+        const std::vector<ChartRace>& allRaces = chartRaces.Races();
+        std::vector<std::size_t> others;
+        const std::vector<std::size_t> races = DrawnRaces(chartRaces, measure, others);
+        const std::vector<std::string> colours = LineColours(allRaces, races);
+        double low = chart.axisFromZero ? 0 : std::numeric_limits<double>::max();
         double high = std::numeric_limits<double>::lowest();
-        for (const TurnFigures& turn : turns) {
-            for (const ChartRace& race : races) {
-                const RaceFigures* figures = FiguresOf(turn, race.name);
-                if (const std::optional<double> value
-                    = figures ? figures->values[measure] : std::nullopt) {
+        for (const std::size_t r : races) {
+            for (const TurnEntry& turn : chartRaces.TurnsOf(r)) {
+                if (const std::optional<double> value = turn.figures->values[measure]) {
                     low = std::min(low, *value);
                     high = std::max(high, *value);
                 }
@@ -158,7 +209,7 @@ namespace {
         const auto y = [&](double value) {
             return kChartTop + kChartPlotHeight - (value - low) / (high - low) * kChartPlotHeight;
         };
-        const std::string_view name = kChartMeasures[measure];
+        const std::string_view name = chart.name;
 
         std::string& out = writer.Pending();
         out += "<figure class=\"chart\" id=\"chart-";
@@ -225,7 +276,7 @@ namespace {
 
         std::string legend;
         for (std::size_t r = 0; r < races.size(); ++r) {
-            const ChartRace& race = races[r];
+            const ChartRace& race = allRaces[races[r]];
             const std::string& colour = colours[r];
             out += race.own ? "<g class=\"race own\" data-race=\""
                             : "<g class=\"race\" data-race=\"";
@@ -245,10 +296,14 @@ namespace {
                 out += "\"/>";
                 points.clear();
             };
-            for (const TurnFigures& turn : turns) {
-                const RaceFigures* figures = FiguresOf(turn, race.name);
-                const std::optional<double> value
-                    = figures ? figures->values[measure] : std::nullopt;
+            std::size_t next = 0; // the turn after the last one drawn
+            for (const TurnEntry& entry : chartRaces.TurnsOf(races[r])) {
+                const TurnFigures& turn = turns[entry.turn];
+                const std::optional<double> value = entry.figures->values[measure];
+                // A turn without the race or without its value breaks the line.
+                if (entry.turn != next)
+                    endLine();
+                next = entry.turn + 1;
                 if (!value) {
                     endLine();
                     continue;
@@ -267,7 +322,8 @@ namespace {
                 dots += ", turn ";
                 dots += turn.turn;
                 dots += ": ";
-                dots += measure == 0 ? ShortestNumber(*value) : FormatReal(*value, 0, 2);
+                dots += chart.kind == MeasureKind::Count ? ShortestNumber(*value)
+                                                         : FormatReal(*value, 0, 2);
                 dots += "</title></circle>";
             }
             endLine();
@@ -296,7 +352,7 @@ namespace {
             for (std::size_t r = 0; r < others.size(); ++r) {
                 if (r > 0)
                     out += ", ";
-                AppendHtmlText(out, others[r].name);
+                AppendHtmlText(out, allRaces[others[r]].name);
             }
             out += "</p>";
         }
@@ -312,18 +368,18 @@ std::vector<RaceFigures> ComputeRaceFigures(const ReportModel& model)
     std::vector<RaceFigures> races;
     for (std::int64_t i = 0; i < RaceCount(model); ++i) {
         const TEmpire& empire = model.Empires[i];
-        const PlayerFigures& own = players[static_cast<std::size_t>(i)];
-        races.push_back({std::string(empire.Name), empire.Name == model.RaceName,
-            {own.Planets, own.Population, own.Industry, empire.DriveTech, empire.WeaponsTech,
-                empire.ShieldsTech, empire.CargoTech}});
+        RaceFigures race{std::string(empire.Name), empire.Name == model.RaceName, {}};
+        for (std::size_t m = 0; m < kChartMeasures.size(); ++m)
+            race.values[m] = kChartMeasures[m].read(empire, players[static_cast<std::size_t>(i)]);
+        races.push_back(std::move(race));
     }
     return races;
 }
 
-void WriteHistorySection(BufferedWriter& writer, const std::vector<TurnFigures>& turns)
+void WriteChartsSection(BufferedWriter& writer, const std::vector<TurnFigures>& turns)
 {
     writer.Pending() += "<section id=\"history\">\n<h2>History</h2>\n<div class=\"charts\">\n";
-    const std::vector<ChartRace> races = ChartRaces(turns);
+    const ChartRaces races(turns);
     for (std::size_t m = 0; m < kChartMeasures.size(); ++m)
         WriteChart(writer, m, turns, races);
     writer.Pending() += "</div>\n</section>\n";

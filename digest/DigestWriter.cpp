@@ -71,7 +71,7 @@ namespace {
         if (previous)
             WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn);
         if (turns.size() >= 2)
-            WriteHistorySection(writer, turns);
+            WriteChartsSection(writer, turns);
         WriteTableSections(writer, latest, groupsAt);
         // The script before the report's text, the longest part: the page works while the
         // browser still reads the text.

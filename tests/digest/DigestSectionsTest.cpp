@@ -297,7 +297,7 @@ TEST(DigestCharts, ManyRacesDrawTheOwnAndTheElevenLargestInColoursOfTheirOwn)
         }
     }
     const std::string charts
-        = Written([&](outputs::BufferedWriter& out) { digest::WriteHistorySection(out, turns); });
+        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
     const std::string planets
         = Between(charts, "<figure class=\"chart\" id=\"chart-Planets\"", "</figure>");
     std::vector<std::string> drawn;
@@ -339,7 +339,7 @@ TEST(DigestCharts, FewRacesAreAllDrawnAndNoneUnderOthers)
             turns[t].races.push_back({"R" + std::to_string(k), k == 3, {1.0 * k}});
     }
     const std::string charts
-        = Written([&](outputs::BufferedWriter& out) { digest::WriteHistorySection(out, turns); });
+        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
     const std::string planets = Between(charts, "id=\"chart-Planets\"", "</figure>");
     std::size_t races = 0;
     for (std::size_t at = planets.find("<g class=\"race"); at != std::string::npos;
