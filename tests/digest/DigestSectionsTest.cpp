@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -349,6 +350,104 @@ TEST(DigestCharts, FewRacesAreAllDrawnAndNoneUnderOthers)
     EXPECT_THAT(charts, Not(HasSubstr("Others")));
 }
 
+TEST_F(ModelTest, DigestChartsReadEachMeasureAndDrawItAsItsKindSays)
+{
+    // Two turns of Quor, each figure of its own, so that a measure read from another column or
+    // drawn as another kind shows.
+    const auto turn = [](std::string_view row) {
+        Load(Report({kHeader, "", "Status of Players", "",
+            "N     D     W     S     C      P      I   # R   VOTES", row,
+            "Pelt  1.00  1.00  1.00  1.00  90.00  10.00  4 War 2.50", "", "End of report."}));
+        return digest::ComputeRaceFigures(TakeReportModel());
+    };
+    std::vector<digest::TurnFigures> turns(2);
+    turns[0] = {"4", 4, turn("Quor  1.10  1.20  1.30  1.40  640.00  300.00  2 -   1.00")};
+    turns[1] = {"5", 5, turn("Quor  1.60  1.70  1.80  1.90  700.00  350.00  3 -   1.00")};
+    ASSERT_EQ(turns[1].races.size(), 2u);
+    // Each measure: Quor's figure in turn 5, whether its axis starts at zero, and the title of
+    // Quor's point there.
+    struct Expected {
+        std::string_view name;
+        double latest;
+        bool fromZero;
+        std::string_view point;
+    };
+    const std::vector<Expected> expected{
+        {"Planets", 3, true, "Quor, turn 5: 3<"},
+        {"Population", 700, true, "Quor, turn 5: 700.00<"},
+        {"Industry", 350, true, "Quor, turn 5: 350.00<"},
+        {"DriveTech", 1.6, false, "Quor, turn 5: 1.60<"},
+        {"WeaponsTech", 1.7, false, "Quor, turn 5: 1.70<"},
+        {"ShieldsTech", 1.8, false, "Quor, turn 5: 1.80<"},
+        {"CargoTech", 1.9, false, "Quor, turn 5: 1.90<"},
+    };
+    ASSERT_EQ(digest::kChartMeasures.size(), expected.size());
+    const std::string charts
+        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    std::size_t last = 0;
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const Expected& measure = expected[m];
+        SCOPED_TRACE(measure.name);
+        EXPECT_EQ(digest::kChartMeasures[m].name, measure.name);
+        EXPECT_EQ(turns[1].races[0].values[m], measure.latest);
+        // The charts in the measures' order, each with its lowest tick first: zero for counts
+        // and figures, about the lowest level drawn for a tech level (every race starts at 1).
+        const std::string id = "<figure class=\"chart\" id=\"chart-" + std::string(measure.name);
+        const std::size_t at = charts.find(id);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_GE(at, last);
+        last = at;
+        const std::string chart = Between(charts, id, "</figure>");
+        const std::string tick = Between(chart, "<text text-anchor=\"end\"", "</text>");
+        ASSERT_FALSE(tick.empty());
+        const double lowest = std::stod(tick.substr(tick.find('>') + 1));
+        if (measure.fromZero)
+            EXPECT_EQ(lowest, 0);
+        else
+            EXPECT_GE(lowest, 1);
+        EXPECT_THAT(chart, HasSubstr(measure.point));
+    }
+}
+
+TEST(DigestCharts, EachRaceIsFoundInEachTurnByNameAndATurnWithoutItBreaksItsLine)
+{
+    // Planets over three turns: Gone is missing from the second, Twice listed twice in it (its
+    // first row counts), Early only in the first.
+    const auto race = [](std::string name, double planets) {
+        return digest::RaceFigures{std::move(name), false, {planets}};
+    };
+    std::vector<digest::TurnFigures> turns{
+        {"1", 1, {{"Own", true, {1.0}}, race("Gone", 2), race("Early", 5)}},
+        {"2", 2, {race("Twice", 3), {"Own", true, {1.0}}, race("Twice", 9)}},
+        {"3", 3, {{"Own", true, {1.0}}, race("Gone", 2), race("Twice", 4)}},
+    };
+    const std::string charts
+        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    const std::string planets = Between(charts, "id=\"chart-Planets\"", "</figure>");
+    // The latest turn's races in its order, then the others, latest turns first.
+    std::vector<std::string> drawn;
+    for (std::size_t at = planets.find("<g class=\"race"); at != std::string::npos;
+         at = planets.find("<g class=\"race", at + 1)) {
+        const std::size_t name = planets.find("data-race=\"", at) + 11;
+        drawn.push_back(planets.substr(name, planets.find('"', name) - name));
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Own", "Gone", "Twice", "Early"}));
+    const auto lines = [&](std::string_view name) {
+        const std::string line = Between(planets, "data-race=\"" + std::string(name), "</g>");
+        std::size_t count = 0;
+        for (std::size_t at = line.find("<polyline"); at != std::string::npos;
+             at = line.find("<polyline", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(lines("Own"), 1u);
+    EXPECT_EQ(lines("Gone"), 2u);
+    EXPECT_EQ(lines("Twice"), 1u);
+    EXPECT_THAT(planets, HasSubstr("<title>Twice, turn 2: 3</title>"));
+    EXPECT_THAT(planets, Not(HasSubstr("Twice, turn 2: 9")));
+    EXPECT_THAT(planets, HasSubstr("<title>Early, turn 1: 5</title>"));
+}
+
 TEST(DigestColours, EveryOwnerColourOfThePageStandsOutOnBothBackgrounds)
 {
     std::vector<std::string_view> colours{outputs::PageOwnerColour("Own", true),
@@ -365,6 +464,83 @@ TEST(DigestColours, EveryOwnerColourOfThePageStandsOutOnBothBackgrounds)
         digest::DigestStyle(), HasSubstr("--bg: " + std::string(outputs::kPageLightBackground)));
     EXPECT_THAT(
         digest::DigestStyle(), HasSubstr("--bg: " + std::string(outputs::kPageDarkBackground)));
+}
+
+TEST_F(ModelTest, DigestPaintsEveryRaceInColoursThatStandOutOnBothBackgrounds)
+{
+    // Quor and thirty other races, each owning a system, with uninhabited and unknown systems.
+    std::vector<std::string> lines{std::string(kHeader), "", "Status of Players", "",
+        "N  D  W  S  C  P  I  #", "Quor  1  1  1  1  10  10  1"};
+    std::vector<std::string> races{"Quor"};
+    for (int k = 1; k <= 30; ++k) {
+        races.push_back("Race" + std::to_string(k));
+        lines.push_back(races.back() + "  1  1  1  1  " + std::to_string(k) + "  1  1");
+    }
+    for (std::size_t r = 0; r < races.size(); ++r) {
+        const std::string n = std::to_string(r + 1);
+        lines.insert(lines.end(),
+            {"", r == 0 ? "Your Systems" : races[r] + " Systems", "",
+                "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT",
+                "S" + n + "  " + n + "  " + n + "  " + n + "  10  1  1  1  -  0  0  0"});
+    }
+    lines.insert(lines.end(),
+        {"", "Uninhabited Systems", "", "N  #  X  Y  S  R", "Cinder  100  50  50  10  1", "",
+            "Unknown Systems", "", "#  X  Y", "101  60  60", "", "End of report."});
+    std::string report;
+    for (const std::string& line : lines)
+        report += line + '\n';
+    Load(report);
+    const ReportModel model = TakeReportModel();
+    // The test bites: some of these races take a colour in --map's palette that does not stand
+    // out on the page.
+    const auto standsOut = [](std::string_view colour) {
+        return Contrast(colour, outputs::kPageLightBackground) >= 3.0
+            && Contrast(colour, outputs::kPageDarkBackground) >= 3.0;
+    };
+    ASSERT_TRUE(std::any_of(races.begin() + 1, races.end(),
+        [&](const std::string& race) { return !standsOut(outputs::OwnerColour(race, false)); }));
+
+    // The page's pictures: the inline map with its legend, the map as the script's data, and
+    // the charts over two turns.
+    const std::string inlineMap = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteMapSection(out, model, GroupsAtEachSystem(model));
+    });
+    const std::string dataMap = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteMapSection(out, model, GroupsAtEachSystem(model), 0);
+    });
+    std::vector<digest::TurnFigures> turns(2);
+    for (std::size_t t = 0; t < turns.size(); ++t)
+        turns[t] = {
+            std::to_string(t + 1), static_cast<double>(t + 1), digest::ComputeRaceFigures(model)};
+    const std::string charts
+        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    // The colour each element of a race is painted in: the first colour after its name.
+    const auto painted = [](const std::string& text, std::string_view attribute) {
+        std::multimap<std::string, std::string> colours;
+        for (std::size_t at = text.find(attribute); at != std::string::npos;
+             at = text.find(attribute, at + 1)) {
+            const std::size_t name = at + attribute.size();
+            const std::size_t colour = text.find("=\"#", name);
+            colours.emplace(text.substr(name, text.find('"', name) - name),
+                colour == std::string::npos ? "" : text.substr(colour + 2, 7));
+        }
+        return colours;
+    };
+    std::multimap<std::string, std::string> colours = painted(inlineMap, " data-owner=\"");
+    colours.merge(painted(dataMap, " data-owner=\""));
+    colours.merge(painted(charts, " data-race=\""));
+    std::istringstream data(Between(dataMap, "<template id=\"map-data\">", "</template>"));
+    std::string line;
+    std::getline(data, line); // the view box
+    std::getline(data, line);
+    for (int owner = std::stoi(line); owner > 0 && std::getline(data, line); --owner)
+        colours.emplace(line.substr(line.find(' ', 9) + 1), line.substr(0, 7));
+    for (const std::string& race : races) {
+        // The inline map, its legend twice, the data's owners and the charts' lines and legends.
+        EXPECT_GE(colours.count(race), 4u) << race;
+    }
+    for (const auto& [race, colour] : colours)
+        EXPECT_TRUE(standsOut(colour)) << race << " in " << colour;
 }
 
 TEST_F(ModelTest, DigestSummaryCountsRacesApartFromOwners)
