@@ -170,7 +170,7 @@ namespace {
         BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
     {
         const MapPlacement place = PlaceSystems(model);
-        const std::vector<MapOwner> owners = MapOwners(model);
+        const SystemOwnership owned = OwnersOfSystems(model);
         std::string& out = writer.Pending();
         out += "<template id=\"";
         out += markup::kMapData;
@@ -184,9 +184,9 @@ namespace {
         out += ' ';
         AppendFixed(out, std::ceil(place.Height() + 2 * margin));
         out += '\n';
-        out += std::to_string(owners.size());
+        out += std::to_string(owned.owners.size());
         out += '\n';
-        for (const MapOwner& owner : owners) {
+        for (const MapOwner& owner : owned.owners) {
             const bool own = owner.owner == model.RaceName;
             for (std::size_t f = 0; f < kOwnerData.size(); ++f) {
                 if (f > 0)
@@ -207,19 +207,10 @@ namespace {
             }
             out += '\n';
         }
-        // Each system's owner, by the owners' index of its owner's systems.
-        std::vector<std::size_t> ownerOf(static_cast<std::size_t>(model.LastSystem + 1), 0);
-        const TextIndex& byOwner = SystemOwners(model);
-        for (std::size_t k = 0, shown = 0; k < byOwner.Texts().size(); ++k) {
-            const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), model.LastSystem);
-            for (const std::int32_t s : walked)
-                ownerOf[static_cast<std::size_t>(s)] = shown;
-            shown += walked.empty() ? 0 : 1;
-        }
         for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
             const TSystem& system = model.Systems[i];
             const GroupsHere& here = groupsAt[static_cast<std::size_t>(i)];
-            const std::size_t owner = ownerOf[static_cast<std::size_t>(i)];
+            const std::size_t owner = owned.ownerOf[static_cast<std::size_t>(i)];
             for (std::size_t f = 0; f < kSystemData.size(); ++f) {
                 if (f > 0)
                     out += ' ';

@@ -60,16 +60,22 @@ std::vector<GroupsHere> LocateGroups(const ReportModel& model, const GroupsBySys
     return at;
 }
 
-std::vector<MapOwner> MapOwners(const ReportModel& model)
+SystemOwnership OwnersOfSystems(const ReportModel& model)
 {
-    std::vector<MapOwner> owners;
+    SystemOwnership owned;
+    owned.ownerOf.assign(static_cast<std::size_t>(model.LastSystem + 1), 0);
     const TextIndex& byOwner = SystemOwners(model);
     for (std::size_t k = 0; k < byOwner.Texts().size(); ++k) {
         const RecordIndices walked = WalkedPart(byOwner.RecordsOf(k), model.LastSystem);
-        if (!walked.empty())
-            owners.push_back({byOwner.Texts()[k], static_cast<std::int64_t>(walked.size())});
+        if (walked.empty())
+            continue;
+        for (const std::int32_t s : walked)
+            owned.ownerOf[static_cast<std::size_t>(s)] = owned.owners.size();
+        owned.owners.push_back({byOwner.Texts()[k], static_cast<std::int64_t>(walked.size())});
     }
-    return owners;
+    return owned;
 }
+
+std::vector<MapOwner> MapOwners(const ReportModel& model) { return OwnersOfSystems(model).owners; }
 
 } // namespace starfold::outputs

@@ -3,6 +3,7 @@
 #include "RealNumbers.h"
 #include "RecordIndex.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,18 @@ struct MapOwner {
     std::int64_t systems = 0;
 };
 
-// The owners of the systems 0 to LastSystem of `model`, in the order of their first system.
+// The owners of the systems 0 to LastSystem of `model`, in the order of their first system,
+// and which of them owns each of those systems.
+struct SystemOwnership {
+    std::vector<MapOwner> owners;
+    std::vector<std::size_t> ownerOf; // by the system's index: its owner's index in `owners`
+};
+
+// The one reading of the systems' owners for the map and the page (SystemOwners, walked to
+// LastSystem).
+SystemOwnership OwnersOfSystems(const ReportModel& model);
+
+// OwnersOfSystems(model).owners.
 std::vector<MapOwner> MapOwners(const ReportModel& model);
 
 } // namespace starfold::outputs
