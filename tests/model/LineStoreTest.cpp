@@ -75,7 +75,8 @@ TEST(LineStoreFind, FindsTheFirstLineInRangeAndNeverAcrossLines)
 
 TEST(LineStoreFile, ReadsTheFileBytesUnchanged)
 {
-    const std::string path = ::testing::TempDir() + "starfold-linestore.txt";
+    const std::string path
+        = ::testing::TempDir() + "starfold-linestore-" + std::to_string(::getpid()) + ".txt";
     const char raw[] = "one\r\ntwo\0\xfe\nthree";
     const std::string bytes(raw, sizeof raw - 1);
     std::ofstream(path, std::ios::binary) << bytes;
@@ -90,7 +91,8 @@ TEST(LineStoreFile, ReportsAFileThatCannotBeReadOrIsNoRegularFile)
 {
     // A FIFO with no writer and a character device are refused at once, before any read
     // (reading either would wait or never end).
-    const std::string fifo = ::testing::TempDir() + "starfold-linestore-fifo";
+    const std::string fifo
+        = ::testing::TempDir() + "starfold-linestore-fifo-" + std::to_string(::getpid());
     std::remove(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string path : {"/nonexistent/turn%s%n.txt", "/", fifo.c_str(), "/dev/zero"}) {
@@ -136,7 +138,8 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
     // high bytes; texts of breaks only, from a file and from memory.
     std::mt19937 random(17);
     const std::string alphabet{'a', '\n', '\n', '\r', '\0', '\x0b', '\x0c', '\x8a', '\x8d', '\xff'};
-    const std::string path = ::testing::TempDir() + "starfold-linestore-random.txt";
+    const std::string path
+        = ::testing::TempDir() + "starfold-linestore-random-" + std::to_string(::getpid()) + ".txt";
     for (int round = 0; round < 300; ++round) {
         std::string text;
         const std::size_t length = round < 40 ? static_cast<std::size_t>(round) : random() % 5000;
