@@ -1,59 +1,33 @@
 #include "DigestText.h"
 
 #include "HtmlText.h"
-#include "Players.h"
-#include "ReportHeader.h"
-#include "TableRows.h"
+#include "TablesRead.h"
 #include "TextEncoding.h"
-
-#include <algorithm>
 
 namespace starfold::digest {
 
 using namespace starfold::outputs;
 
-std::vector<ReadTable> ReadTables(ReportModel& model)
+std::vector<TableLink> TableLinks(const ReportModel& model)
 {
-    std::vector<ReadTable> tables;
-    const auto add = [&tables, &model](std::int64_t line, std::string_view title) {
-        if (line > 0 && line < model.Lines->Count()) {
-            std::string utf8;
-            AppendLatin1(utf8, title);
-            tables.push_back({line, std::move(utf8)});
-        }
-    };
-    add(model.PlayersLine - std::int64_t{kRowsBelowHeading}, kPlayersHeading);
-    if (HasOwnShipTypes(model))
-        add(model.OwnShipTypesLine - std::int64_t{kRowsBelowHeading}, "Your Ship Types");
-    if (HasOwnSystems(model))
-        add(model.OwnSystemsLine - std::int64_t{kRowsBelowHeading}, "Your Systems");
-    if (HasOwnGroups(model))
-        add(model.OwnGroupsLine - std::int64_t{kRowsBelowHeading}, "Your Groups");
-    ExpectEmpireTableSearches(model);
-    for (std::int32_t e = 0; e <= model.LastEmpire && e < model.Empires.Count(); ++e) {
-        for (std::size_t t = 0; t < kEmpireHeadings.size(); ++t) {
-            const std::int32_t line = FindEmpireTable(model, e, static_cast<EmpireTable>(t));
-            if (line > 0)
-                add(line, std::string(model.Empires[e].Name).append(kEmpireHeadings[t]));
-        }
+    std::vector<TableLink> links;
+    for (const TableHeading& table : TablesRead(model)) {
+        std::string title;
+        AppendLatin1(title, HeadingText(model, table));
+        links.push_back({table.Line, std::move(title)});
     }
-    std::stable_sort(tables.begin(), tables.end(),
-        [](const ReadTable& a, const ReadTable& b) { return a.line < b.line; });
-    tables.erase(std::unique(tables.begin(), tables.end(),
-                     [](const ReadTable& a, const ReadTable& b) { return a.line == b.line; }),
-        tables.end());
-    return tables;
+    return links;
 }
 
 void WriteTextSection(
-    BufferedWriter& writer, const ReportModel& model, const std::vector<ReadTable>& tables)
+    BufferedWriter& writer, const ReportModel& model, const std::vector<TableLink>& tables)
 {
     const LineStore& lines = *model.Lines;
     std::string& out = writer.Pending();
     out += "<section id=\"text\">\n<h2>Report</h2>\n";
     if (!tables.empty()) {
         out += "<nav aria-label=\"Tables of the report\"><ul class=\"tables\">\n";
-        for (const ReadTable& table : tables) {
+        for (const TableLink& table : tables) {
             out += "<li><a href=\"#line-";
             out += std::to_string(table.line + 1);
             out += "\">";

@@ -9,22 +9,19 @@
 
 namespace starfold::digest {
 
-// A table of the report that the model reads: where its heading stands and what it is.
-struct ReadTable {
+// A link of the report's text to the heading of a table that the model read.
+struct TableLink {
     std::int64_t line = 0; // the heading's line index
     std::string title; // UTF-8: "Status of Players", "Korvath Systems", ...
 };
 
-// The tables that the model read from the report of `model`, by the line of their heading, in
-// line order: the players table, the own tables, and each entry of Empires' tables that the
-// report holds. The searches for the headings go through the search memo of `model`, which
-// learns them.
-std::vector<ReadTable> ReadTables(ReportModel& model);
+// A link to each table that the load of `model` read (its TablesRead), in line order.
+std::vector<TableLink> TableLinks(const ReportModel& model);
 
 // The `text` section: the report's own text, collapsed, so that what the model does not read
 // (messages, battles, bombings) is in the page for the browser's find; each heading of `tables`
 // is a link to its line (an element `line-N`, N counted from 1).
 void WriteTextSection(outputs::BufferedWriter& writer, const ReportModel& model,
-    const std::vector<ReadTable>& tables);
+    const std::vector<TableLink>& tables);
 
 } // namespace starfold::digest

@@ -78,7 +78,7 @@ namespace {
         writer.Pending() += "<script>";
         writer.Pending() += DigestScript();
         writer.Pending() += "</script>\n";
-        WriteTextSection(writer, latest, ReadTables(latest));
+        WriteTextSection(writer, latest, TableLinks(latest));
         writer.Pending() += "</main>\n</body>\n</html>\n";
         writer.Push();
     }

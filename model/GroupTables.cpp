@@ -27,8 +27,11 @@ namespace {
 void ParseOwnGroups()
 {
     const ReportText raceName = StartOwnList(Groups);
-    if (HasOwnGroups())
+    if (HasOwnGroups()) {
+        NoteTableRead(CurrentReportModelToFill(),
+            {OwnGroupsLine - kRowsBelowHeading, -1, HeadedTable::OwnGroups});
         ReadGroupTable(OwnGroupsLine, raceName, kOwnRow);
+    }
     LastGroup = LastIndexOf(Groups.Count());
 }
 

@@ -19,7 +19,10 @@ void ParsePlayers()
 {
     // No test that the heading was found: without it the rows are read from line
     // kRowsBelowHeading.
-    PlayersLine = FindLine(kPlayersHeading) + kRowsBelowHeading;
+    const std::int32_t heading = FindLine(kPlayersHeading);
+    PlayersLine = heading + kRowsBelowHeading;
+    if (heading > 0)
+        NoteTableRead(CurrentReportModelToFill(), {heading, -1, HeadedTable::Players});
     StartList(Empires);
     ReadTable(Empires, LastEmpire, PlayersLine, kPlayerRow);
     for (const std::string_view pseudoEmpire : {kUninhabited, kUnknown}) {

@@ -16,9 +16,6 @@ namespace {
     constexpr std::string_view kFullReportMarker = "Full Report on System";
     constexpr std::string_view kHeaderMarker = "Blind Nebrix game";
     constexpr std::string_view kShowOptsLine = "Showopts         on";
-    constexpr std::string_view kOwnShipTypesHeading = "Your Ship Types";
-    constexpr std::string_view kOwnSystemsHeading = "Your Systems";
-    constexpr std::string_view kOwnGroupsHeading = "Your Groups";
 
     // Every text a load searches for before it knows the races.
     std::vector<std::string> FixedSearchTexts()

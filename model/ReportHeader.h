@@ -4,12 +4,18 @@
 #include "ReportOptions.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace starfold {
 
 // The rows of a table stand this many lines below its heading. A section line at or below
 // it means the heading is missing.
 inline constexpr std::int32_t kRowsBelowHeading = 3;
+
+// The headings of the own ship type, system and group tables.
+inline constexpr std::string_view kOwnShipTypesHeading = "Your Ship Types";
+inline constexpr std::string_view kOwnSystemsHeading = "Your Systems";
+inline constexpr std::string_view kOwnGroupsHeading = "Your Groups";
 
 // Whether LocateSections found the heading of the own ship type, system and group tables of
 // `model`.

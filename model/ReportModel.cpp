@@ -38,6 +38,7 @@ void AdoptReportLines(LineStore lines)
     g_model.Lines = std::make_shared<const LineStore>(std::move(lines));
     g_model.Searches = {};
     g_model.Index.Clear();
+    g_model.TablesRead.clear();
     ++g_loads;
 }
 

@@ -6,6 +6,7 @@
 #include "ReportLines.h"
 #include "ReportOptions.h"
 #include "SearchMemo.h"
+#include "TablesRead.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,9 @@ struct ReportModel {
     std::int32_t LastShipType = -1;
     std::int32_t LastSystem = -1;
     std::int32_t LastGroup = -1;
+    // The tables this load began to read, in the order read (TablesRead gives them in line
+    // order).
+    std::vector<TableHeading> TablesRead;
     // The indexes of the lists that the queries of RecordIndex.h read, built as they are
     // first needed.
     RecordIndex Index;

@@ -30,8 +30,11 @@ namespace {
 void ParseOwnShipTypes()
 {
     const ReportText raceName = StartOwnList(ShipTypes);
-    if (HasOwnShipTypes())
+    if (HasOwnShipTypes()) {
+        NoteTableRead(CurrentReportModelToFill(),
+            {OwnShipTypesLine - kRowsBelowHeading, -1, HeadedTable::OwnShipTypes});
         ReadShipTypeTable(OwnShipTypesLine, raceName, kOwnRow);
+    }
     LastShipType = LastIndexOf(ShipTypes.Count());
 }
 

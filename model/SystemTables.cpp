@@ -39,8 +39,11 @@ namespace {
 void ParseOwnSystems()
 {
     const ReportText raceName = StartOwnList(Systems);
-    if (HasOwnSystems())
+    if (HasOwnSystems()) {
+        NoteTableRead(CurrentReportModelToFill(),
+            {OwnSystemsLine - kRowsBelowHeading, -1, HeadedTable::OwnSystems});
         ReadSystemTable(OwnSystemsLine, raceName, kRaceRow);
+    }
     LastSystem = LastIndexOf(Systems.Count());
 }
 

@@ -9,6 +9,7 @@
 #include "ReportLines.h"
 #include "ReportModel.h"
 #include "ReportWords.h"
+#include "TablesRead.h"
 
 #include <algorithm>
 #include <array>
@@ -127,6 +128,13 @@ enum class EmpireTable : std::size_t { ShipTypeTable, SystemTable, GroupTable };
 inline constexpr std::array<std::string_view, 3> kEmpireHeadings{
     " Ship Types", " Systems", " Groups"};
 
+// The table of TablesRead.h that `table` of an empire is.
+constexpr HeadedTable EmpireHeadedTable(EmpireTable table)
+{
+    return static_cast<HeadedTable>(
+        static_cast<std::size_t>(HeadedTable::EmpireShipTypes) + static_cast<std::size_t>(table));
+}
+
 // Announces the searches for the tables of every entry of model.Empires: those the parsers
 // after the players table make.
 inline void ExpectEmpireTableSearches(ReportModel& model)
@@ -154,7 +162,8 @@ inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
 }
 
 // Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose
-// name `takes` accepts and whose table the report holds, in list order.
+// name `takes` accepts and whose table the report holds, in list order; notes each such table
+// in the model (NoteTableRead) before it is read.
 template <typename Takes, typename ReadTableAt>
 void ForEachEmpireTable(EmpireTable table, Takes takes, ReadTableAt readTable)
 {
@@ -163,8 +172,10 @@ void ForEachEmpireTable(EmpireTable table, Takes takes, ReadTableAt readTable)
         if (!takes(name))
             continue;
         const std::int32_t found = FindEmpireTable(e, table);
-        if (found > 0)
+        if (found > 0) {
+            NoteTableRead(CurrentReportModelToFill(), {found, e, EmpireHeadedTable(table)});
             readTable(name, std::int64_t{found} + kRowsBelowHeading);
+        }
     }
 }
 

@@ -616,10 +616,13 @@ TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
 
 TEST_F(ModelTest, DigestTextLinksEachTableTheModelReadsToItsLine)
 {
-    Load("\n" + Turn("<b>Home</b>", "Pelt", "Drive"));
-    ReportModel model = TakeReportModel();
+    // Tables the model does not read: the own race's under its name, a pseudo-empire's groups.
+    Load("\n" + Turn("<b>Home</b>", "Pelt", "Drive")
+        + Report({"", "Quor Systems", "", "", "Rim 9 1 1 1 1 1 1 Drive 0 0 0", "", "Unknown Groups",
+            "", "", "3 Raider 4 2 1 0 - 0 24 12 Orbit 5"}));
+    const ReportModel model = TakeReportModel();
     const std::string text = Written([&](outputs::BufferedWriter& out) {
-        digest::WriteTextSection(out, model, digest::ReadTables(model));
+        digest::WriteTextSection(out, model, digest::TableLinks(model));
     });
     EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-4\">Status of Players</a>"));
     EXPECT_THAT(text, HasSubstr("<li><a href=\"#line-15\">Pelt Ship Types</a>"));
@@ -627,6 +630,8 @@ TEST_F(ModelTest, DigestTextLinksEachTableTheModelReadsToItsLine)
         text, HasSubstr("<span id=\"line-4\" class=\"heading\">Status of Players</span>\n"));
     EXPECT_THAT(text, HasSubstr("<span id=\"line-15\" class=\"heading\">Pelt Ship Types</span>\n"));
     EXPECT_THAT(text, HasSubstr("<a href=\"#line-35\">Unknown Systems</a>"));
+    EXPECT_THAT(text, Not(HasSubstr("Quor Systems</a>")));
+    EXPECT_THAT(text, Not(HasSubstr("Unknown Groups</a>")));
     // The report's first line, empty, stays; its markup is text.
     EXPECT_THAT(text, HasSubstr("<pre>\n\nBlind Nebrix game Lantern"));
     EXPECT_THAT(text, HasSubstr("&lt;b&gt;Home&lt;/b&gt;  3"));
