@@ -29,11 +29,10 @@ namespace {
         return text;
     }
 
-    // The page about `latest`; `previous` is the turn before it, if any. The search memo of
-    // `latest` learns the headings of the tables the model read.
+    // The page about `latest`; `previous` is the turn before it, if any.
     void WritePage(BufferedWriter& writer, const std::string& file,
-        const std::vector<TurnFigures>& turns, ReportModel& latest, const ReportModel* previous,
-        std::int64_t inlineSystems)
+        const std::vector<TurnFigures>& turns, const ReportModel& latest,
+        const ReportModel* previous, std::int64_t inlineSystems)
     {
         CheckWalk(latest.Empires, latest.LastEmpire);
         CheckWalk(latest.ShipTypes, latest.LastShipType);

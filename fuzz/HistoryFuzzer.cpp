@@ -110,8 +110,8 @@ fuzz::CsvRow HeaderOf(outputs::HistoryList list)
     }
     for (const auto& field : kEmpireFields)
         names.emplace_back(field.Name);
-    names.insert(
-        names.end(), outputs::kPlayerFigureNames.begin(), outputs::kPlayerFigureNames.end());
+    for (const PlayerFigure& figure : kPlayerFigures)
+        names.emplace_back(figure.Name);
     names.insert(names.end(), outputs::kEmpireSeenNames.begin(), outputs::kEmpireSeenNames.end());
     return names;
 }

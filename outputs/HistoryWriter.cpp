@@ -147,8 +147,8 @@ void WriteHistoryHeader(BufferedWriter& out, HistoryList list)
     if (list == HistoryList::Empires) {
         for (const auto& field : kEmpireFields)
             add(field.Name);
-        for (const std::string_view name : kPlayerFigureNames)
-            add(name);
+        for (const PlayerFigure& figure : kPlayerFigures)
+            add(figure.Name);
         for (const std::string_view name : kEmpireSeenNames)
             add(name);
     } else {
@@ -169,11 +169,12 @@ void WriteHistoryRows(BufferedWriter& out, const ReportModel& model, HistoryList
             row.Fields(model.Empires[i]);
             const EmpireFigures& empire = figures[static_cast<std::size_t>(i)];
             const PlayerFigures& players = empire.Players;
-            row.Number(kPlayerFigureNames[0], players.Population);
-            row.Number(kPlayerFigureNames[1], players.Industry);
-            row.Number(kPlayerFigureNames[2], players.Planets);
-            row.Text(kPlayerFigureNames[3], players.Relation);
-            row.Number(kPlayerFigureNames[4], players.Votes);
+            for (const PlayerFigure& figure : kPlayerFigures) {
+                if (figure.Number)
+                    row.Number(figure.Name, players.*figure.Number);
+                else
+                    row.Text(figure.Name, players.*figure.Text);
+            }
             for (std::size_t c = 0; c < kEmpireSeenNames.size(); ++c)
                 row.Decimal(kEmpireSeenNames[c], empire.Seen[c].Text);
             row.End();

@@ -1,12 +1,11 @@
 #include "PlayerFigures.h"
 
-#include "ShortestNumber.h"
-
 #include "ModelFixture.h"
 #include "ReportModel.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,9 @@ const char* kHeader = "Blind Nebrix game Tarn Report for Ixion, Turn 11";
 const char* kColumns
     = "N               D      W      S      C         P         I   # R       VOTES";
 
-// The figures of one race as "Population Industry Planets Relation Votes", "_" for an empty
-// one.
-std::string Described(const outputs::PlayerFigures& figures)
+// The figures of one race in the order of kPlayerFigures ("Population Industry Planets
+// Relation Votes"), "_" for an empty one.
+std::string Described(const PlayerFigures& figures)
 {
     std::string text;
     const auto add = [&text](const std::string& value) {
@@ -28,21 +27,24 @@ std::string Described(const outputs::PlayerFigures& figures)
             text += ' ';
         text += value;
     };
-    const auto number = [&add](const std::optional<Real>& value) {
-        add(value ? outputs::ShortestNumber(*value) : "_");
-    };
-    number(figures.Population);
-    number(figures.Industry);
-    number(figures.Planets);
-    add(figures.Relation ? std::string(*figures.Relation) : "_");
-    number(figures.Votes);
+    for (const PlayerFigure& figure : kPlayerFigures) {
+        if (figure.Text) {
+            const std::optional<ReportText>& relation = figures.*figure.Text;
+            add(relation ? std::string(*relation) : "_");
+            continue;
+        }
+        const std::optional<Real>& value = figures.*figure.Number;
+        char shortest[32];
+        add(value ? std::string(shortest, std::to_chars(shortest, shortest + 32, *value).ptr)
+                  : "_");
+    }
     return text;
 }
 
 std::vector<std::string> DescribedAll(const ReportModel& model)
 {
     std::vector<std::string> all;
-    for (const outputs::PlayerFigures& figures : outputs::ReadPlayerFigures(model))
+    for (const PlayerFigures& figures : ReadPlayerFigures(model))
         all.push_back(Described(figures));
     return all;
 }
@@ -56,11 +58,15 @@ std::string Words(int count)
     return words;
 }
 
+} // namespace
+
 struct FiguresCase {
     const char* name;
     std::string report;
     std::vector<std::string> figures;
 };
+
+namespace {
 
 class PlayerFiguresCases : public ModelTest, public ::testing::WithParamInterface<FiguresCase> { };
 

@@ -9,13 +9,10 @@
 #include <cstdint>
 #include <string_view>
 
-namespace starfold::outputs {
+namespace starfold {
 
 namespace {
 
-    // The header words of the figures, in the order of kPlayerFigureNames.
-    constexpr std::array<std::string_view, 5> kHeaderWords{"P", "I", "#", "R", "VOTES"};
-    constexpr std::size_t kRelation = 3;
     // The header's words are read this many at a time.
     constexpr std::size_t kHeaderRun = 64;
 
@@ -43,16 +40,17 @@ std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model)
     // word of that name counts. The header is split a run of words at a time, the rest of the
     // line after the run's last word split as the line would be: memory stays bounded whatever
     // the line.
-    std::array<std::size_t, kHeaderWords.size()> wordOf{};
+    std::array<std::size_t, kPlayerFigures.size()> wordOf{};
     std::vector<std::string_view> words;
     std::string_view rest = lines.Line(std::int64_t{model.PlayersLine} - 1);
     for (std::size_t before = 0;; before += words.size()) {
         SplitTextWords(rest, kHeaderRun, words);
         for (std::size_t k = 0; k < words.size(); ++k) {
-            const auto name = std::find(kHeaderWords.begin(), kHeaderWords.end(), words[k]);
-            if (name == kHeaderWords.end())
+            const auto named = std::find_if(kPlayerFigures.begin(), kPlayerFigures.end(),
+                [&](const PlayerFigure& figure) { return figure.HeaderWord == words[k]; });
+            if (named == kPlayerFigures.end())
                 continue;
-            std::size_t& column = wordOf[static_cast<std::size_t>(name - kHeaderWords.begin())];
+            std::size_t& column = wordOf[static_cast<std::size_t>(named - kPlayerFigures.begin())];
             if (column == 0)
                 column = before + k + 1;
         }
@@ -75,19 +73,18 @@ std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model)
         if (row.empty())
             break;
         SplitTextWords(row, wordsRead, words);
-        const auto word = [&](std::size_t column) {
-            const std::size_t n = wordOf[column];
-            return n > 0 && n <= words.size() ? words[n - 1] : std::string_view();
-        };
         PlayerFigures& player = figures[i];
-        player.Population = NumberOf(word(0));
-        player.Industry = NumberOf(word(1));
-        player.Planets = NumberOf(word(2));
-        if (!word(kRelation).empty())
-            player.Relation = word(kRelation);
-        player.Votes = NumberOf(word(4));
+        for (std::size_t f = 0; f < kPlayerFigures.size(); ++f) {
+            const std::size_t n = wordOf[f];
+            const std::string_view word = n > 0 && n <= words.size() ? words[n - 1] : "";
+            const PlayerFigure& figure = kPlayerFigures[f];
+            if (figure.Number)
+                player.*figure.Number = NumberOf(word);
+            else if (!word.empty())
+                player.*figure.Text = word;
+        }
     }
     return figures;
 }
 
-} // namespace starfold::outputs
+} // namespace starfold
