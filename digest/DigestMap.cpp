@@ -282,7 +282,7 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     if (drawn)
         WriteMapData(writer, model, here);
     else
-        WriteMap(writer, model, MapForm::Inline);
+        WriteMap(writer, model, groupsAt, MapForm::Inline);
     writer.Pending() += "</div>\n";
     WriteLegend(writer, model, here);
     writer.Pending() += "</div>\n<div id=\"map-details\" class=\"details\" aria-live=\"polite\">"

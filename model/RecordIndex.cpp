@@ -9,8 +9,6 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace starfold {
@@ -140,78 +138,14 @@ RecordIndices GroupsBySystem::At(std::int64_t system) const
 
 GroupsBySystem GroupsAtEachSystem(const ReportModel& model)
 {
-    const std::deque<TSystem>& systems = model.Systems.Items();
-    const std::deque<TGroup>& groups = model.Groups.Items();
-    // Hashes of the systems' names and shown numbers and of the groups' locations, in list
-    // order, each sorted by hash: equal texts meet in one merge of two sorted lists, and the
-    // records are read once each, in order, rather than once a lookup.
-    using Keyed = std::pair<std::size_t, std::int32_t>; // a text's hash, the record's index
-    const std::hash<std::string_view> hash;
-    std::vector<std::string> numbers(systems.size());
-    std::vector<Keyed> byName(systems.size());
-    std::vector<Keyed> byNumber(systems.size());
-    for (std::size_t s = 0; s < systems.size(); ++s) {
-        numbers[s] = ShownNumber(systems[s]);
-        byName[s] = {hash(systems[s].Name), static_cast<std::int32_t>(s)};
-        byNumber[s] = {hash(Trim(numbers[s])), static_cast<std::int32_t>(s)};
-    }
-    std::vector<Keyed> byLocation(groups.size());
-    std::vector<Keyed> byTrimmedLocation(groups.size());
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        byLocation[g] = {hash(groups[g].Location), static_cast<std::int32_t>(g)};
-        byTrimmedLocation[g] = {hash(Trim(groups[g].Location)), static_cast<std::int32_t>(g)};
-    }
-    for (std::vector<Keyed>* keyed : {&byName, &byNumber, &byLocation, &byTrimmedLocation})
-        std::sort(keyed->begin(), keyed->end());
-    // Every system and group of equal hashes whose texts are equal too.
-    std::vector<std::pair<std::int32_t, std::int32_t>> at; // system, group
-    const auto join = [&](const std::vector<Keyed>& systemKeys, const std::vector<Keyed>& groupKeys,
-                          auto equal) {
-        auto system = systemKeys.begin();
-        auto group = groupKeys.begin();
-        while (system != systemKeys.end() && group != groupKeys.end()) {
-            if (system->first < group->first) {
-                ++system;
-            } else if (group->first < system->first) {
-                ++group;
-            } else {
-                const std::size_t key = system->first;
-                auto groupsEnd = group;
-                while (groupsEnd != groupKeys.end() && groupsEnd->first == key)
-                    ++groupsEnd;
-                for (; system != systemKeys.end() && system->first == key; ++system) {
-                    for (auto g = group; g != groupsEnd; ++g) {
-                        if (equal(system->second, g->second))
-                            at.emplace_back(system->second, g->second);
-                    }
-                }
-                group = groupsEnd;
-            }
-        }
-    };
-    const auto nameOf = [&](std::int32_t s) -> std::string_view {
-        return systems[static_cast<std::size_t>(s)].Name;
-    };
-    const auto locationOf = [&](std::int32_t g) -> std::string_view {
-        return groups[static_cast<std::size_t>(g)].Location;
-    };
-    join(byName, byLocation,
-        [&](std::int32_t s, std::int32_t g) { return nameOf(s) == locationOf(g); });
-    // By the number, where the name did not already place the group at the system.
-    join(byNumber, byTrimmedLocation, [&](std::int32_t s, std::int32_t g) {
-        return Trim(numbers[static_cast<std::size_t>(s)]) == Trim(locationOf(g))
-            && nameOf(s) != locationOf(g);
-    });
-    std::sort(at.begin(), at.end());
     GroupsBySystem bySystem;
-    bySystem.m_starts.assign(systems.size() + 1, 0);
-    bySystem.m_groups.reserve(at.size());
-    for (const auto& [s, g] : at) {
-        ++bySystem.m_starts[static_cast<std::size_t>(s) + 1];
-        bySystem.m_groups.push_back(g);
+    bySystem.m_starts.reserve(static_cast<std::size_t>(model.Systems.Count()) + 1);
+    bySystem.m_starts.push_back(0);
+    for (const TSystem& system : model.Systems.Items()) {
+        const std::vector<std::int32_t> at = GroupsAt(model, system);
+        bySystem.m_groups.insert(bySystem.m_groups.end(), at.begin(), at.end());
+        bySystem.m_starts.push_back(static_cast<std::int32_t>(bySystem.m_groups.size()));
     }
-    for (std::size_t s = 1; s < bySystem.m_starts.size(); ++s)
-        bySystem.m_starts[s] += bySystem.m_starts[s - 1];
     return bySystem;
 }
 

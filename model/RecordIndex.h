@@ -114,7 +114,7 @@ private:
 };
 
 // The groups at each system of a report, as GroupsAt gives them for the system: one list of
-// group indices per system of the systems' list.
+// group indices per system of the systems' list (GroupsAtEachSystem).
 class GroupsBySystem {
 public:
     // The groups at system `system` (an index into the systems' list), ascending.
@@ -181,9 +181,8 @@ std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& syst
 // built at a time of its choosing.
 void PrepareGroupsAt(const ReportModel& model);
 
-// The groups at every system of `model`, each system's as GroupsAt(model, system) gives
-// them, found in one pass over the groups: the page and the map that show every system ask
-// this once instead of once a system.
+// The groups at every system of the systems' list of `model`, each system's GroupsAt(model,
+// system): for the page and the map, which show every system, to ask once and share.
 GroupsBySystem GroupsAtEachSystem(const ReportModel& model);
 
 // The part of `indices` (ascending) that a walk of a list from index 0 up to `last` reaches.

@@ -334,13 +334,19 @@ void AppendOwnerPaint(
 
 void WriteMap(BufferedWriter& writer, const ReportModel& model, MapForm form)
 {
+    WriteMap(writer, model, GroupsAtEachSystem(model), form);
+}
+
+void WriteMap(
+    BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& located, MapForm form)
+{
     const bool inline_ = form == MapForm::Inline;
     const TextEscape escape = inline_ ? AppendHtmlText : AppendXmlText;
     CheckWalk(model.Systems, model.LastSystem);
     CheckWalk(model.Groups, model.LastGroup);
 
     const MapPlacement place = PlaceSystems(model);
-    const std::vector<GroupsHere> groupsAt = LocateGroups(model, GroupsAtEachSystem(model));
+    const std::vector<GroupsHere> groupsAt = LocateGroups(model, located);
     const std::string title = Latin1Xml(model.GameName, escape) + " - "
         + Latin1Xml(model.RaceName, escape) + " - Turn " + Latin1Xml(model.TurnNumber, escape);
     std::string& out = writer.Pending();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "RecordIndex.h"
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ enum class MapForm { Document, Inline };
 // Groups from index 0 to their counters; a counter beyond its list throws ListIndexError before
 // anything is written.
 void WriteMap(BufferedWriter& out, const ReportModel& model, MapForm form = MapForm::Document);
+// The same, the groups at each system being `groupsAt`, the GroupsAtEachSystem of `model` that
+// the caller holds already.
+void WriteMap(
+    BufferedWriter& out, const ReportModel& model, const GroupsBySystem& groupsAt, MapForm form);
 
 // Appends the fill and stroke attributes of a circle or swatch of `owner` as the picture of
 // `form` paints it: its colour, hollow for the unknown systems (unless the own race of `model`
