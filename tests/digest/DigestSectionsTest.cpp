@@ -237,6 +237,30 @@ TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
     EXPECT_EQ(std::count(lines[6].begin(), lines[6].end(), ' '), 7);
 }
 
+TEST_F(ModelTest, DigestMapOfAStoppedLoadShowsTheGroupsUpToLastGroup)
+{
+    // The load stops in Zorn's groups: its first row, at Quorra, stays in the list beyond
+    // LastGroup, which keeps the value Pelt's table left.
+    EXPECT_THROW(
+        LoadReport(STARFOLD_SOURCE_DIR "/tests/data/map-stopped-groups.txt"), ConversionError);
+    const ReportModel model = TakeReportModel();
+    ASSERT_EQ(model.LastGroup, 1);
+    ASSERT_EQ(model.Groups.Count(), 4);
+    ASSERT_EQ(model.Groups[2].Location, "Quorra");
+    const auto map = [&model](std::int64_t inlineSystems) {
+        return Written([&](outputs::BufferedWriter& out) {
+            digest::WriteMapSection(out, model, GroupsAtEachSystem(model), inlineSystems);
+        });
+    };
+    const std::string inlined = map(digest::kInlineMapSystems);
+    EXPECT_THAT(inlined, HasSubstr("<title>2 ships in 1 group of Quor</title>"));
+    EXPECT_THAT(inlined, HasSubstr("<title>4 ships in 1 group of other races</title>"));
+    EXPECT_THAT(inlined, Not(HasSubstr("groups of other races")));
+    // Drawn by the script: own groups 1, other races' 1, then the number and the name.
+    EXPECT_THAT(Between(map(0), "<template id=\"map-data\">", "</template>"),
+        ::testing::EndsWith(" 0 1 1 12 Quorra\n"));
+}
+
 TEST_F(ModelTest, DigestMapLegendOfManyOwnersShowsTheOwnAndTheLargestFirst)
 {
     // Fourteen races besides Quor, race k owning k systems; Quor one.
