@@ -17,8 +17,8 @@ namespace {
 
 void ParsePlayers()
 {
-    // No test that the heading was found: without it the rows are read from line
-    // kRowsBelowHeading.
+    // The rows are read whether the heading was found or not (from line kRowsBelowHeading
+    // without it); only a table under a found heading is noted as read.
     const std::int32_t heading = FindLine(kPlayersHeading);
     PlayersLine = heading + kRowsBelowHeading;
     if (heading > 0)
