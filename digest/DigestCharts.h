@@ -24,33 +24,32 @@ struct ChartMeasure {
     std::string_view name;
     MeasureKind kind = MeasureKind::Figure;
     bool axisFromZero = true;
-    std::optional<double> (*read)(const TEmpire& empire, const outputs::PlayerFigures& players)
-        = nullptr;
+    std::optional<double> (*read)(const TEmpire& empire, const PlayerFigures& players) = nullptr;
 };
 
 // The measures the digest charts over the turns, one chart each in this order: the players' own
 // planets, population and industry, then the four tech levels.
 inline constexpr std::array<ChartMeasure, 7> kChartMeasures{{
     {"Planets", MeasureKind::Count, true,
-        [](const TEmpire&, const outputs::PlayerFigures& players) { return players.Planets; }},
+        [](const TEmpire&, const PlayerFigures& players) { return players.Planets; }},
     {"Population", MeasureKind::Figure, true,
-        [](const TEmpire&, const outputs::PlayerFigures& players) { return players.Population; }},
+        [](const TEmpire&, const PlayerFigures& players) { return players.Population; }},
     {"Industry", MeasureKind::Figure, true,
-        [](const TEmpire&, const outputs::PlayerFigures& players) { return players.Industry; }},
+        [](const TEmpire&, const PlayerFigures& players) { return players.Industry; }},
     {"DriveTech", MeasureKind::TechLevel, false,
-        [](const TEmpire& empire, const outputs::PlayerFigures&) {
+        [](const TEmpire& empire, const PlayerFigures&) {
             return std::optional<double>(empire.DriveTech);
         }},
     {"WeaponsTech", MeasureKind::TechLevel, false,
-        [](const TEmpire& empire, const outputs::PlayerFigures&) {
+        [](const TEmpire& empire, const PlayerFigures&) {
             return std::optional<double>(empire.WeaponsTech);
         }},
     {"ShieldsTech", MeasureKind::TechLevel, false,
-        [](const TEmpire& empire, const outputs::PlayerFigures&) {
+        [](const TEmpire& empire, const PlayerFigures&) {
             return std::optional<double>(empire.ShieldsTech);
         }},
     {"CargoTech", MeasureKind::TechLevel, false,
-        [](const TEmpire& empire, const outputs::PlayerFigures&) {
+        [](const TEmpire& empire, const PlayerFigures&) {
             return std::optional<double>(empire.CargoTech);
         }},
 }};
