@@ -66,7 +66,7 @@ int Generate(const std::string& path, double lines)
 int Model(const std::string& path)
 {
     const auto start = std::chrono::steady_clock::now();
-    starfold::LoadReport(path);
+    starfold::LoadReport(starfold::CurrentReportModelToFill(), path);
     std::printf("model load: %.3f s (%lld lines)\n", Seconds(start),
         static_cast<long long>(starfold::ReportLines().Count()));
     return 0;

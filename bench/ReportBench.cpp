@@ -83,7 +83,7 @@ bool LoadedAsGenerated(const ReportShape& shape)
 bool Load(benchmark::State& state, const ReportFile& file, const ReportShape& shape)
 {
     try {
-        starfold::LoadReport(file.path);
+        starfold::LoadReport(starfold::CurrentReportModelToFill(), file.path);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return false;

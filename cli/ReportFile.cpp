@@ -8,19 +8,25 @@
 
 namespace starfold::cli {
 
-void LoadReportFile(const std::string& file)
-{
-    if (file == kStandardInput)
-        LoadReportLines(LineStore::FromDescriptor(STDIN_FILENO, file));
-    else
-        LoadReport(file);
-}
+namespace {
+
+    void LoadReportFile(ReportModel& model, const std::string& file)
+    {
+        if (file == kStandardInput)
+            LoadReportLines(model, LineStore::FromDescriptor(STDIN_FILENO, file));
+        else
+            LoadReport(model, file);
+    }
+
+} // namespace
+
+void LoadReportFile(const std::string& file) { LoadReportFile(CurrentReportModelToFill(), file); }
 
 ReportModel LoadReportFileAfresh(const std::string& file)
 {
-    ResetReportModel();
-    LoadReportFile(file);
-    return TakeReportModel();
+    ReportModel model;
+    LoadReportFile(model, file);
+    return model;
 }
 
 } // namespace starfold::cli

@@ -12,8 +12,9 @@ namespace starfold::cli {
 // The FILE that stands for standard input.
 inline constexpr std::string_view kStandardInput = "-";
 
-// The whole loading sequence for one FILE of the command line: standard input read to its end
-// for "-", else the file, which must be a regular file. Throws as LoadReport throws.
+// The whole loading sequence for one FILE of the command line, into the current report:
+// standard input read to its end for "-", else the file, which must be a regular file. Throws
+// as LoadReport throws.
 void LoadReportFile(const std::string& file);
 
 // Loads FILE on its own, from a fresh model (as if the viewer had just started), and hands over

@@ -24,7 +24,7 @@ void Fail(std::string_view what, std::string_view detail)
 std::optional<std::string> LoadBytes(std::string_view bytes)
 {
     try {
-        LoadReportLines(LineStore(std::string(bytes)));
+        LoadReportLines(CurrentReportModelToFill(), LineStore(std::string(bytes)));
     } catch (const ConversionError& error) {
         return error.Message();
     } catch (const OverflowError& error) {

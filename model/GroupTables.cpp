@@ -17,28 +17,33 @@ namespace {
         NumberAt(6, &G::CargoTech), TextAt(12, &G::Location)};
 
     // Reads one group table; each row's Owner first, then its words in table order.
-    void ReadGroupTable(std::int64_t first, ReportText owner, const auto& fields)
+    void ReadGroupTable(
+        ReportModel& model, std::int64_t first, ReportText owner, const auto& fields)
     {
-        ReadTable(Groups, LastGroup, first, fields, [owner](G& group) { group.Owner = owner; });
+        ReadTable(model, model.Groups, model.LastGroup, first, fields,
+            [owner](G& group) { group.Owner = owner; });
     }
 
 } // namespace
 
-void ParseOwnGroups()
+void ParseOwnGroups(ReportModel& model)
 {
-    const ReportText raceName = StartOwnList(Groups);
-    if (HasOwnGroups()) {
-        NoteTableRead(CurrentReportModelToFill(),
-            {OwnGroupsLine - kRowsBelowHeading, -1, HeadedTable::OwnGroups});
-        ReadGroupTable(OwnGroupsLine, raceName, kOwnRow);
+    const ReportText raceName = StartOwnList(model, model.Groups);
+    if (HasOwnGroups(model)) {
+        NoteTableRead(model, {model.OwnGroupsLine - kRowsBelowHeading, -1, HeadedTable::OwnGroups});
+        ReadGroupTable(model, model.OwnGroupsLine, raceName, kOwnRow);
     }
-    LastGroup = LastIndexOf(Groups.Count());
+    model.LastGroup = LastIndexOf(model.Groups.Count());
 }
 
-void ParseOtherGroups()
+void ParseOtherGroups(ReportModel& model)
 {
-    ForEachEmpireTable(EmpireTable::GroupTable, IsOtherRace,
-        [](ReportText owner, std::int64_t first) { ReadGroupTable(first, owner, kOtherRow); });
+    ForEachEmpireTable(
+        model, EmpireTable::GroupTable,
+        [&model](ReportText name) { return IsOtherRace(model, name); },
+        [&model](ReportText owner, std::int64_t first) {
+            ReadGroupTable(model, first, owner, kOtherRow);
+        });
 }
 
 } // namespace starfold

@@ -15,19 +15,19 @@ namespace {
 
 } // namespace
 
-void ParsePlayers()
+void ParsePlayers(ReportModel& model)
 {
     // The rows are read whether the heading was found or not (from line kRowsBelowHeading
     // without it); only a table under a found heading is noted as read.
-    const std::int32_t heading = FindLine(kPlayersHeading);
-    PlayersLine = heading + kRowsBelowHeading;
+    const std::int32_t heading = FindLine(model, kPlayersHeading);
+    model.PlayersLine = heading + kRowsBelowHeading;
     if (heading > 0)
-        NoteTableRead(CurrentReportModelToFill(), {heading, -1, HeadedTable::Players});
-    StartList(Empires);
-    ReadTable(Empires, LastEmpire, PlayersLine, kPlayerRow);
+        NoteTableRead(model, {heading, -1, HeadedTable::Players});
+    StartList(model, model.Empires);
+    ReadTable(model, model.Empires, model.LastEmpire, model.PlayersLine, kPlayerRow);
     for (const std::string_view pseudoEmpire : {kUninhabited, kUnknown}) {
-        Empires.Add().Name = pseudoEmpire;
-        LastEmpire = LastIndexOf(Empires.Count());
+        model.Empires.Add().Name = pseudoEmpire;
+        model.LastEmpire = LastIndexOf(model.Empires.Count());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "FindLine.h"
 #include "Players.h"
-#include "ReportLines.h"
+#include "ReportModel.h"
 #include "ReportWords.h"
 
 #include <string>
@@ -31,50 +31,50 @@ namespace {
 
 } // namespace
 
-void PrepareReport()
+void PrepareReport(ReportModel& model)
 {
-    ExpectSearches(FixedSearchTexts());
-    ReportOptions = TReportOptions{};
-    CountLines(); // with the flags clear: the whole report
-    ReadHeader();
-    if (ReportOptions.FullReport)
-        CountLines();
+    ExpectSearches(model, FixedSearchTexts());
+    model.ReportOptions = TReportOptions{};
+    CountLines(model); // with the flags clear: the whole report
+    ReadHeader(model);
+    if (model.ReportOptions.FullReport)
+        CountLines(model);
 }
 
-void CountLines()
+void CountLines(ReportModel& model)
 {
-    const std::int64_t count = ReportLines().Count();
-    SearchLimit = count > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(count);
-    if (ReportOptions.FullReport)
-        SearchLimit = FindLine(kFullReportMarker) - 1;
+    const std::int64_t count = model.Lines->Count();
+    model.SearchLimit = count > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(count);
+    if (model.ReportOptions.FullReport)
+        model.SearchLimit = FindLine(model, kFullReportMarker) - 1;
 }
 
-void ReadHeader()
+void ReadHeader(ReportModel& model)
 {
-    const std::int32_t header = FindLine(kHeaderMarker);
-    GameName = GetWord(header, 4);
-    const std::string_view race = GetWord(header, 7);
-    RaceName = race.substr(0, race.empty() ? 0 : race.size() - 1);
-    TurnNumber = GetWord(header, 9);
-    ReadOptions();
+    const std::int32_t header = FindLine(model, kHeaderMarker);
+    model.GameName = GetWord(model, header, 4);
+    const std::string_view race = GetWord(model, header, 7);
+    model.RaceName = race.substr(0, race.empty() ? 0 : race.size() - 1);
+    model.TurnNumber = GetWord(model, header, 9);
+    ReadOptions(model);
 }
 
-void ReadOptions()
+void ReadOptions(ReportModel& model)
 {
-    if (FindLine(kShowOptsLine) == 0)
+    if (FindLine(model, kShowOptsLine) == 0)
         return;
-    ReportOptions.ShowOpts = true;
+    model.ReportOptions.ShowOpts = true;
     for (const OptionInfo& option : kOptionTable) {
-        if (option.Flag != &TReportOptions::ShowOpts && FindLine(option.Text) > 0)
-            ReportOptions.*option.Flag = true;
+        if (option.Flag != &TReportOptions::ShowOpts && FindLine(model, option.Text) > 0)
+            model.ReportOptions.*option.Flag = true;
     }
 }
 
-void LocateSections()
+void LocateSections(ReportModel& model)
 {
-    OwnShipTypesLine = FindLine(kOwnShipTypesHeading) + kRowsBelowHeading;
-    OwnSystemsLine = FindLine(kOwnSystemsHeading) + kRowsBelowHeading;
-    OwnGroupsLine = FindLine(kOwnGroupsHeading) + kRowsBelowHeading;
+    model.OwnShipTypesLine = FindLine(model, kOwnShipTypesHeading) + kRowsBelowHeading;
+    model.OwnSystemsLine = FindLine(model, kOwnSystemsHeading) + kRowsBelowHeading;
+    model.OwnGroupsLine = FindLine(model, kOwnGroupsHeading) + kRowsBelowHeading;
 }
 
 } // namespace starfold

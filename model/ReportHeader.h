@@ -36,23 +36,24 @@ inline bool HasOwnShipTypes() { return HasOwnShipTypes(CurrentReportModel()); }
 inline bool HasOwnSystems() { return HasOwnSystems(CurrentReportModel()); }
 inline bool HasOwnGroups() { return HasOwnGroups(CurrentReportModel()); }
 
-// Clears the flags, sets SearchLimit, reads the header and options, then applies the
-// full-report limit. Runs once per load, right after the lines are in place.
-void PrepareReport();
+// Clears the flags of `model`, sets its SearchLimit, reads the header and options, then
+// applies the full-report limit. Runs once per load, right after the lines are in place.
+void PrepareReport(ReportModel& model);
 
-// SearchLimit := the line count, or the line before "Full Report on System" when the
+// model.SearchLimit := the line count, or the line before "Full Report on System" when the
 // full-report flag is set (-1 when that line is missing).
-void CountLines();
+void CountLines(ReportModel& model);
 
-// GameName, RaceName and TurnNumber from the header line (line 0 when none is found), then
-// ReadOptions.
-void ReadHeader();
+// GameName, RaceName and TurnNumber of `model` from the header line (line 0 when none is
+// found), then ReadOptions.
+void ReadHeader(ReportModel& model);
 
-// Sets the flags whose "on" lines stand in the report, when the "Showopts" line does.
-void ReadOptions();
+// Sets the flags of `model` whose "on" lines stand in the report, when the "Showopts" line
+// does.
+void ReadOptions(ReportModel& model);
 
-// Records the first row line of the own ship type, system and group tables
+// Records in `model` the first row line of the own ship type, system and group tables
 // (kRowsBelowHeading when the heading is missing).
-void LocateSections();
+void LocateSections(ReportModel& model);
 
 } // namespace starfold

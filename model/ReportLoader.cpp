@@ -9,32 +9,35 @@
 
 namespace starfold {
 
-void ParseReport()
+void ParseReport(ReportModel& model)
 {
-    ParsePlayers();
-    ExpectEmpireTableSearches();
-    LocateSections();
-    ParseOwnShipTypes();
-    ParseOtherShipTypes();
-    ParseOwnSystems();
-    ParseOtherSystems();
-    ParseUninhabitedSystems();
-    ParseUnknownSystems();
-    ParseOwnGroups();
-    ParseOtherGroups();
+    ParsePlayers(model);
+    ExpectEmpireTableSearches(model);
+    LocateSections(model);
+    ParseOwnShipTypes(model);
+    ParseOtherShipTypes(model);
+    ParseOwnSystems(model);
+    ParseOtherSystems(model);
+    ParseUninhabitedSystems(model);
+    ParseUnknownSystems(model);
+    ParseOwnGroups(model);
+    ParseOtherGroups(model);
 }
 
-void LoadReportLines(LineStore lines, const LoadSteps& steps)
+void LoadReportLines(ReportModel& model, LineStore lines, const LoadSteps& steps)
 {
-    AdoptReportLines(std::move(lines));
+    AdoptReportLines(model, std::move(lines));
     if (steps.LinesAdopted)
         steps.LinesAdopted();
-    PrepareReport();
+    PrepareReport(model);
     if (steps.Prepared)
         steps.Prepared();
-    ParseReport();
+    ParseReport(model);
 }
 
-void LoadReport(const std::string& path) { LoadReportLines(LineStore::FromFile(path)); }
+void LoadReport(ReportModel& model, const std::string& path)
+{
+    LoadReportLines(model, LineStore::FromFile(path));
+}
 
 } // namespace starfold

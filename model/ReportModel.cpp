@@ -33,12 +33,12 @@ const LineStore& ReportLines() { return *g_model.Lines; }
 
 const std::shared_ptr<const LineStore>& SharedReportLines() { return g_model.Lines; }
 
-void AdoptReportLines(LineStore lines)
+void AdoptReportLines(ReportModel& model, LineStore lines)
 {
-    g_model.Lines = std::make_shared<const LineStore>(std::move(lines));
-    g_model.Searches = {};
-    g_model.Index.Clear();
-    g_model.TablesRead.clear();
+    model.Lines = std::make_shared<const LineStore>(std::move(lines));
+    model.Searches = {};
+    model.Index.Clear();
+    model.TablesRead.clear();
     ++g_loads;
 }
 

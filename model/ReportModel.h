@@ -54,7 +54,8 @@ struct ReportModel {
     RecordIndex Index;
 };
 
-// The names the parsers and the windows use, each bound to its member of the one model.
+// The current report: the one the viewer's load fills (CurrentReportModelToFill) and that
+// ReportLines(), FindLine(text) and GetWord(line, n) read. Each name is bound to its member.
 extern std::int32_t& SearchLimit;
 extern std::string& GameName;
 extern std::string& RaceName;
@@ -73,13 +74,13 @@ extern std::int32_t& LastShipType;
 extern std::int32_t& LastSystem;
 extern std::int32_t& LastGroup;
 
-// The first steps of a load: the model takes `lines` as its line store and drops what it
-// derived from the old ones. Counts the load.
-void AdoptReportLines(LineStore lines);
+// The first steps of a load: `model` takes `lines` as its line store and drops what it derived
+// from the old ones. Counts the load.
+void AdoptReportLines(ReportModel& model, LineStore lines);
 
-// The count of loads of this run, completed or stopped: it rises at each AdoptReportLines
-// and never falls, not even at ResetReportModel, so that whoever noted a count sees every
-// later load.
+// The count of loads of this run into any model, completed or stopped: it rises at each
+// AdoptReportLines and never falls, not even at ResetReportModel, so that whoever noted a
+// count sees every later load.
 std::uint64_t ReportLoadCount();
 
 // Hands over the current report as a value, and starts the model afresh, as before the first
@@ -93,8 +94,8 @@ void UseReportModel(ReportModel model);
 // The current report as a whole, read only.
 const ReportModel& CurrentReportModel();
 
-// The current report, to fill: for the steps of a load (the searches it announces among them),
-// which work on the current report.
+// The current report, to fill: the model the viewer's load (and a test's) hands the loading
+// sequence.
 ReportModel& CurrentReportModelToFill();
 
 // Puts the whole model back in its state before the first load (for tests and tools that

@@ -1,6 +1,6 @@
 #include "ReportWords.h"
 
-#include "ReportLines.h"
+#include "ReportModel.h"
 
 #include <cstdint>
 
@@ -42,9 +42,9 @@ namespace {
 
 std::string_view Trim(std::string_view text) { return TrimText(text); }
 
-std::string_view GetWord(std::int64_t line, std::int64_t n)
+std::string_view GetWord(const ReportModel& model, std::int64_t line, std::int64_t n)
 {
-    std::string_view rest = Trim(ReportLines().Line(line));
+    std::string_view rest = Trim(model.Lines->Line(line));
     std::string_view word;
     for (std::int64_t i = 0; i < n; ++i) {
         if (rest.empty())
@@ -54,9 +54,20 @@ std::string_view GetWord(std::int64_t line, std::int64_t n)
     return word;
 }
 
+std::string_view GetWord(std::int64_t line, std::int64_t n)
+{
+    return GetWord(CurrentReportModel(), line, n);
+}
+
+void SplitWords(const ReportModel& model, std::int64_t line, std::size_t limit,
+    std::vector<std::string_view>& words)
+{
+    SplitTextWords(model.Lines->Line(line), limit, words);
+}
+
 void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_view>& words)
 {
-    SplitTextWords(ReportLines().Line(line), limit, words);
+    SplitWords(CurrentReportModel(), line, limit, words);
 }
 
 void SplitTextWords(std::string_view text, std::size_t limit, std::vector<std::string_view>& words)

@@ -19,31 +19,35 @@ namespace {
         NumberAt(4, &TShipType::Weapons), NumberAt(5, &TShipType::Shields),
         NumberAt(6, &TShipType::Cargo)};
 
-    void ReadShipTypeTable(std::int64_t first, ReportText owner, const auto& fields)
+    void ReadShipTypeTable(
+        ReportModel& model, std::int64_t first, ReportText owner, const auto& fields)
     {
-        ReadTable(ShipTypes, LastShipType, first, fields,
+        ReadTable(model, model.ShipTypes, model.LastShipType, first, fields,
             [owner](TShipType& type) { type.Owner = owner; });
     }
 
 } // namespace
 
-void ParseOwnShipTypes()
+void ParseOwnShipTypes(ReportModel& model)
 {
-    const ReportText raceName = StartOwnList(ShipTypes);
-    if (HasOwnShipTypes()) {
-        NoteTableRead(CurrentReportModelToFill(),
-            {OwnShipTypesLine - kRowsBelowHeading, -1, HeadedTable::OwnShipTypes});
-        ReadShipTypeTable(OwnShipTypesLine, raceName, kOwnRow);
+    const ReportText raceName = StartOwnList(model, model.ShipTypes);
+    if (HasOwnShipTypes(model)) {
+        NoteTableRead(
+            model, {model.OwnShipTypesLine - kRowsBelowHeading, -1, HeadedTable::OwnShipTypes});
+        ReadShipTypeTable(model, model.OwnShipTypesLine, raceName, kOwnRow);
     }
-    LastShipType = LastIndexOf(ShipTypes.Count());
+    model.LastShipType = LastIndexOf(model.ShipTypes.Count());
 }
 
-void ParseOtherShipTypes()
+void ParseOtherShipTypes(ReportModel& model)
 {
     // The pseudo-empires are looked up like any race.
     ForEachEmpireTable(
-        EmpireTable::ShipTypeTable, [](ReportText name) { return name != RaceName; },
-        [](ReportText owner, std::int64_t first) { ReadShipTypeTable(first, owner, kOtherRow); });
+        model, EmpireTable::ShipTypeTable,
+        [&model](ReportText name) { return name != model.RaceName; },
+        [&model](ReportText owner, std::int64_t first) {
+            ReadShipTypeTable(model, first, owner, kOtherRow);
+        });
 }
 
 } // namespace starfold

@@ -20,41 +20,54 @@ namespace {
         TextAt(1, &S::Name), NumberAt(1, &S::Number), NumberAt(2, &S::X), NumberAt(3, &S::Y)};
 
     // Reads one system table; each row's Owner first, then its words in table order.
-    void ReadSystemTable(std::int64_t first, ReportText owner, const auto& fields)
+    void ReadSystemTable(
+        ReportModel& model, std::int64_t first, ReportText owner, const auto& fields)
     {
-        ReadTable(Systems, LastSystem, first, fields, [owner](S& system) { system.Owner = owner; });
+        ReadTable(model, model.Systems, model.LastSystem, first, fields,
+            [owner](S& system) { system.Owner = owner; });
     }
 
-    // Reads "<name> Systems" once per entry of Empires named `name`.
-    void ParsePseudoEmpireSystems(std::string_view name, const auto& fields)
+    // Reads "<name> Systems" once per entry of model.Empires named `name`.
+    void ParsePseudoEmpireSystems(ReportModel& model, std::string_view name, const auto& fields)
     {
         ForEachEmpireTable(
-            EmpireTable::SystemTable, [name](ReportText entry) { return entry == name; },
-            [&fields](
-                ReportText owner, std::int64_t first) { ReadSystemTable(first, owner, fields); });
+            model, EmpireTable::SystemTable, [name](ReportText entry) { return entry == name; },
+            [&model, &fields](ReportText owner, std::int64_t first) {
+                ReadSystemTable(model, first, owner, fields);
+            });
     }
 
 } // namespace
 
-void ParseOwnSystems()
+void ParseOwnSystems(ReportModel& model)
 {
-    const ReportText raceName = StartOwnList(Systems);
-    if (HasOwnSystems()) {
-        NoteTableRead(CurrentReportModelToFill(),
-            {OwnSystemsLine - kRowsBelowHeading, -1, HeadedTable::OwnSystems});
-        ReadSystemTable(OwnSystemsLine, raceName, kRaceRow);
+    const ReportText raceName = StartOwnList(model, model.Systems);
+    if (HasOwnSystems(model)) {
+        NoteTableRead(
+            model, {model.OwnSystemsLine - kRowsBelowHeading, -1, HeadedTable::OwnSystems});
+        ReadSystemTable(model, model.OwnSystemsLine, raceName, kRaceRow);
     }
-    LastSystem = LastIndexOf(Systems.Count());
+    model.LastSystem = LastIndexOf(model.Systems.Count());
 }
 
-void ParseOtherSystems()
+void ParseOtherSystems(ReportModel& model)
 {
-    ForEachEmpireTable(EmpireTable::SystemTable, IsOtherRace,
-        [](ReportText owner, std::int64_t first) { ReadSystemTable(first, owner, kRaceRow); });
+    ForEachEmpireTable(
+        model, EmpireTable::SystemTable,
+        [&model](ReportText name) { return IsOtherRace(model, name); },
+        [&model](ReportText owner, std::int64_t first) {
+            ReadSystemTable(model, first, owner, kRaceRow);
+        });
 }
 
-void ParseUninhabitedSystems() { ParsePseudoEmpireSystems(kUninhabited, kUninhabitedRow); }
+void ParseUninhabitedSystems(ReportModel& model)
+{
+    ParsePseudoEmpireSystems(model, kUninhabited, kUninhabitedRow);
+}
 
-void ParseUnknownSystems() { ParsePseudoEmpireSystems(kUnknown, kUnknownRow); }
+void ParseUnknownSystems(ReportModel& model)
+{
+    ParsePseudoEmpireSystems(model, kUnknown, kUnknownRow);
+}
 
 } // namespace starfold

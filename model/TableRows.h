@@ -23,12 +23,14 @@
 
 namespace starfold {
 
-// Calls readRow for each row of a table whose first row stands at line `first`: every line
-// from there up to the first empty one (a line of blanks is a row; the end of the report
-// is empty).
-template <typename ReadRow> void ForEachTableRow(std::int64_t first, ReadRow readRow)
+// Calls readRow for each row of a table of `model` whose first row stands at line `first`:
+// every line from there up to the first empty one (a line of blanks is a row; the end of the
+// report is empty).
+template <typename ReadRow>
+void ForEachTableRow(const ReportModel& model, std::int64_t first, ReadRow readRow)
 {
-    for (std::int64_t row = first; !ReportLines().Line(row).empty(); ++row)
+    const LineStore& lines = *model.Lines;
+    for (std::int64_t row = first; !lines.Line(row).empty(); ++row)
         readRow(row);
 }
 
@@ -56,40 +58,44 @@ template <typename Record> constexpr RowField<Record> NumberAt(int word, Real Re
 // The fields of a kind of row, in the order they are read.
 template <typename Record, std::size_t N> using RowFields = std::array<RowField<Record>, N>;
 
-// Starts `list` anew for this load: its records' texts view the model's lines.
-template <typename Record> void StartList(RecordList<Record>& list)
+// Starts `list`, a list of `model`, anew for this load: its records' texts view the model's
+// lines.
+template <typename Record> void StartList(const ReportModel& model, RecordList<Record>& list)
 {
-    list = RecordList<Record>(SharedReportLines());
+    list = RecordList<Record>(model.Lines);
 }
 
-// Starts `list` anew for this load, its records' texts viewing the model's lines or a copy of
-// RaceName that the list keeps; returns the view of that copy, the owner of the own rows.
-template <typename Record> ReportText StartOwnList(RecordList<Record>& list)
+// Starts `list`, a list of `model`, anew for this load, its records' texts viewing the model's
+// lines or a copy of its RaceName that the list keeps; returns the view of that copy, the owner
+// of the own rows.
+template <typename Record>
+ReportText StartOwnList(const ReportModel& model, RecordList<Record>& list)
 {
     struct Texts {
         std::shared_ptr<const LineStore> Lines;
         std::string RaceName;
     };
-    auto texts = std::make_shared<const Texts>(Texts{SharedReportLines(), RaceName});
+    auto texts = std::make_shared<const Texts>(Texts{model.Lines, model.RaceName});
     const ReportText raceName = texts->RaceName;
     list = RecordList<Record>(std::move(texts));
     return raceName;
 }
 
-// Appends a record for each row of the table at line `first`: `start` fills what no word
-// holds, then the fields are read in their order, so that a row that stops at a bad number
-// keeps the fields before it. Sets `last` once the table has ended.
+// Appends to `list`, a list of `model`, a record for each row of the table at line `first`:
+// `start` fills what no word holds, then the fields are read in their order, so that a row that
+// stops at a bad number keeps the fields before it. Sets `last`, the list's counter, once the
+// table has ended.
 template <typename Record, std::size_t N, typename Start>
-void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
-    const RowFields<Record, N>& fields, Start start)
+void ReadTable(const ReportModel& model, RecordList<Record>& list, std::int32_t& last,
+    std::int64_t first, const RowFields<Record, N>& fields, Start start)
 {
     std::size_t wordsRead = 0;
     for (const RowField<Record>& field : fields)
         wordsRead = std::max(wordsRead, static_cast<std::size_t>(field.Word));
     std::vector<std::string_view> words;
     words.reserve(wordsRead);
-    ForEachTableRow(first, [&](std::int64_t row) {
-        SplitWords(row, wordsRead, words);
+    ForEachTableRow(model, first, [&](std::int64_t row) {
+        SplitWords(model, row, wordsRead, words);
         Record& record = list.Add();
         start(record);
         try {
@@ -111,16 +117,17 @@ void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
 }
 
 template <typename Record, std::size_t N>
-void ReadTable(RecordList<Record>& list, std::int32_t& last, std::int64_t first,
-    const RowFields<Record, N>& fields)
+void ReadTable(const ReportModel& model, RecordList<Record>& list, std::int32_t& last,
+    std::int64_t first, const RowFields<Record, N>& fields)
 {
-    ReadTable(list, last, first, fields, [](Record&) {});
+    ReadTable(model, list, last, first, fields, [](Record&) {});
 }
 
-// Whether `name` is a race other than the own one: neither RaceName nor a pseudo-empire.
-inline bool IsOtherRace(ReportText name)
+// Whether `name` is a race other than the own one of `model`: neither its RaceName nor a
+// pseudo-empire.
+inline bool IsOtherRace(const ReportModel& model, ReportText name)
 {
-    return name != RaceName && name != kUninhabited && name != kUnknown;
+    return name != model.RaceName && name != kUninhabited && name != kUnknown;
 }
 
 // The tables an empire may have; each is headed by the empire's name and its heading.
@@ -161,19 +168,19 @@ inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
     return FindEmpireTable(CurrentReportModel(), e, table);
 }
 
-// Calls readTable(name, first row line) for each entry of Empires, 0 to LastEmpire, whose
-// name `takes` accepts and whose table the report holds, in list order; notes each such table
-// in the model (NoteTableRead) before it is read.
+// Calls readTable(name, first row line) for each entry of model.Empires, 0 to
+// model.LastEmpire, whose name `takes` accepts and whose table the report holds, in list order;
+// notes each such table in the model (NoteTableRead) before it is read.
 template <typename Takes, typename ReadTableAt>
-void ForEachEmpireTable(EmpireTable table, Takes takes, ReadTableAt readTable)
+void ForEachEmpireTable(ReportModel& model, EmpireTable table, Takes takes, ReadTableAt readTable)
 {
-    for (std::int32_t e = 0; e <= LastEmpire; ++e) {
-        const ReportText name = Empires[e].Name;
+    for (std::int32_t e = 0; e <= model.LastEmpire; ++e) {
+        const ReportText name = model.Empires[e].Name;
         if (!takes(name))
             continue;
-        const std::int32_t found = FindEmpireTable(e, table);
+        const std::int32_t found = FindEmpireTable(model, e, table);
         if (found > 0) {
-            NoteTableRead(CurrentReportModelToFill(), {found, e, EmpireHeadedTable(table)});
+            NoteTableRead(model, {found, e, EmpireHeadedTable(table)});
             readTable(name, std::int64_t{found} + kRowsBelowHeading);
         }
     }

@@ -238,7 +238,7 @@ void TMainDlg::OpenReport(const QString& path)
     // and refill their selectors from it at their next activation.
     bool adopted = false;
     try {
-        starfold::LoadReportLines(std::move(lines),
+        starfold::LoadReportLines(starfold::CurrentReportModelToFill(), std::move(lines),
             {.LinesAdopted =
                     [this, &adopted] {
                         adopted = true;

@@ -17,7 +17,7 @@ const std::string kHeader = "Blind Nebrix game Tarn Turn Report: Ixion, Turn 12 
 TEST_F(ModelTest, HeaderOnALaterLine)
 {
     Use(Report({"banner", "", kHeader}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(GameName, "Tarn");
     EXPECT_EQ(RaceName, "Ixion");
     EXPECT_EQ(TurnNumber, "12");
@@ -26,19 +26,19 @@ TEST_F(ModelTest, HeaderOnALaterLine)
 TEST_F(ModelTest, HeaderOnLineZeroOrMissingReadsLineZero)
 {
     Use(Report({kHeader, "more"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(GameName, "Tarn");
     EXPECT_EQ(RaceName, "Ixion");
     EXPECT_EQ(TurnNumber, "12");
 
     Use(Report({"w1 w2 w3 game-x w5 w6 R w8 turn-y", "Blind Nebrix gam"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(GameName, "game-x");
     EXPECT_EQ(RaceName, ""); // one character, less its last
     EXPECT_EQ(TurnNumber, "turn-y");
 
     Use(Report({"", "Blind Nebrix game Short header"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(GameName, "Short");
     EXPECT_EQ(RaceName, "");
     EXPECT_EQ(TurnNumber, "");
@@ -104,12 +104,12 @@ using Flags = std::vector<std::string>;
 TEST_F(ModelTest, OptionsNeedTheShowoptsGate)
 {
     Use(Report({kHeader, "Forecast         on", "twocol           on"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(SetFlags(), Flags{});
 
     Use(Report({kHeader, "xx Forecast         on", "Showopts         on", "Long forecasts   on",
         "Techs           on", "TechPlus         on", "twocol           on"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(SetFlags(), (Flags{"Forecast", "ShowOpts", "twocol"}));
 }
 
@@ -119,7 +119,7 @@ class OptionLineCases : public ModelTest, public ::testing::WithParamInterface<O
 TEST_P(OptionLineCases, SetsItsOwnFlagOnly)
 {
     Use(Report({kHeader, "Showopts         on", GetParam().line}));
-    PrepareReport();
+    PrepareReport(Model());
     Flags expected;
     for (const OptionLine& option : kOptionLines) {
         if (option.flag == GetParam().flag || option.flag == &TReportOptions::ShowOpts)
@@ -138,7 +138,7 @@ TEST_F(ModelTest, EveryOptionLineSetsItsFlag)
         text += std::string(option.line) + "\n";
     text += "Full Report on System 1\n";
     Use(text);
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(SetFlags().size(), std::size(kOptionLines));
 }
 
@@ -148,7 +148,7 @@ TEST_F(ModelTest, NearlyAnOptionLineSetsNothing)
     Use(Report({kHeader, "Showopts         on", "Long forecasts   on", "Long forecasts     on",
         "forecast         on", "Forecast         off", "Techs           on",
         "Sysmass         on"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(SetFlags(), Flags{"ShowOpts"});
 }
 
@@ -168,18 +168,18 @@ TEST_F(ModelTest, FullReportsLimitTheSearchesToTheLinesBeforeTheMarker)
             text += "filler\n";
     }
     Use(text);
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(SearchLimit, 119);
     EXPECT_TRUE(ReportOptions.FullReport);
     EXPECT_TRUE(ReportOptions.Forecast);
-    LocateSections();
+    LocateSections(Model());
     EXPECT_EQ(OwnSystemsLine, 43);
     EXPECT_EQ(OwnGroupsLine, 3);
     EXPECT_EQ(OwnShipTypesLine, 3);
 
     // The next report starts again from its own count.
     Use(Report({kHeader, "a", "b"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(SearchLimit, 3);
     EXPECT_FALSE(ReportOptions.FullReport);
 }
@@ -188,11 +188,11 @@ TEST_F(ModelTest, FullReportsWithoutTheMarkerFindNothingMore)
 {
     Use(Report({kHeader, "Showopts         on", "Full reports (F) on", "Your Ship Types",
         "Your Systems", "Your Groups"}));
-    PrepareReport();
+    PrepareReport(Model());
     EXPECT_EQ(SearchLimit, -1);
     EXPECT_EQ(GameName, "Tarn");
     EXPECT_TRUE(ReportOptions.ShowOpts);
-    LocateSections();
+    LocateSections(Model());
     EXPECT_EQ(OwnShipTypesLine, 3);
     EXPECT_EQ(OwnSystemsLine, 3);
     EXPECT_EQ(OwnGroupsLine, 3);

@@ -141,7 +141,7 @@ TEST_F(ModelTest, AFileThatCannotBeOpenedChangesNothing)
     Load(kFirst);
     const std::int64_t count = ReportLines().Count();
     const std::uint64_t loads = ReportLoadCount();
-    EXPECT_THROW(LoadReport("/nonexistent/turn12.txt"), FileOpenError);
+    EXPECT_THROW(LoadReport(Model(), "/nonexistent/turn12.txt"), FileOpenError);
     EXPECT_EQ(GameName, "Tarn");
     EXPECT_EQ(ReportLoadCount(), loads);
     EXPECT_EQ(ReportLines().Count(), count);
@@ -151,7 +151,7 @@ TEST_F(ModelTest, AFileThatCannotBeOpenedChangesNothing)
 TEST_F(ModelTest, TheExampleReportLoadsInFull)
 {
     const std::uint64_t loads = ReportLoadCount();
-    LoadReport(STARFOLD_EXAMPLES_DIR "/turn12.txt");
+    LoadReport(Model(), STARFOLD_EXAMPLES_DIR "/turn12.txt");
     EXPECT_EQ(ReportLoadCount(), loads + 1);
     EXPECT_EQ(GameName, "Tarn");
     EXPECT_EQ(RaceName, "Ixion");
@@ -215,6 +215,50 @@ TEST_F(ModelTest, ATakenReportIsAValueThatCanBeMadeCurrentAgain)
     EXPECT_EQ(FindLine("Oru"), 0);
 }
 
+// A load into a model of its own reads and fills that model alone: its own race decides which
+// tables are other races', and the current report stays whole.
+TEST_F(ModelTest, ALoadFillsTheModelItIsGivenAndNoOther)
+{
+    Load(kFirst);
+    const std::int32_t searchLimit = SearchLimit;
+    ReportModel other;
+    // "Ixion", the current report's race, is another race here; "Oru Systems" is the own race's
+    // table under its name, which no parser reads.
+    LoadReportLines(other,
+        LineStore(Report({"Blind Nebrix game Vale Report for Oru, Turn 3", "Status of Players", "",
+            "", "Oru 1 1 1 1", "Ixion 2 2 2 2", "", "Ixion Systems", "", "",
+            "Far 7 1 1 1 1 1 1 P 1 1 1", "", "Oru Systems", "", "", "Own 8 1 1 1 1 1 1 P 1 1 1", "",
+            "Your Groups", "", "", "1 3 Drone 1 1 1 1 a b c d e f Far"})));
+    EXPECT_EQ(other.GameName, "Vale");
+    EXPECT_EQ(other.RaceName, "Oru");
+    EXPECT_EQ(other.SearchLimit, other.Lines->Count());
+    EXPECT_EQ(other.OwnSystemsLine, 3);
+    EXPECT_EQ(other.OwnGroupsLine, 20);
+    EXPECT_EQ(other.LastEmpire, 3);
+    EXPECT_EQ(other.Empires[1].DriveTech, 2);
+    EXPECT_EQ(other.LastShipType, -1);
+    ASSERT_EQ(other.Systems.Count(), 1);
+    EXPECT_EQ(other.LastSystem, 0);
+    EXPECT_EQ(other.Systems[0].Name, "Far");
+    EXPECT_EQ(other.Systems[0].Owner, "Ixion");
+    ASSERT_EQ(other.Groups.Count(), 1);
+    EXPECT_EQ(other.Groups[0].Owner, "Oru");
+    EXPECT_EQ(other.Groups[0].Location, "Far");
+    EXPECT_GT(FindLine(other, "Oru Systems"), 0);
+
+    EXPECT_EQ(ReportLines().Line(0), "Blind Nebrix game Tarn Report for Ixion, Turn 12");
+    EXPECT_EQ(SearchLimit, searchLimit);
+    EXPECT_EQ(GameName, "Tarn");
+    EXPECT_EQ(RaceName, "Ixion");
+    EXPECT_TRUE(ReportOptions.Forecast);
+    EXPECT_FALSE(other.ReportOptions.Forecast);
+    EXPECT_EQ(LastEmpire, 3);
+    EXPECT_EQ(ShipTypes.Count(), 1);
+    EXPECT_EQ(Systems[0].Name, "Ixhome");
+    EXPECT_EQ(Groups.Count(), 2);
+    EXPECT_EQ(FindLine("Oru Systems"), 0);
+}
+
 TEST_F(ModelTest, ACopyOfTheModelKeepsTheReportAsLaterLoadsLeaveIt)
 {
     Load(kFirst);
@@ -246,7 +290,7 @@ TEST_F(ModelTest, ACopyOfTheModelKeepsTheReportAsLaterLoadsLeaveIt)
 TEST_F(ModelTest, LoadStepsRunBetweenTheLinesTheHeaderAndTheTables)
 {
     std::vector<std::string> seen;
-    LoadReportLines(LineStore(std::string(kFirst)),
+    LoadReportLines(Model(), LineStore(std::string(kFirst)),
         {.LinesAdopted =
                 [&seen] {
                     seen.push_back("lines " + std::to_string(ReportLines().Count()) + " race '"
@@ -262,9 +306,10 @@ TEST_F(ModelTest, LoadStepsRunBetweenTheLinesTheHeaderAndTheTables)
 
     // A load that stops in the tables has run both steps.
     seen.clear();
-    EXPECT_THROW_MSG(LoadReportLines(LineStore(std::string("Blind Nebrix game A Report for B, "
-                                                           "Turn 1\nStatus of Players\n\n\nB x 1 "
-                                                           "1 1\n")),
+    EXPECT_THROW_MSG(LoadReportLines(Model(),
+                         LineStore(std::string("Blind Nebrix game A Report for B, "
+                                               "Turn 1\nStatus of Players\n\n\nB x 1 "
+                                               "1 1\n")),
                          {.LinesAdopted = [&seen] { seen.push_back("lines"); },
                              .Prepared = [&seen] { seen.push_back("header"); }}),
         ConversionError, "'x' is not a valid floating point value");

@@ -375,7 +375,7 @@ TEST_F(ModelTest, ErrorsOfNoLineCarryNone)
         "Full reports (F) on", "", "Full Report on System"})));
     bool thrown = false;
     try {
-        LoadReport("/nonexistent/turn.txt");
+        LoadReport(Model(), "/nonexistent/turn.txt");
     } catch (const FileOpenError& error) {
         thrown = true;
         EXPECT_EQ(error.LineIndex(), std::nullopt);

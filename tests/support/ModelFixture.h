@@ -23,16 +23,20 @@ protected:
     void SetUp() override { starfold::ResetReportModel(); }
     void TearDown() override { starfold::ResetReportModel(); }
 
-    // The model takes text's lines, with the search limit at their count.
+    // The current report, which Use and Load fill, to hand the steps of a load.
+    static starfold::ReportModel& Model() { return starfold::CurrentReportModelToFill(); }
+
+    // The current report takes text's lines, with the search limit at their count.
     static void Use(std::string text)
     {
-        starfold::AdoptReportLines(starfold::LineStore(std::move(text)));
+        starfold::AdoptReportLines(Model(), starfold::LineStore(std::move(text)));
         starfold::SearchLimit = static_cast<std::int32_t>(starfold::ReportLines().Count());
     }
 
-    // The loading sequence over text, as LoadReport runs it over a file's bytes.
+    // The loading sequence over text into the current report, as LoadReport runs it over a
+    // file's bytes.
     static void Load(std::string text)
     {
-        starfold::LoadReportLines(starfold::LineStore(std::move(text)));
+        starfold::LoadReportLines(Model(), starfold::LineStore(std::move(text)));
     }
 };

@@ -41,7 +41,7 @@ inline QString LoadPath(const std::string& path)
     const std::uint64_t loads = starfold::ReportLoadCount();
     QString message;
     try {
-        starfold::LoadReport(path);
+        starfold::LoadReport(starfold::CurrentReportModelToFill(), path);
     } catch (const starfold::ReportError& error) {
         message = QString::fromLatin1(
             error.Message().data(), static_cast<qsizetype>(error.Message().size()));
