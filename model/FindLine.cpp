@@ -36,11 +36,6 @@ void ExpectSearches(ReportModel& model, const std::vector<std::string>& texts)
         model.Searches.Learn(*model.Lines, texts);
 }
 
-void ExpectSearches(const std::vector<std::string>& texts)
-{
-    ExpectSearches(CurrentReportModelToFill(), texts);
-}
-
 void ExpectSuffixedSearches(ReportModel& model, const std::vector<std::string_view>& names,
     const std::vector<std::string_view>& suffixes)
 {
@@ -54,12 +49,6 @@ void ExpectSuffixedSearches(ReportModel& model, const std::vector<std::string_vi
             texts.push_back(std::string(name).append(suffix));
     }
     ExpectSearches(model, texts);
-}
-
-void ExpectSuffixedSearches(
-    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes)
-{
-    ExpectSuffixedSearches(CurrentReportModelToFill(), names, suffixes);
 }
 
 std::int32_t FindSuffixedLine(const ReportModel& model, std::size_t index, std::string_view name,

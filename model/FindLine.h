@@ -23,16 +23,11 @@ std::int32_t FindLine(std::string_view text);
 // Announces texts a load is about to search for in `model`: over a large report FindLine
 // learns them all in one pass over the lines.
 void ExpectSearches(ReportModel& model, const std::vector<std::string>& texts);
-// In the current report.
-void ExpectSearches(const std::vector<std::string>& texts);
 
 // Announces the searches for "<name><suffix>" in `model`, for every name of `names` (by its
 // index) and every suffix of `suffixes`.
 void ExpectSuffixedSearches(ReportModel& model, const std::vector<std::string_view>& names,
     const std::vector<std::string_view>& suffixes);
-// In the current report.
-void ExpectSuffixedSearches(
-    const std::vector<std::string_view>& names, const std::vector<std::string_view>& suffixes);
 
 // FindLine(model, name + suffix), where name is entry `index` of the names last announced in
 // `model` and `suffix` entry `suffixIndex` of the suffixes (the index lets the memo answer it).

@@ -208,7 +208,7 @@ TEST_F(ModelTest, SearchMemoLearnsNamesOnlyWhenTheirPassIsCheap)
 TEST_F(ModelTest, SearchMemoHoldsUntilTheLinesChange)
 {
     Use(LargeReport({"one Groups"}));
-    ExpectSearches({"one Groups", "two Groups", "", "a\nb"});
+    ExpectSearches(Model(), {"one Groups", "two Groups", "", "a\nb"});
     EXPECT_EQ(CurrentReportModel().Searches.FindLine("one Groups", SearchLimit), 40000);
     EXPECT_EQ(FindLine("one Groups"), 40000);
     EXPECT_EQ(FindLine(""), 0);
