@@ -31,10 +31,6 @@ inline bool HasOwnGroups(const ReportModel& model)
 {
     return model.OwnGroupsLine > kRowsBelowHeading;
 }
-// Of the current report.
-inline bool HasOwnShipTypes() { return HasOwnShipTypes(CurrentReportModel()); }
-inline bool HasOwnSystems() { return HasOwnSystems(CurrentReportModel()); }
-inline bool HasOwnGroups() { return HasOwnGroups(CurrentReportModel()); }
 
 // Clears the flags of `model`, sets its SearchLimit, reads the header and options, then
 // applies the full-report limit. Runs once per load, right after the lines are in place.

@@ -284,7 +284,7 @@ TEST_F(ModelTest, ACopyOfTheModelKeepsTheReportAsLaterLoadsLeaveIt)
     EXPECT_EQ(SystemsOwnedBy(copy, "Ixion").size(), 1u);
     EXPECT_EQ(GroupsAt(copy, copy.Systems[0]), (std::vector<std::int32_t>{0, 1}));
     EXPECT_TRUE(HasOwnShipTypes(copy));
-    EXPECT_FALSE(HasOwnShipTypes());
+    EXPECT_FALSE(HasOwnShipTypes(CurrentReportModel()));
 }
 
 TEST_F(ModelTest, LoadStepsRunBetweenTheLinesTheHeaderAndTheTables)
