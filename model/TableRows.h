@@ -6,7 +6,6 @@
 #include "RecordTypes.h"
 #include "ReportErrors.h"
 #include "ReportHeader.h"
-#include "ReportLines.h"
 #include "ReportModel.h"
 #include "ReportWords.h"
 #include "TablesRead.h"
@@ -152,8 +151,6 @@ inline void ExpectEmpireTableSearches(ReportModel& model)
         names.push_back(empire.Name);
     ExpectSuffixedSearches(model, names, {kEmpireHeadings.begin(), kEmpireHeadings.end()});
 }
-// In the current report.
-inline void ExpectEmpireTableSearches() { ExpectEmpireTableSearches(CurrentReportModelToFill()); }
 
 // FindLine(model, model.Empires[e].Name + the table's heading).
 inline std::int32_t FindEmpireTable(const ReportModel& model, std::int32_t e, EmpireTable table)
@@ -161,11 +158,6 @@ inline std::int32_t FindEmpireTable(const ReportModel& model, std::int32_t e, Em
     const auto heading = static_cast<std::size_t>(table);
     return FindSuffixedLine(model, static_cast<std::size_t>(e), model.Empires[e].Name, heading,
         kEmpireHeadings[heading]);
-}
-// In the current report.
-inline std::int32_t FindEmpireTable(std::int32_t e, EmpireTable table)
-{
-    return FindEmpireTable(CurrentReportModel(), e, table);
 }
 
 // Calls readTable(name, first row line) for each entry of model.Empires, 0 to
