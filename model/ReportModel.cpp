@@ -31,8 +31,6 @@ std::int32_t& LastGroup = g_model.LastGroup;
 
 const LineStore& ReportLines() { return *g_model.Lines; }
 
-const std::shared_ptr<const LineStore>& SharedReportLines() { return g_model.Lines; }
-
 void AdoptReportLines(ReportModel& model, LineStore lines)
 {
     model.Lines = std::make_shared<const LineStore>(std::move(lines));

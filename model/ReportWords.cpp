@@ -65,11 +65,6 @@ void SplitWords(const ReportModel& model, std::int64_t line, std::size_t limit,
     SplitTextWords(model.Lines->Line(line), limit, words);
 }
 
-void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_view>& words)
-{
-    SplitWords(CurrentReportModel(), line, limit, words);
-}
-
 void SplitTextWords(std::string_view text, std::size_t limit, std::vector<std::string_view>& words)
 {
     words.clear();

@@ -25,8 +25,6 @@ std::string_view GetWord(std::int64_t line, std::int64_t n);
 // A row read once.
 void SplitWords(const ReportModel& model, std::int64_t line, std::size_t limit,
     std::vector<std::string_view>& words);
-// Of the current report.
-void SplitWords(std::int64_t line, std::size_t limit, std::vector<std::string_view>& words);
 
 // The first `limit` words of `text`, a line of any report, split as SplitWords splits a line of
 // a model; the views point into `text`.

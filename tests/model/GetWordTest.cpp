@@ -39,7 +39,7 @@ TEST_F(ModelTest, SplitWordsGivesGetWordsAnswerForEveryN)
     std::vector<std::string_view> words;
     for (std::int64_t line = 0; line <= starfold::ReportLines().Count(); ++line) {
         for (std::size_t limit : {std::size_t{2}, std::size_t{30}}) {
-            starfold::SplitWords(line, limit, words);
+            starfold::SplitWords(Model(), line, limit, words);
             ASSERT_LE(words.size(), limit);
             for (std::int64_t n = -1; n <= 32; ++n) {
                 const bool split = n >= 1 && static_cast<std::size_t>(n) <= words.size();

@@ -89,7 +89,7 @@ TEST_F(ModelTest, AStoppedLoadKeepsWhatTheLaterParsersWouldHaveReplaced)
 TEST_F(ModelTest, RecordTextsOutliveTheLoadThatReplacesTheirLines)
 {
     Load(kFirst);
-    const std::weak_ptr<const LineStore> firstLines = SharedReportLines();
+    const std::weak_ptr<const LineStore> firstLines = CurrentReportModel().Lines;
     // The players table stops: the race name is the second report's, while the first
     // report's ship types, systems and groups stay, texts and owners included.
     EXPECT_THROW(Load(Report({"Blind Nebrix game Vale Report for Oru, Turn 3", "Status of Players",
