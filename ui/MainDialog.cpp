@@ -256,9 +256,10 @@ void TMainDlg::OpenReport(const QString& path)
         throw;
     }
     ShowLoadedReport();
-    setWindowTitle(QStringLiteral("Starfold : ") + TitleText(starfold::GameName)
-        + QStringLiteral(" - ") + TitleText(starfold::RaceName) + QStringLiteral(" - Turn ")
-        + TitleText(starfold::TurnNumber));
+    // The caption names the report the window now shows.
+    setWindowTitle(QStringLiteral("Starfold : ") + TitleText(m_shown->GameName)
+        + QStringLiteral(" - ") + TitleText(m_shown->RaceName) + QStringLiteral(" - Turn ")
+        + TitleText(m_shown->TurnNumber));
 }
 
 void TMainDlg::ShowLoadedReport()
