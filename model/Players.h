@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ReportModel.h"
-
 #include <string_view>
 
 namespace starfold {
+
+struct ReportModel;
 
 // The players table's heading.
 inline constexpr std::string_view kPlayersHeading = "Status of Players";
