@@ -39,7 +39,7 @@ inline void Check(bool holds, std::string_view what, std::string_view detail = {
         Fail(what, detail);
 }
 
-// Loads bytes as a report, as the viewer opens a file; the message of the model's error that
+// Loads bytes into the current report, as the viewer opens a file; the message of the error that
 // stopped the load, if any. Any other exception is a finding and goes on up.
 std::optional<std::string> LoadBytes(std::string_view bytes);
 
