@@ -241,8 +241,8 @@ TEST_F(ModelTest, DigestMapOfAStoppedLoadShowsTheGroupsUpToLastGroup)
 {
     // The load stops in Zorn's groups: its first row, at Quorra, stays in the list beyond
     // LastGroup, which keeps the value Pelt's table left.
-    EXPECT_THROW(
-        LoadReport(STARFOLD_SOURCE_DIR "/tests/data/map-stopped-groups.txt"), ConversionError);
+    EXPECT_THROW(LoadReport(Model(), STARFOLD_SOURCE_DIR "/tests/data/map-stopped-groups.txt"),
+        ConversionError);
     const ReportModel model = TakeReportModel();
     ASSERT_EQ(model.LastGroup, 1);
     ASSERT_EQ(model.Groups.Count(), 4);
