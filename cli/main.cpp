@@ -95,19 +95,12 @@ struct Options {
     std::vector<std::string> files;
 };
 
-// A file name or message for standard error: a report's bytes as Latin-1 characters in UTF-8,
-// the control characters written visibly as \u00XX: C0 (a NUL of a report word among them),
-// DEL and C1 (0x80-0x9F, CSI among them), on which terminals act.
+// A file name or message for standard error, as the summary writes report words: the
+// control characters on which terminals act written visibly as \u00XX.
 std::string ForStandardError(std::string_view bytes)
 {
     std::string text;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F))
-            starfold::outputs::AppendControlEscape(text, byte);
-        else
-            starfold::outputs::AppendLatin1(text, std::string_view(&c, 1));
-    }
+    starfold::outputs::AppendTerminalText(text, bytes);
     return text;
 }
 

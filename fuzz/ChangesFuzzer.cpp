@@ -1,7 +1,8 @@
 // Fuzz target of --changes: the fuzzed bytes are two reports, OLD before the first form feed
 // and NEW after it (without one, the same bytes twice). A report compared with itself gives
 // no change; the changes from OLD to NEW, as JSON Lines, parse with a strict JSON parser, one
-// object per line with its keys in their fixed order; the readable text is UTF-8.
+// object per line with its keys in their fixed order; the readable text is UTF-8
+// without a control character but the line feed.
 #include "FuzzSupport.h"
 
 #include "ChangesWriter.h"
@@ -104,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text = Changes(*old, *now, outputs::ChangesFormat::Text);
     fuzz::Check(fuzz::IsUtf8(text), "changes that are no UTF-8", text);
+    fuzz::Check(!fuzz::HoldsTerminalControl(text), "a control character in the changes", text);
     fuzz::Check(json.empty() == (text == kNoChanges), "changes in one format only", text);
     return 0;
 }

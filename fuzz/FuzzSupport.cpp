@@ -151,4 +151,17 @@ std::size_t CharacterCount(std::string_view utf8)
     return count;
 }
 
+bool HoldsTerminalControl(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        // U+0080 to U+009F are 0xC2 0x80 to 0xC2 0x9F in UTF-8.
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < utf8.size()
+            && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1)
+            return true;
+    }
+    return false;
+}
+
 } // namespace starfold::fuzz

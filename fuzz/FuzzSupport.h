@@ -75,6 +75,10 @@ std::optional<std::string> Latin1Bytes(std::string_view utf8);
 // The count of characters of well-formed UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
 
+// Whether well-formed UTF-8 text holds a control character (C0, DEL, C1) other than the line
+// feed: one a terminal would act on.
+bool HoldsTerminalControl(std::string_view utf8);
+
 // One row of CSV: its fields, unquoted.
 using CsvRow = std::vector<std::string>;
 

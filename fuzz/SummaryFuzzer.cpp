@@ -1,12 +1,16 @@
 // Fuzz target of --summary: after each load the overview is UTF-8, each list's table has a row
-// per record walked (after its row of field names) with its columns aligned by characters,
-// and the walk stops with the list-index error exactly when a counter lies beyond its list,
-// saying so after the rows it read.
+// per record walked (after its row of field names) with its columns aligned by characters
+// (but for a cell too wide to pad), no control character but the line feed, and the walk stops with
+// the list-index error exactly when a counter lies beyond its list, saying so after the rows it
+// read.
 #include "FuzzSupport.h"
 
 #include "ReportErrors.h"
+#include "ShownNumber.h"
 #include "SummaryWriter.h"
+#include "TextEncoding.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -52,18 +56,38 @@ std::optional<std::size_t> CheckTable(const std::vector<std::string_view>& lines
     ++at;
     const std::int64_t walked = std::min<std::int64_t>(std::int64_t{last} + 1, records.Count());
     const auto& fields = FieldTable<Record>::kFields;
-    // A last text column is not padded: the rows are as wide as each other without it.
+    // The characters of a row's cells as written (the field names for r < 0).
+    const auto cellWidth = [&](std::int64_t r, const auto& field) -> std::size_t {
+        if (r < 0)
+            return field.Name.size();
+        if (field.Text)
+            return outputs::TerminalTextWidth(records[r].*field.Text);
+        return outputs::ShownNumber(records[r].*field.Number, field.Kind).size();
+    };
+    // A last text column is not padded: the rows are as wide as each other without it, all
+    // but those with a cell wider than the widest padded one, which is written whole; no row
+    // is wider than its cells, each at least that width, and the blanks between them.
     const bool lastText = fields.back().Text != nullptr;
     std::optional<std::size_t> width;
     for (std::int64_t r = -1; walked > 0 && r < walked; ++r, ++at) {
         fuzz::Check(at < lines.size(), "a list's rows", heading);
         std::size_t characters = fuzz::CharacterCount(lines[at]);
         if (lastText) {
-            const std::size_t cell
-                = r < 0 ? fields.back().Name.size() : (records[r].*fields.back().Text).size();
+            const std::size_t cell = cellWidth(r, fields.back());
             fuzz::Check(characters >= cell, "a row narrower than its last cell", lines[at]);
             characters -= cell;
         }
+        bool wide = false;
+        std::size_t most = 2 * (fields.size() - 1);
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const std::size_t cell = cellWidth(r, fields[f]);
+            wide = wide || cell > outputs::kSummaryWidestPaddedCell;
+            if (f + 1 < fields.size() || !lastText)
+                most += std::max(cell, outputs::kSummaryWidestPaddedCell);
+        }
+        fuzz::Check(characters <= most, "a row padded beyond its widest cells", lines[at]);
+        if (wide)
+            continue;
         fuzz::Check(!width || *width == characters, "columns not aligned", lines[at]);
         width = characters;
     }
@@ -88,6 +112,7 @@ void CheckSummary(const std::optional<std::string>&)
         }
     });
     fuzz::Check(fuzz::IsUtf8(text), "a summary that is no UTF-8", text);
+    fuzz::Check(!fuzz::HoldsTerminalControl(text), "a control character in the summary", text);
     const std::vector<std::string_view> lines = LinesOf(text);
     fuzz::Check(!lines.empty() && lines[0] == "File            fuzzed.txt", "the first line", text);
     std::size_t at = 0;

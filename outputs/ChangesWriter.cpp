@@ -4,6 +4,7 @@
 #include "RealNumbers.h"
 #include "RecordFields.h"
 #include "ShortestNumber.h"
+#include "ShownNumber.h"
 #include "TextEncoding.h"
 
 #include <string>
@@ -24,22 +25,22 @@ namespace {
         static constexpr std::string_view kJsonName = "empires";
         static constexpr std::string_view kTitle = "Empires";
         static std::string Key(const TEmpire& empire) { return std::string(empire.Name); }
-        static void AppendShownKey(std::string& out, const TEmpire& empire)
+        static void AppendShownKey(std::string& out, const TEmpire& empire, TextAppender append)
         {
-            AppendLatin1(out, empire.Name);
+            append(out, empire.Name);
         }
         static void AppendJsonKey(std::string& out, const TEmpire& empire)
         {
             AppendJsonString(out, empire.Name);
         }
-        static void AppendShownDetail(std::string&, const TEmpire&) { }
+        static void AppendShownDetail(std::string&, const TEmpire&, TextAppender) { }
     };
 
     template <> struct ListTraits<TSystem> {
         static constexpr std::string_view kJsonName = "systems";
         static constexpr std::string_view kTitle = "Systems";
         static std::string Key(const TSystem& system) { return NumberKey(system.Number); }
-        static void AppendShownKey(std::string& out, const TSystem& system)
+        static void AppendShownKey(std::string& out, const TSystem& system, TextAppender append)
         {
             // An unknown system's name is its number as written: shown once.
             const std::string number = ShortestNumber(system.Number);
@@ -47,17 +48,17 @@ namespace {
             out += number;
             if (!system.Name.empty() && system.Name != number) {
                 out += ' ';
-                AppendLatin1(out, system.Name);
+                append(out, system.Name);
             }
         }
         static void AppendJsonKey(std::string& out, const TSystem& system)
         {
             AppendJsonNumber(out, system.Number);
         }
-        static void AppendShownDetail(std::string& out, const TSystem& system)
+        static void AppendShownDetail(std::string& out, const TSystem& system, TextAppender append)
         {
             out += " (";
-            AppendLatin1(out, system.Owner);
+            append(out, system.Owner);
             out += ')';
         }
     };
@@ -73,11 +74,11 @@ namespace {
                 .append(type.Owner)
                 .append(type.Name);
         }
-        static void AppendShownKey(std::string& out, const TShipType& type)
+        static void AppendShownKey(std::string& out, const TShipType& type, TextAppender append)
         {
-            AppendLatin1(out, type.Owner);
+            append(out, type.Owner);
             out += ' ';
-            AppendLatin1(out, type.Name);
+            append(out, type.Name);
         }
         static void AppendJsonKey(std::string& out, const TShipType& type)
         {
@@ -87,7 +88,7 @@ namespace {
             AppendJsonString(out, type.Name);
             out += ']';
         }
-        static void AppendShownDetail(std::string&, const TShipType&) { }
+        static void AppendShownDetail(std::string&, const TShipType&, TextAppender) { }
     };
 
     template <typename Record>
@@ -209,18 +210,18 @@ namespace {
     template <typename Record>
     void WriteTextChange(std::string& out, const RecordChange<Record>& change)
     {
-        const std::string key = ShownKey(change);
+        const std::string key = ShownKey(change, AppendTerminalText);
         if (change.kind != ChangeKind::Changed) {
             out += "  ";
             out += key;
             out += "  ";
             out += ChangeKindName(change.kind);
-            ListTraits<Record>::AppendShownDetail(out, change.Shown());
+            ListTraits<Record>::AppendShownDetail(out, change.Shown(), AppendTerminalText);
             out += '\n';
             return;
         }
         for (const std::size_t f : change.fields) {
-            const auto [before, after] = ShownValues(change, f);
+            const auto [before, after] = ShownValues(change, f, "\"\"", AppendTerminalText);
             out += "  ";
             out += key;
             out += "  ";
@@ -301,10 +302,11 @@ TurnChanges FindChanges(const ReportModel& old, const ReportModel& now)
     return changes;
 }
 
-template <typename Record> std::string ShownKey(const RecordChange<Record>& change)
+template <typename Record>
+std::string ShownKey(const RecordChange<Record>& change, TextAppender append)
 {
     std::string key;
-    ListTraits<Record>::AppendShownKey(key, change.Shown());
+    ListTraits<Record>::AppendShownKey(key, change.Shown(), append);
     if (change.repeated) {
         key += " [";
         key += std::to_string(change.occurrence + 1);
@@ -314,38 +316,37 @@ template <typename Record> std::string ShownKey(const RecordChange<Record>& chan
 }
 
 template <typename Record>
-std::pair<std::string, std::string> ShownValues(
-    const RecordChange<Record>& change, std::size_t field, std::string_view empty)
+std::pair<std::string, std::string> ShownValues(const RecordChange<Record>& change,
+    std::size_t field, std::string_view empty, TextAppender append)
 {
     const Field<Record>& shown = FieldTable<Record>::kFields[field];
     if (shown.Text) {
-        const auto text = [empty](ReportText value) {
+        const auto text = [empty, append](ReportText value) {
             std::string out;
             if (value.empty())
                 out = empty;
             else
-                AppendLatin1(out, value);
+                append(out, value);
             return out;
         };
         return {text(change.old->*shown.Text), text(change.now->*shown.Text)};
     }
     const Real before = change.old->*shown.Number;
     const Real after = change.now->*shown.Number;
-    std::pair<std::string, std::string> values{FormatReal(before, 0, 2), FormatReal(after, 0, 2)};
-    if (values.first == values.second) // two decimals hide the difference
-        values = {ShortestNumber(before), ShortestNumber(after)};
-    return values;
+    if (FormatReal(before, 0, 2) == FormatReal(after, 0, 2)) // two decimals hide the difference
+        return {ShortestNumber(before), ShortestNumber(after)};
+    return {ShownNumber(before, shown.Kind), ShownNumber(after, shown.Kind)};
 }
 
-template std::string ShownKey(const RecordChange<TEmpire>&);
-template std::string ShownKey(const RecordChange<TSystem>&);
-template std::string ShownKey(const RecordChange<TShipType>&);
+template std::string ShownKey(const RecordChange<TEmpire>&, TextAppender);
+template std::string ShownKey(const RecordChange<TSystem>&, TextAppender);
+template std::string ShownKey(const RecordChange<TShipType>&, TextAppender);
 template std::pair<std::string, std::string> ShownValues(
-    const RecordChange<TEmpire>&, std::size_t, std::string_view);
+    const RecordChange<TEmpire>&, std::size_t, std::string_view, TextAppender);
 template std::pair<std::string, std::string> ShownValues(
-    const RecordChange<TSystem>&, std::size_t, std::string_view);
+    const RecordChange<TSystem>&, std::size_t, std::string_view, TextAppender);
 template std::pair<std::string, std::string> ShownValues(
-    const RecordChange<TShipType>&, std::size_t, std::string_view);
+    const RecordChange<TShipType>&, std::size_t, std::string_view, TextAppender);
 
 void WriteChanges(
     BufferedWriter& out, const ReportModel& old, const ReportModel& now, ChangesFormat format)

@@ -3,6 +3,7 @@
 #include "BufferedWriter.h"
 #include "RecordFields.h"
 #include "ReportModel.h"
+#include "TextEncoding.h"
 
 #include <cstddef>
 #include <string>
@@ -56,24 +57,31 @@ enum class ChangesFormat { Text, Json };
 // CheckChangesLists fails for either.
 TurnChanges FindChanges(const ReportModel& old, const ReportModel& now);
 
-// A record's key as the readable text shows it, UTF-8: "Korvath", "#57 Caldera" (an unknown
-// system's name, which is its number, once), "Ixion Drone"; with its occurrence, "Drone [2]",
-// when the key is repeated.
-template <typename Record> std::string ShownKey(const RecordChange<Record>& change);
+// How a report's words are appended as UTF-8 text: AppendLatin1 as they are, for a writer
+// that escapes the text again (the page); AppendTerminalText for the readable text.
+using TextAppender = void (*)(std::string& out, std::string_view bytes);
 
-// A changed field's old and new value as the readable text shows them, UTF-8: numbers with two
-// decimals, or the shortest texts that read back when two decimals would not show the
-// difference; an empty text as `empty`.
+// A record's key as the readable text shows it, UTF-8, its words appended by `append`:
+// "Korvath", "#57 Caldera" (an unknown system's name, which is its number, once), "Ixion
+// Drone"; with its occurrence, "Drone [2]", when the key is repeated.
 template <typename Record>
-std::pair<std::string, std::string> ShownValues(
-    const RecordChange<Record>& change, std::size_t field, std::string_view empty = "\"\"");
+std::string ShownKey(const RecordChange<Record>& change, TextAppender append = AppendLatin1);
+
+// A changed field's old and new value as the readable text shows them, UTF-8: numbers as
+// AppendShownNumber gives them for the field's kind (figures with two decimals, whole counts
+// without), or the shortest texts that read back when two decimals would not show the
+// difference; a text appended by `append`, an empty one as `empty`.
+template <typename Record>
+std::pair<std::string, std::string> ShownValues(const RecordChange<Record>& change,
+    std::size_t field, std::string_view empty = "\"\"", TextAppender append = AppendLatin1);
 
 // Writes FindChanges(old, now), lists in the order empires, systems, ship types:
 // - Text: one block per list, a line per new or gone record and per changed field, for
-//   example "Korvath  DriveTech 2.60 -> 2.85" and "#212  new (Unknown)"; a key that occurs
-//   more than once in either turn is followed by its occurrence, "Drone [2]". Numbers show
-//   two decimals, or the shortest text that reads back when two decimals would not show the
-//   difference.
+//   example "Korvath  DriveTech 2.60 -> 2.85", "Ixion Drone  BuiltToDate 14 -> 15" and
+//   "#212  new (Unknown)"; a key that occurs more than once in either turn is followed by its
+//   occurrence, "Drone [2]". Figures show two decimals and whole counts none, or the shortest
+//   text that reads back when two decimals would not show the difference; the report's control
+//   characters show as \u00XX (AppendTerminalText).
 // - Json: one object per change, keys list, key, change, then fields ({"Field": [old, new]})
 //   or record (the whole record as in the JSON of a load).
 // Throws ListIndexError, before anything is written, when CheckChangesLists fails for either.

@@ -4,12 +4,11 @@
 #include "RecordFields.h"
 #include "ReportModel.h"
 #include "ReportOptions.h"
+#include "ShownNumber.h"
 #include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,15 +20,23 @@ namespace {
     constexpr std::size_t kLabelWidth = 16;
     constexpr std::size_t kOptionsWidth = 100;
 
-    // "label   value": the value's bytes as Latin-1 characters.
-    void WriteValue(BufferedWriter& writer, std::string_view label, std::string_view value)
+    // "label   text": the text as it is (several lines start under the text's column).
+    void WriteLine(BufferedWriter& writer, std::string_view label, std::string_view text)
     {
         std::string& out = writer.Pending();
         out += label;
         out.append(std::max(kLabelWidth, label.size() + 1) - label.size(), ' ');
-        AppendLatin1(out, value);
+        out += text;
         out += '\n';
         writer.Push();
+    }
+
+    // "label   value": the value's bytes as Latin-1 characters, control characters escaped.
+    void WriteValue(BufferedWriter& writer, std::string_view label, std::string_view value)
+    {
+        std::string text;
+        AppendTerminalText(text, value);
+        WriteLine(writer, label, text);
     }
 
     // The names of the flags of `options` that are on, wrapped under the label's column.
@@ -41,7 +48,7 @@ namespace {
                 on.push_back(option.Name);
         }
         if (on.empty()) {
-            WriteValue(out, "Options on", "none");
+            WriteLine(out, "Options on", "none");
             return;
         }
         std::string text;
@@ -60,25 +67,7 @@ namespace {
             text += name;
             column += name.size();
         }
-        WriteValue(out, "Options on", text);
-    }
-
-    // The fields that hold counts and identities: whole numbers, shown without decimals.
-    constexpr std::array<std::string_view, 4> kWholeFields{
-        "Number", "Ships", "BuiltToDate", "Existing"};
-
-    // Whether a field's whole numbers are shown without decimals.
-    bool IsWholeField(std::string_view name)
-    {
-        return std::find(kWholeFields.begin(), kWholeFields.end(), name) != kWholeFields.end();
-    }
-
-    // A number as the viewer's dialogs show it (two decimals), a whole number of a
-    // whole-number field without decimals; not padded (the dialogs pad to 7 characters).
-    void AppendNumberCell(std::string& out, Real value, bool wholeField)
-    {
-        const bool whole = wholeField && std::isfinite(value) && value == std::trunc(value);
-        AppendReal(out, value, 0, whole ? 0 : 2);
+        WriteLine(out, "Options on", text);
     }
 
     // The heading of a list: its count of records ("8 empires"), or, when a stopped load left
@@ -92,9 +81,17 @@ namespace {
             + " in the list)";
     }
 
+    // The characters a cell takes when written.
+    std::size_t CellWidth(std::string_view cell, bool text)
+    {
+        return text ? TerminalTextWidth(cell) : cell.size();
+    }
+
     // One list as a table: texts left-aligned, numbers right-aligned (at least 7 characters
-    // wide), columns two blanks apart, widths in characters (a report byte is one character).
-    // A first pass over the walk finds the widths, a second writes the rows in place, so no
+    // wide), columns two blanks apart, widths in characters (a report byte is one character, a
+    // control character the six of its escape). A column is as wide as its widest cell up to
+    // kSummaryWidestPaddedCell; a wider cell is written whole and unpadded and leaves the column
+    // to the others. A first pass over the walk finds the widths, a second writes the rows, so no
     // table is held in memory (formatting a number again costs less than keeping it).
     template <typename Record>
     void WriteList(BufferedWriter& writer, std::string_view title, std::string_view one,
@@ -104,11 +101,12 @@ namespace {
         const auto& fields = FieldTable<Record>::kFields;
         constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
         std::array<std::size_t, n> widths{};
-        std::array<bool, n> wholeFields{};
-        for (std::size_t f = 0; f < n; ++f) {
-            widths[f] = fields[f].Name.size();
-            wholeFields[f] = IsWholeField(fields[f].Name);
-        }
+        for (std::size_t f = 0; f < n; ++f)
+            widths[f] = std::max(fields[f].Name.size(), fields[f].Text ? 0 : kNumberWidth);
+        const auto widen = [&](std::size_t f, std::size_t width) {
+            if (width <= kSummaryWidestPaddedCell)
+                widths[f] = std::max(widths[f], width);
+        };
         std::string number; // one number cell's text
         std::int64_t end = 0; // rows walked without error
         std::optional<ListIndexError> stop;
@@ -121,15 +119,13 @@ namespace {
                 break;
             }
             for (std::size_t f = 0; f < n; ++f) {
-                std::size_t width = 0;
                 if (fields[f].Text) {
-                    width = (record->*fields[f].Text).size();
+                    widen(f, CellWidth(record->*fields[f].Text, true));
                 } else {
                     number.clear();
-                    AppendNumberCell(number, record->*fields[f].Number, wholeFields[f]);
-                    width = std::max(kNumberWidth, number.size());
+                    AppendShownNumber(number, record->*fields[f].Number, fields[f].Kind);
+                    widen(f, number.size());
                 }
-                widths[f] = std::max(widths[f], width);
             }
         }
 
@@ -138,65 +134,35 @@ namespace {
         out += ListHeading(title, one, many, list.Count(), last);
         out += '\n';
         if (end > 0) {
-            std::size_t rowWidth = 1; // the newline
-            for (std::size_t f = 0; f < n; ++f)
-                rowWidth += widths[f] + (f > 0 ? 2 : 0);
-            // A row is written in place: the pending text grows by the row's most bytes (a
-            // byte from 0x80 up takes two), then shrinks to what was written.
             const auto writeRow = [&](auto&& cellOf) {
-                std::array<std::string_view, n> cells;
-                std::size_t most = rowWidth;
                 for (std::size_t f = 0; f < n; ++f) {
-                    cells[f] = cellOf(f);
-                    if (fields[f].Text)
-                        most += cells[f].size();
-                }
-                const std::size_t start = out.size();
-                out.resize(start + most);
-                char* const begin = out.data() + start;
-                char* at = begin;
-                for (std::size_t f = 0; f < n; ++f) {
-                    const std::string_view cell = cells[f];
-                    const std::size_t pad = widths[f] - cell.size();
-                    if (f > 0) {
-                        at[0] = ' ';
-                        at[1] = ' ';
-                        at += 2;
-                    }
-                    if (fields[f].Number) {
-                        std::memset(at, ' ', pad);
-                        at += pad;
-                    }
-                    for (const char c : cell) {
-                        const auto byte = static_cast<unsigned char>(c);
-                        if (byte < 0x80) {
-                            *at++ = c;
-                        } else {
-                            // U+0080 to U+00FF take two bytes in UTF-8.
-                            *at++ = static_cast<char>(0xC0 | (byte >> 6));
-                            *at++ = static_cast<char>(0x80 | (byte & 0x3F));
-                        }
-                    }
-                    if (fields[f].Text && f + 1 < n) {
-                        std::memset(at, ' ', pad);
-                        at += pad;
+                    const std::string_view cell = cellOf(f);
+                    const bool text = fields[f].Text != nullptr;
+                    const std::size_t width = CellWidth(cell, text);
+                    const std::size_t pad = width < widths[f] ? widths[f] - width : 0;
+                    if (f > 0)
+                        out += "  ";
+                    if (text) {
+                        AppendTerminalText(out, cell);
+                        if (f + 1 < n)
+                            out.append(pad, ' ');
+                    } else {
+                        out.append(pad, ' ');
+                        out += cell;
                     }
                 }
-                *at++ = '\n';
-                out.resize(start + static_cast<std::size_t>(at - begin));
+                out += '\n';
                 writer.Push();
             };
             writeRow([&](std::size_t f) { return fields[f].Name; });
-            std::array<std::string, n> numberCells; // a row's number cells' texts
             for (std::int64_t i = 0; i < end; ++i) {
                 const Record& record = list[i];
                 writeRow([&](std::size_t f) -> std::string_view {
                     if (fields[f].Text)
                         return record.*fields[f].Text;
-                    std::string& text = numberCells[f];
-                    text.clear();
-                    AppendNumberCell(text, record.*fields[f].Number, wholeFields[f]);
-                    return text;
+                    number.clear();
+                    AppendShownNumber(number, record.*fields[f].Number, fields[f].Kind);
+                    return number;
                 });
             }
         }

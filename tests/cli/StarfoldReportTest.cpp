@@ -558,10 +558,10 @@ TEST(StarfoldReport, ChangesAsText)
         "  #41  gone (Unknown)\n"
         "\n"
         "Ship types\n"
-        "  Quor Moth  BuiltToDate 2.00 -> 3.00\n"
-        "  Quor Moth  Existing 2.00 -> 3.00\n"
+        "  Quor Moth  BuiltToDate 2 -> 3\n"
+        "  Quor Moth  Existing 2 -> 3\n"
         "  Quor Hornet  new\n"
-        "  K\xc3\xa6l\xc3\xb8 Sk\xc3\xb8l  Attacks 1.00 -> 2.00\n"
+        "  K\xc3\xa6l\xc3\xb8 Sk\xc3\xb8l  Attacks 1 -> 2\n"
         "  Pelt Ray [2]  gone\n");
 }
 

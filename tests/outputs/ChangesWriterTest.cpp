@@ -104,8 +104,27 @@ INSTANTIATE_TEST_SUITE_P(Turns, ChangesWriterCases,
             outputs::ChangesFormat::Text,
             "Empires\n  no changes\n\nSystems\n  #3 Lisk  Name Home -> Lisk\n  #9 Home  new "
             "(Quor)\n"
-            "  #8 Lisk  gone (Quor)\n\nShip types\n  Quor Moth  BuiltToDate 2.00 -> 3.00\n"
-            "  Quor Moth  Existing 2.00 -> 3.00\n"},
+            "  #8 Lisk  gone (Quor)\n\nShip types\n  Quor Moth  BuiltToDate 2 -> 3\n"
+            "  Quor Moth  Existing 2 -> 3\n"},
+        ChangesCase{"CountsShowNoDecimalsWhenWhole",
+            Turn({"Quor 1 1 1 1"}, {"Moth 1 1 0 0 0 1 20 0 2 2"}, kNoRows),
+            Turn({"Quor 1 1 1 1"}, {"Moth 1 2 0 0 0 1 20 0 2.5 2.001"}, kNoRows),
+            outputs::ChangesFormat::Text,
+            "Empires\n  no changes\n\nSystems\n  no changes\n\nShip types\n"
+            "  Quor Moth  Attacks 1 -> 2\n  Quor Moth  BuiltToDate 2 -> 2.50\n"
+            "  Quor Moth  Existing 2 -> 2.001\n"},
+        // Erase the screen (ESC [2J), set the window title (ESC ]0;...BEL), CSI as one C1 byte.
+        ChangesCase{"ControlCharactersOfTheReportShowAsEscapes",
+            Turn({"Quor 1 1 1 1", "Pe\x1b[2Jlt 1 1 1 1"}, kNoRows,
+                {"Home 3 10 20 800 500 300 5 Drive 1 0 2"}),
+            Turn({"Quor 1 1 1 1", "Pe\x1b[2Jlt 2 1 1 1",
+                     "Z\x9b"
+                     "1m 1 1 1 1"},
+                kNoRows, {"Ho\x1b]0;owned\x07me 3 10 20 800 500 300 5 Drive 1 0 2"}),
+            outputs::ChangesFormat::Text,
+            "Empires\n  Pe\\u001b[2Jlt  DriveTech 1.00 -> 2.00\n  Z\\u009b1m  new\n\n"
+            "Systems\n  #3 Ho\\u001b]0;owned\\u0007me  Name Home -> Ho\\u001b]0;owned\\u0007me\n\n"
+            "Ship types\n  no changes\n"},
         ChangesCase{"JsonHoldsOneObjectPerChange",
             Turn({"Quor 1.8 1 1 1", "Pelt 2 1 1 1", "Pelt 2 2 1 1"}, kNoRows, kNoRows),
             Turn({"Quor 1.95 1 1 1", "Pelt 2 1 1 1"}, kNoRows, kNoRows),

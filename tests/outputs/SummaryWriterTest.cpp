@@ -124,9 +124,9 @@ TEST_F(ModelTest, SummaryShowsCountsAndIdentitiesAsWholeNumbersUnlessTheyAreNot)
         HasSubstr("\n2 ship types\n"
                   "Name  Owner    Drive  Attacks  Weapons  Shields    Cargo     Mass    Speed  "
                   "EffectiveShield  BuiltToDate  Existing\n"
-                  "Moth  Quor      1.00     0.00     0.00     0.00     1.00     1.00     1.00  "
+                  "Moth  Quor      1.00        0     0.00     0.00     1.00     1.00     1.00  "
                   "           0.00           12         3\n"
-                  "Wasp  Quor      1.00     0.00     0.00     0.00     1.00     1.00     1.00  "
+                  "Wasp  Quor      1.00        0     0.00     0.00     1.00     1.00     1.00  "
                   "           0.00         2.50         0\n"));
     EXPECT_THAT(summary,
         HasSubstr("\n2 groups\n"
@@ -136,4 +136,46 @@ TEST_F(ModelTest, SummaryShowsCountsAndIdentitiesAsWholeNumbersUnlessTheyAreNot)
                   "Home      Quor\n"
                   "      0     2.50  Wasp           1.00         0.00         0.00       0.00  "
                   "7         Quor\n"));
+}
+
+TEST_F(ModelTest, SummaryWritesTheReportsControlCharactersAsEscapes)
+{
+    // Erase the screen (ESC [2J), set the window title (ESC ]0;...BEL), CSI as one C1 byte; a
+    // control character at either end of a word is trimmed by the parser, so they stand inside.
+    Load(Report({"Blind Nebrix game L\x1b[2Jn Report for Q\x9bq, Turn 5", "Status of Players", "",
+        "", "Ko\x1b]0;owned\x07rv 1 1 1 1", "Q\x9bq 1 1 1 1"}));
+    const std::string summary = Summary(TakeReportModel(), "t\x1b[2J.txt");
+    EXPECT_THAT(summary,
+        ::testing::StartsWith("File            t\\u001b[2J.txt\n"
+                              "Game            L\\u001b[2Jn\n"
+                              "Race            Q\\u009bq\n"));
+    // Aligned by the characters written: an escape is six.
+    EXPECT_THAT(summary,
+        HasSubstr("Name                      DriveTech  WeaponsTech  ShieldsTech  CargoTech\n"
+                  "Ko\\u001b]0;owned\\u0007rv       1.00         1.00         1.00       1.00\n"
+                  "Q\\u009bq                       1.00         1.00         1.00       1.00\n"));
+    for (const char c : summary)
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << summary;
+}
+
+TEST_F(ModelTest, SummaryWritesACellBeyondTheWidestPaddedWholeAndLeavesItsColumn)
+{
+    const std::string widest(outputs::kSummaryWidestPaddedCell, 'W');
+    const std::string wider(outputs::kSummaryWidestPaddedCell + 1, 'X');
+    // A cell as wide as the widest padded one sets its column's width.
+    Load(Report({kHeader, "Status of Players", "", "", widest + " 1 1 1 1", "Quor 2 2 2 2"}));
+    const std::string pad(widest.size() - 4, ' ');
+    EXPECT_THAT(Summary(TakeReportModel(), "widest.txt"),
+        HasSubstr("\nName" + pad + "  DriveTech  WeaponsTech  ShieldsTech  CargoTech\n" + widest
+            + "       1.00         1.00         1.00       1.00\nQuor" + pad
+            + "       2.00         2.00         2.00       2.00\n"));
+    // A wider one is written whole, its row's other cells padded as in every row.
+    Load(Report({kHeader, "Status of Players", "", "", wider + " 1 1 1 1", "Quor 2 2 2 2"}));
+    EXPECT_THAT(Summary(TakeReportModel(), "wider.txt"),
+        HasSubstr("\n4 empires\n"
+                  "Name         DriveTech  WeaponsTech  ShieldsTech  CargoTech\n"
+            + wider
+            + "       1.00         1.00         1.00       1.00\n"
+              "Quor              2.00         2.00         2.00       2.00\n"
+              "Uninhabited       0.00         0.00         0.00       0.00\n"));
 }
