@@ -279,6 +279,39 @@ namespace {
         writer.Push();
     }
 
+    // How each form of the picture writes what both hold.
+    struct MapStyle {
+        TextEscape escape;
+        ColourOf colourOf;
+        std::string labelSize; // of the systems' names, as the font-size attribute writes it
+    };
+
+    // The picture's outermost element and its title: `attributes` (its size and view box, each
+    // with its leading blank) between the namespace and the font shared by every text.
+    void AppendSvgHead(std::string& out, std::string_view attributes, std::string_view title)
+    {
+        out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+        out += attributes;
+        out += " font-family=\"DejaVu Sans, Verdana, sans-serif\">\n<title>";
+        out += title;
+        out += "</title>\n";
+    }
+
+    // The systems from index 0 to the counter, each with the groups at it, in one group.
+    void WriteSystems(BufferedWriter& writer, const ReportModel& model, const MapPlacement& place,
+        const std::vector<GroupsHere>& groupsAt, const MapStyle& style)
+    {
+        std::string& out = writer.Pending();
+        out += "<g class=\"systems\" font-size=\"";
+        out += style.labelSize;
+        out += "\" fill=\"#202020\">\n";
+        for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
+            WriteSystem(writer, model.RaceName, model.Systems[i], place,
+                groupsAt[static_cast<std::size_t>(i)], style.escape, style.colourOf);
+        }
+        out += "</g>\n";
+    }
+
 } // namespace
 
 void AppendXmlText(std::string& out, std::string_view bytes)
@@ -341,7 +374,12 @@ void WriteMap(
     BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& located, MapForm form)
 {
     const bool inline_ = form == MapForm::Inline;
-    const TextEscape escape = inline_ ? AppendHtmlText : AppendXmlText;
+    MapStyle style{AppendXmlText, OwnerColour, "10"};
+    if (inline_) {
+        style = {AppendHtmlText, PageOwnerColour, {}};
+        AppendFixed(style.labelSize, kInlineLabelSize);
+    }
+    const TextEscape escape = style.escape;
     CheckWalk(model.Systems, model.LastSystem);
     CheckWalk(model.Groups, model.LastGroup);
 
@@ -354,26 +392,19 @@ void WriteMap(
         // The axes' labels to the left and above, room for the names to the right.
         const double left = kMapLeft - 50;
         const double top = kMapTop - 30;
-        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
-        AppendFixed(out, left);
-        out += ' ';
-        AppendFixed(out, top);
-        out += ' ';
-        AppendFixed(out, std::ceil(place.originX + place.Width() + kInlineRightRoom - left));
-        out += ' ';
-        AppendFixed(out, std::ceil(place.originY + place.Height() + kMapAxisGap + 10 - top));
-        out += "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n<title>";
-        out += title;
-        out += "</title>\n";
+        std::string attributes = " viewBox=\"";
+        AppendFixed(attributes, left);
+        attributes += ' ';
+        AppendFixed(attributes, top);
+        attributes += ' ';
+        AppendFixed(attributes, std::ceil(place.originX + place.Width() + kInlineRightRoom - left));
+        attributes += ' ';
+        AppendFixed(attributes, std::ceil(place.originY + place.Height() + kMapAxisGap + 10 - top));
+        attributes += "\" role=\"img\"";
+        AppendSvgHead(out, attributes, title);
         WriteAxes(writer, place);
-        out += "<g class=\"systems\" font-size=\"";
-        AppendFixed(out, kInlineLabelSize);
-        out += "\" fill=\"#202020\">\n";
-        for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
-            WriteSystem(writer, model.RaceName, model.Systems[i], place,
-                groupsAt[static_cast<std::size_t>(i)], escape, PageOwnerColour);
-        }
-        out += "</g>\n</svg>\n";
+        WriteSystems(writer, model, place, groupsAt, style);
+        out += "</svg>\n";
         writer.Push();
         return;
     }
@@ -396,19 +427,14 @@ void WriteMap(
     const double height
         = std::max(place.originY + place.Height() + kMapAxisGap + 30, legendBottom + 20);
 
+    const std::string widthText = std::to_string(std::lround(std::ceil(width)));
+    const std::string heightText = std::to_string(std::lround(std::ceil(height)));
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
-    const std::string size = std::to_string(std::lround(std::ceil(width))) + ' '
-        + std::to_string(std::lround(std::ceil(height)));
-    out += " width=\"";
-    out += size.substr(0, size.find(' '));
-    out += "\" height=\"";
-    out += size.substr(size.find(' ') + 1);
-    out += "\" viewBox=\"0 0 ";
-    out += size;
-    out += "\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n<title>";
-    out += title;
-    out += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+    AppendSvgHead(out,
+        " version=\"1.1\" width=\"" + widthText + "\" height=\"" + heightText + "\" viewBox=\"0 0 "
+            + widthText + ' ' + heightText + '"',
+        title);
+    out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
            "<text class=\"title\" font-size=\"20\" fill=\"#202020\"";
     AppendAttribute(out, "x", kMapLeft);
     AppendAttribute(out, "y", 32);
@@ -416,12 +442,7 @@ void WriteMap(
     out += title;
     out += "</text>\n";
     WriteAxes(writer, place);
-    out += "<g class=\"systems\" font-size=\"10\" fill=\"#202020\">\n";
-    for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
-        WriteSystem(writer, model.RaceName, model.Systems[i], place,
-            groupsAt[static_cast<std::size_t>(i)], escape, OwnerColour);
-    }
-    out += "</g>\n";
+    WriteSystems(writer, model, place, groupsAt, style);
     WriteLegend(writer, model.RaceName, owners, legendLeft, place.originY, markers, escape);
     out += "</svg>\n";
     writer.Push();
