@@ -1,6 +1,5 @@
 #include "SummaryWriter.h"
 
-#include "RealNumbers.h"
 #include "RecordFields.h"
 #include "ReportModel.h"
 #include "ReportOptions.h"
