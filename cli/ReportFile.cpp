@@ -1,21 +1,34 @@
 #include "ReportFile.h"
 
+#include "CompanionErrors.h"
 #include "LineStore.h"
 #include "ReportLoader.h"
 #include "ReportModel.h"
 
+#include <new>
 #include <unistd.h>
 
 namespace starfold::cli {
 
 namespace {
 
+    // The lines of a FILE, standard input read to its end for "-"; a FILE whose bytes the
+    // memory cannot hold says so, where the allocation's own failure would say nothing of it.
+    LineStore ReadLines(const std::string& file)
+    {
+        try {
+            if (file == kStandardInput)
+                return LineStore::FromDescriptor(STDIN_FILENO, file);
+            return LineStore::FromFile(file);
+        } catch (const std::bad_alloc&) {
+            throw outputs::InputTooLargeError(file);
+        }
+    }
+
+    // As LoadReport does: the lines read first, the model untouched until they are.
     void LoadReportFile(ReportModel& model, const std::string& file)
     {
-        if (file == kStandardInput)
-            LoadReportLines(model, LineStore::FromDescriptor(STDIN_FILENO, file));
-        else
-            LoadReport(model, file);
+        LoadReportLines(model, ReadLines(file));
     }
 
 } // namespace

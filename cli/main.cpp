@@ -2,6 +2,7 @@
 
 #include "BufferedWriter.h"
 #include "ChangesWriter.h"
+#include "CompanionErrors.h"
 #include "CsvWriter.h"
 #include "DigestWriter.h"
 #include "HistoryWriter.h"
@@ -23,6 +24,10 @@
 #include <vector>
 
 namespace {
+
+using starfold::outputs::ExitStatus;
+using starfold::outputs::StatusOf;
+using starfold::outputs::UsageError;
 
 constexpr std::string_view kUsage
     = "Usage: starfold-report [--json | --csv LIST | --summary | --map] FILE...\n"
@@ -132,8 +137,8 @@ std::optional<std::string> Load(starfold::outputs::BufferedWriter& out, const st
 // Loads the files one after another into the one model, as the viewer opens them: each load
 // starts from the state the one before left, also when that one stopped at an error; the
 // writers read the model as each load leaves it. A walk that stops at a counter beyond its list
-// is reported for the load it belongs to, and the batch goes on. Returns the exit status.
-int RunLoads(const Options& options, starfold::outputs::BufferedWriter& out)
+// is reported for the load it belongs to, and the batch goes on.
+ExitStatus RunLoads(const Options& options, starfold::outputs::BufferedWriter& out)
 {
     const std::optional<starfold::outputs::ListKind> csvList
         = starfold::outputs::ListKindFromName(options.csv);
@@ -169,12 +174,12 @@ int RunLoads(const Options& options, starfold::outputs::BufferedWriter& out)
             ReportFailure(out, options.files.back(), walkError);
         }
     }
-    return stopped ? 1 : 0;
+    return StatusOf(!stopped);
 }
 
 // Loads OLD and NEW one after the other and writes what changed; nothing when either load
 // (or the walk over its lists) stops.
-int RunChanges(const Options& options, starfold::outputs::BufferedWriter& out)
+ExitStatus RunChanges(const Options& options, starfold::outputs::BufferedWriter& out)
 {
     // Each turn is held as a value once loaded; NEW loads afresh, which a complete load
     // does whatever came before it.
@@ -182,19 +187,19 @@ int RunChanges(const Options& options, starfold::outputs::BufferedWriter& out)
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string& file = options.files[i];
         if (Load(out, file))
-            return 1;
+            return ExitStatus::Stopped;
         turns[i] = starfold::TakeReportModel();
         try {
             starfold::outputs::CheckChangesLists(*turns[i]);
         } catch (const starfold::ReportError& walkError) {
             ReportFailure(out, file, walkError);
-            return 1;
+            return ExitStatus::Stopped;
         }
     }
     starfold::outputs::WriteChanges(out, *turns[0], *turns[1],
         options.json ? starfold::outputs::ChangesFormat::Json
                      : starfold::outputs::ChangesFormat::Text);
-    return 0;
+    return ExitStatus::Complete;
 }
 
 // Reports a FILE left out of a series.
@@ -205,7 +210,7 @@ auto LeftOutReporter(starfold::outputs::BufferedWriter& out)
     };
 }
 
-int RunHistory(const Options& options, starfold::outputs::BufferedWriter& out)
+ExitStatus RunHistory(const Options& options, starfold::outputs::BufferedWriter& out)
 {
     const bool whole
         = starfold::outputs::WriteHistory(out, options.files, starfold::cli::LoadReportFileAfresh,
@@ -213,21 +218,27 @@ int RunHistory(const Options& options, starfold::outputs::BufferedWriter& out)
             options.json ? starfold::outputs::HistoryFormat::Json
                          : starfold::outputs::HistoryFormat::Csv,
             LeftOutReporter(out));
-    return whole ? 0 : 1;
+    return StatusOf(whole);
 }
 
-int RunDigest(const Options& options, starfold::outputs::BufferedWriter& out)
+ExitStatus RunDigest(const Options& options, starfold::outputs::BufferedWriter& out)
 {
-    return starfold::digest::WriteDigest(
-               out, options.files, starfold::cli::LoadReportFileAfresh, LeftOutReporter(out))
-        ? 0
-        : 1;
+    return StatusOf(starfold::digest::WriteDigest(
+        out, options.files, starfold::cli::LoadReportFileAfresh, LeftOutReporter(out)));
 }
 
-int UsageError(std::string_view message)
+// Where the program's own errors become what the user reads and the exit status: a usage error
+// as "starfold-report: MESSAGE" and the usage text, any other as "starfold-report: MESSAGE."
+// after what is already written.
+int Fail(starfold::outputs::BufferedWriter& out, const starfold::outputs::ProgramError& error)
 {
-    std::cerr << "starfold-report: " << message << "\n" << kUsage;
-    return 2;
+    if (dynamic_cast<const UsageError*>(&error)) {
+        std::cerr << "starfold-report: " << error.what() << "\n" << kUsage;
+    } else {
+        out.Flush();
+        std::cerr << "starfold-report: " << error.what() << ".\n";
+    }
+    return static_cast<int>(error.Status());
 }
 
 } // namespace
@@ -280,28 +291,29 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
         if (options.changes && options.files.size() != 2)
-            return UsageError("--changes takes two files, OLD and NEW");
+            throw UsageError::ChangesWithoutTwoFiles();
         // Standard input is read to its end once: a second "-" would have nothing to read.
         if (std::count(options.files.begin(), options.files.end(), starfold::cli::kStandardInput)
             > 1)
-            return UsageError("- (standard input) may be given only once");
-        const int status = options.changes ? RunChanges(options, out)
-            : !options.history.empty()     ? RunHistory(options, out)
-            : options.html                 ? RunDigest(options, out)
-                                           : RunLoads(options, out);
+            throw UsageError::StandardInputTwice();
+        const ExitStatus status = options.changes ? RunChanges(options, out)
+            : !options.history.empty()            ? RunHistory(options, out)
+            : options.html                        ? RunDigest(options, out)
+                                                  : RunLoads(options, out);
         out.Flush();
-        if (!std::cout) {
-            std::cerr << "starfold-report: cannot write to standard output.\n";
-            return 1;
-        }
-        return status;
+        if (!std::cout)
+            throw starfold::outputs::OutputWriteError();
+        return static_cast<int>(status);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version
-        return UsageError(error.what());
+        return Fail(out, UsageError(error.what()));
+    } catch (const starfold::outputs::ProgramError& error) {
+        return Fail(out, error);
     } catch (const std::exception& error) {
+        // Any other failure (memory, above all) ends the run as the program's own do.
         out.Flush();
         std::cerr << "starfold-report: " << error.what() << ".\n";
-        return 1;
+        return static_cast<int>(ExitStatus::Stopped);
     }
 }

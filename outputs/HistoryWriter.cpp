@@ -1,5 +1,6 @@
 #include "HistoryWriter.h"
 
+#include "CompanionErrors.h"
 #include "CsvWriter.h"
 #include "EmpireFigures.h"
 #include "JsonWriter.h"
@@ -8,6 +9,7 @@
 #include "ShortestNumber.h"
 #include "TurnSeries.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,15 +117,21 @@ namespace {
             = (std::filesystem::temp_directory_path() / "starfold-report-XXXXXX").string();
         const int fd = ::mkstemp(path.data());
         if (fd < 0)
-            throw std::runtime_error("cannot create a temporary file");
+            throw TemporaryFileError();
         ::close(fd);
         auto spill = std::make_unique<std::fstream>(
             path, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
         std::filesystem::remove(path);
         if (!*spill)
-            throw std::runtime_error("cannot create a temporary file");
+            throw TemporaryFileError();
         return spill;
     }
+
+    // Where one turn's rows lie in the spill file.
+    struct SpilledRows {
+        std::streamoff offset = 0;
+        std::streamoff size = 0;
+    };
 
 } // namespace
 
@@ -195,15 +203,25 @@ bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
     const TurnLoader& load, HistoryList list, HistoryFormat format,
     const std::function<void(const std::string&, const ReportError&)>& leftOut)
 {
-    std::vector<std::unique_ptr<std::fstream>> spills(files.size());
+    // One temporary file for every turn, opened at the first turn's rows: a descriptor for the
+    // run, whatever the count of FILEs.
+    std::unique_ptr<std::fstream> spill;
+    std::vector<SpilledRows> spilled(files.size());
     const std::vector<TurnFile> turns
         = LoadTurns(files, load, [&](std::size_t i, ReportModel& model) {
               const std::string turn = WholeTurnNumber(model.TurnNumber).value_or("");
               if (turn.empty())
                   return; // left out anyway
-              spills[i] = OpenSpill();
-              BufferedWriter spill(*spills[i]);
-              WriteHistoryRows(spill, model, list, format, turn);
+              if (!spill)
+                  spill = OpenSpill();
+              spill->seekp(0, std::ios::end);
+              const std::streamoff offset = spill->tellp();
+              BufferedWriter rows(*spill);
+              WriteHistoryRows(rows, model, list, format, turn);
+              rows.Flush();
+              if (!*spill)
+                  throw TemporaryFileWriteError();
+              spilled[i] = {offset, static_cast<std::streamoff>(spill->tellp()) - offset};
           });
     const TurnSeries series = ChooseSeries(turns);
     out.Flush();
@@ -213,14 +231,18 @@ bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
         return false;
     if (format == HistoryFormat::Csv)
         WriteHistoryHeader(out, list);
+    spill->flush();
     for (const std::size_t i : series.turns) {
-        std::fstream& spill = *spills[i];
-        spill.flush();
-        spill.seekg(0);
+        spill->seekg(spilled[i].offset);
         char chunk[BufferedWriter::kChunk];
-        while (spill.read(chunk, sizeof chunk) || spill.gcount() > 0) {
-            out.Pending().append(chunk, static_cast<std::size_t>(spill.gcount()));
+        for (std::streamoff left = spilled[i].size; left > 0;) {
+            const std::streamsize want
+                = std::min<std::streamoff>(left, static_cast<std::streamoff>(sizeof chunk));
+            if (!spill->read(chunk, want))
+                throw TemporaryFileReadError();
+            out.Pending().append(chunk, static_cast<std::size_t>(want));
             out.Push();
+            left -= want;
         }
     }
     return series.leftOut.empty();

@@ -44,8 +44,10 @@ void WriteHistoryHeader(BufferedWriter& out, HistoryList list);
 
 // Loads the FILEs each on its own and writes the rows of the series they make, turns in
 // increasing order; `leftOut` hears of each FILE left out, in command-line order. Nothing is
-// written when no FILE is left. One turn's model is held at a time: each turn's rows wait in
-// a temporary file until the series is known. Returns false when a FILE was left out.
+// written when no FILE is left. One turn's model is held at a time: the turns' rows wait in one
+// temporary file (one descriptor, whatever the count of FILEs) until the series is known.
+// Returns false when a FILE was left out; throws TemporaryFileError and its kin of
+// CompanionErrors.h when the temporary file fails.
 bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
     const TurnLoader& load, HistoryList list, HistoryFormat format,
     const std::function<void(const std::string&, const ReportError&)>& leftOut);

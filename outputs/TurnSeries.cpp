@@ -1,8 +1,10 @@
 #include "TurnSeries.h"
 
+#include "CompanionErrors.h"
 #include "ReportModel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -10,19 +12,60 @@ namespace starfold::outputs {
 
 namespace {
 
-    // Compares two whole numbers without leading zeros.
-    bool Below(const std::string& a, const std::string& b)
-    {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    }
+    // Orders whole numbers without leading zeros by their value.
+    struct ByTurn {
+        bool operator()(const std::string& a, const std::string& b) const
+        {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+    };
 
-    std::string Named(std::string_view what, std::string_view name)
+    // What the rules of a series make of the FILEs before the latest turn is known; the one
+    // place that says which FILEs may be in a series, which one of a turn stays and in which
+    // order the turns go.
+    struct Standing {
+        // Why each FILE can be in no series at all (step 1): its load's error, or no turn
+        // number.
+        std::vector<std::optional<ReportError>> outOfAny;
+        // The whole turn number of each other FILE, without its leading zeros.
+        std::vector<std::string> numbers;
+        // Of each game and race, the series it would make were its turn the latest: the first
+        // FILE of each turn number (step 3), by turn number (step 4).
+        std::map<std::pair<std::string, std::string>, std::map<std::string, std::size_t, ByTurn>>
+            series;
+
+        // The series of the FILE's game and race; the FILE must have a whole turn number.
+        const std::map<std::string, std::size_t, ByTurn>& SeriesOf(const TurnFile& turn) const
+        {
+            return series.at({turn.gameName, turn.raceName});
+        }
+        // The latest turn (step 2): the highest number, the first on the command line on a tie.
+        std::optional<std::size_t> latest;
+    };
+
+    Standing Stand(const std::vector<TurnFile>& files)
     {
-        std::string reason(what);
-        reason += " (";
-        reason += name;
-        reason += ')';
-        return reason;
+        Standing standing;
+        standing.outOfAny.resize(files.size());
+        standing.numbers.resize(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const TurnFile& turn = files[i];
+            if (turn.error) {
+                standing.outOfAny[i] = *turn.error;
+                continue;
+            }
+            std::optional<std::string> number = WholeTurnNumber(turn.turnNumber);
+            if (!number) {
+                standing.outOfAny[i] = NoTurnNumberError();
+                continue;
+            }
+            standing.numbers[i] = std::move(*number);
+            standing.series[{turn.gameName, turn.raceName}].emplace(standing.numbers[i], i);
+            if (!standing.latest
+                || ByTurn()(standing.numbers[*standing.latest], standing.numbers[i]))
+                standing.latest = i;
+        }
+        return standing;
     }
 
 } // namespace
@@ -38,78 +81,40 @@ std::optional<std::string> WholeTurnNumber(std::string_view turn)
 
 TurnSeries ChooseSeries(const std::vector<TurnFile>& files)
 {
-    std::vector<std::optional<ReportError>> reasons(files.size());
-    std::vector<std::string> numbers(files.size());
-    std::optional<std::size_t> latest;
+    const Standing standing = Stand(files);
+    TurnSeries series;
+    if (!standing.latest) {
+        // Every FILE is out of any series.
+        for (std::size_t i = 0; i < files.size(); ++i)
+            series.leftOut.push_back({i, *standing.outOfAny[i]});
+        return series;
+    }
+    const TurnFile& last = files[*standing.latest];
+    for (const auto& [number, index] : standing.SeriesOf(last))
+        series.turns.push_back(index);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const TurnFile& turn = files[i];
-        if (turn.error) {
-            reasons[i] = *turn.error;
-            continue;
-        }
-        const std::optional<std::string> number = WholeTurnNumber(turn.turnNumber);
-        if (!number) {
-            reasons[i] = ReportError("no turn number");
-            continue;
-        }
-        numbers[i] = *number;
-        if (!latest || Below(numbers[*latest], numbers[i]))
-            latest = i;
-    }
-
-    TurnSeries series;
-    if (latest) {
-        const TurnFile& last = files[*latest];
-        std::vector<std::size_t> kept;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            if (reasons[i])
-                continue;
-            if (files[i].gameName != last.gameName)
-                reasons[i] = ReportError(Named("another game", files[i].gameName));
-            else if (files[i].raceName != last.raceName)
-                reasons[i] = ReportError(Named("another race", files[i].raceName));
-            else if (std::any_of(kept.begin(), kept.end(),
-                         [&](std::size_t k) { return numbers[k] == numbers[i]; }))
-                reasons[i] = ReportError("turn " + files[i].turnNumber + " again");
-            else
-                kept.push_back(i);
-        }
-        std::stable_sort(kept.begin(), kept.end(),
-            [&](std::size_t a, std::size_t b) { return Below(numbers[a], numbers[b]); });
-        series.turns = std::move(kept);
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (reasons[i])
-            series.leftOut.push_back({i, *reasons[i]});
+        if (standing.outOfAny[i])
+            series.leftOut.push_back({i, *standing.outOfAny[i]});
+        else if (turn.gameName != last.gameName)
+            series.leftOut.push_back({i, AnotherGameError(turn.gameName)});
+        else if (turn.raceName != last.raceName)
+            series.leftOut.push_back({i, AnotherRaceError(turn.raceName)});
+        else if (standing.SeriesOf(turn).at(standing.numbers[i]) != i)
+            series.leftOut.push_back({i, RepeatedTurnError(turn.turnNumber)});
     }
     return series;
 }
 
 std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count)
 {
-    // Of each game and race: the first FILE of each turn number, highest number first.
-    std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::size_t>>>
-        highest;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const TurnFile& turn = files[i];
-        const std::optional<std::string> number
-            = turn.error ? std::nullopt : WholeTurnNumber(turn.turnNumber);
-        if (!number)
-            continue;
-        auto& kept = highest[{turn.gameName, turn.raceName}];
-        if (std::any_of(
-                kept.begin(), kept.end(), [&](const auto& k) { return k.first == *number; }))
-            continue; // a repeat: the first stays
-        kept.emplace_back(*number, i);
-        std::stable_sort(kept.begin(), kept.end(),
-            [](const auto& a, const auto& b) { return Below(b.first, a.first); });
-        if (kept.size() > count)
-            kept.pop_back();
-    }
+    const Standing standing = Stand(files);
     std::vector<std::size_t> candidates;
-    for (const auto& [key, kept] : highest) {
-        for (const auto& [number, index] : kept)
-            candidates.push_back(index);
+    for (const auto& [key, turns] : standing.series) {
+        auto from = turns.begin();
+        std::advance(from, turns.size() - std::min(count, turns.size()));
+        for (; from != turns.end(); ++from)
+            candidates.push_back(from->second);
     }
     std::sort(candidates.begin(), candidates.end());
     return candidates;

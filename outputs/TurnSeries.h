@@ -25,8 +25,8 @@ struct TurnFile {
     std::string turnNumber;
 };
 
-// A FILE left out of the series, and why: the load's error, or "another game (NAME)",
-// "another race (NAME)", "turn N again", "no turn number".
+// A FILE left out of the series, and why: the load's error, or one of CompanionErrors.h:
+// "another game (NAME)", "another race (NAME)", "turn N again", "no turn number".
 struct LeftOutFile {
     std::size_t index = 0;
     ReportError reason;
@@ -53,9 +53,9 @@ std::optional<std::string> WholeTurnNumber(std::string_view turn);
 TurnSeries ChooseSeries(const std::vector<TurnFile>& files);
 
 // The FILEs among those loaded so far that may be among the last `count` turns of the series,
-// whatever FILEs follow: of each game and race, the first FILE of each of the `count` highest
-// whole turn numbers (a FILE with an error or without a whole turn number is none). A FILE
-// that is not among them now never will be, so a caller holds the models of these alone.
+// whatever FILEs follow: by the steps of ChooseSeries, the last `count` turns of the series
+// that each game and race would make were its turn the latest. A FILE that is not among them
+// now never will be, so a caller holds the models of these alone.
 std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count);
 
 // Loads one FILE on its own, from a fresh model, and hands over the model the load filled; throws
