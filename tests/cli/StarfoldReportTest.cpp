@@ -6,10 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -35,17 +38,25 @@ std::string ReadFile(const std::string& path)
 }
 
 // Where a run's standard input comes from: the test's own, a pipe or a regular file that
-// holds `text`.
+// holds `text`; a pipe takes it `repeat` times, or until the program stops reading.
 struct Input {
     enum class Kind { Inherited, Pipe, File };
     Kind kind = Kind::Inherited;
     std::string text;
+    std::size_t repeat = 1;
+};
+
+// Limits of the run's resources (setrlimit in the child); 0 leaves one as it is.
+struct Limits {
+    rlim_t descriptors = 0; // RLIMIT_NOFILE
+    rlim_t addressSpace = 0; // RLIMIT_AS, in bytes
+    rlim_t fileSize = 0; // RLIMIT_FSIZE, in bytes; a write beyond it fails (SIGXFSZ ignored)
 };
 
 // Runs program with args in the source directory; its standard output and error go to files
 // of their own.
-RunResult RunProgram(
-    const std::string& program, const std::vector<std::string>& args, const Input& input = {})
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+    const Input& input = {}, const Limits& limits = {})
 {
     const std::string base = ::testing::TempDir() + "starfold-report-" + std::to_string(::getpid());
     const std::string outPath = base + ".out";
@@ -76,19 +87,33 @@ RunResult RunProgram(
             ::close(in[1]);
         if (in[0] >= 0 && ::dup2(in[0], 0) < 0)
             ::_exit(126);
+        if (limits.fileSize != 0)
+            std::signal(SIGXFSZ, SIG_IGN);
+        for (const auto& [resource, most] : {std::pair{RLIMIT_NOFILE, limits.descriptors},
+                 std::pair{RLIMIT_AS, limits.addressSpace},
+                 std::pair{RLIMIT_FSIZE, limits.fileSize}}) {
+            const rlimit limit{most, most};
+            if (most != 0 && ::setrlimit(resource, &limit) != 0)
+                ::_exit(126);
+        }
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     if (in[0] >= 0)
         ::close(in[0]);
     if (in[1] >= 0) {
-        for (std::size_t at = 0; at < input.text.size();) {
-            const ssize_t put = ::write(in[1], input.text.data() + at, input.text.size() - at);
-            if (put <= 0)
-                break;
-            at += static_cast<std::size_t>(put);
+        // A program that stops reading closes the pipe: the write fails, and the test goes on.
+        const auto pipeSignal = std::signal(SIGPIPE, SIG_IGN);
+        bool open = true;
+        for (std::size_t n = 0; open && n < input.repeat; ++n) {
+            for (std::size_t at = 0; open && at < input.text.size();) {
+                const ssize_t put = ::write(in[1], input.text.data() + at, input.text.size() - at);
+                open = put > 0;
+                at += open ? static_cast<std::size_t>(put) : 0;
+            }
         }
         ::close(in[1]);
+        std::signal(SIGPIPE, pipeSignal);
     }
     ::unlink(inPath.c_str());
     RunResult result;
@@ -103,9 +128,10 @@ RunResult RunProgram(
     return result;
 }
 
-RunResult RunReport(const std::vector<std::string>& args, const Input& input = {})
+RunResult RunReport(
+    const std::vector<std::string>& args, const Input& input = {}, const Limits& limits = {})
 {
-    return RunProgram(STARFOLD_REPORT, args, input);
+    return RunProgram(STARFOLD_REPORT, args, input, limits);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -372,6 +398,67 @@ INSTANTIATE_TEST_SUITE_P(Inputs, StarfoldReportStandardInput,
     ::testing::Values(
         InputCase{"Pipe", Input::Kind::Pipe}, InputCase{"RegularFile", Input::Kind::File}),
     CaseName());
+
+// Whether the program runs under AddressSanitizer, whose shadow memory wants far more address
+// space than any limit of a test allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST(StarfoldReport, AReportTooLargeForMemorySaysSo)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the address space limit leaves AddressSanitizer no room";
+    // 128 MiB of address space: a stream of one endless line is refused within a few dozen
+    // MiB of bytes (at most 1 GiB are offered), a regular file of 4 GiB before it is read.
+    const Limits limits{.addressSpace = rlim_t{128} << 20};
+    const RunResult stream = RunReport({"--json", "-"},
+        {Input::Kind::Pipe, std::string(std::size_t{1} << 16, 'x'), std::size_t{1} << 14}, limits);
+    EXPECT_EQ(stream.status, 1);
+    EXPECT_EQ(
+        stream.err, "starfold-report: -: Cannot open file - (too large to hold in memory).\n");
+    EXPECT_THAT(stream.out,
+        StartsWith(R"j({"file":"-","error":"Cannot open file - (too large to hold in memory)",)j"));
+
+    // A FILE as large is left out of a series like any FILE whose load stops.
+    const std::string large
+        = ::testing::TempDir() + "starfold-report-large-" + std::to_string(::getpid());
+    const int fd = ::open(large.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const bool sized = ::ftruncate(fd, off_t{1} << 32) == 0;
+    ::close(fd);
+    ASSERT_TRUE(sized);
+    const RunResult series
+        = RunReport({"--history", "systems", large, "examples/turn12.txt"}, {}, limits);
+    std::remove(large.c_str());
+    EXPECT_EQ(series.status, 1);
+    EXPECT_EQ(series.err,
+        "starfold-report: " + large + ": Cannot open file " + large
+            + " (too large to hold in memory).\n");
+    EXPECT_EQ(Lines(series.out).size(), 1u + 26u);
+}
+
+TEST(StarfoldReport, AFailedWriteEndsTheRunWithItsSentence)
+{
+    // Files may grow to 1,000 bytes: standard output (a file here) takes a few records of the
+    // JSON, the temporary file a few rows of the history; nothing is written that stops short.
+    const Limits limits{.fileSize = 1000};
+    const RunResult output = RunReport({"--json", "examples/turn12.txt"}, {}, limits);
+    EXPECT_EQ(output.status, 1);
+    EXPECT_EQ(output.err, "starfold-report: cannot write to standard output.\n");
+    const RunResult spill = RunReport({"--history", "systems", "examples/turn12.txt"}, {}, limits);
+    EXPECT_EQ(spill.status, 1);
+    EXPECT_EQ(spill.err, "starfold-report: cannot write to a temporary file.\n");
+    EXPECT_EQ(spill.out, "");
+}
 
 TEST(StarfoldReport, StandardInputTwiceIsAUsageError)
 {
@@ -790,6 +877,91 @@ TEST(StarfoldReportHistory, NoFileLeftWritesNothing)
             "starfold-report: tests/data/cli-stopped-systems.txt:18: '?' is not a valid "
             "floating point value.\n")
             << mode;
+    }
+}
+
+// Copies of examples/turn12.txt, each with a turn text of its own, in a folder that goes with
+// them.
+class TurnCopies {
+public:
+    explicit TurnCopies(const std::vector<std::string>& turns)
+    {
+        std::string folder = ::testing::TempDir() + "starfold-turns-XXXXXX";
+        if (::mkdtemp(folder.data()) == nullptr)
+            return;
+        m_folder = folder;
+        const std::string report = ReadFile(STARFOLD_SOURCE_DIR "/examples/turn12.txt");
+        const std::string header = ", Turn 12 (";
+        const std::size_t at = report.find(header);
+        for (const std::string& turn : turns) {
+            std::string copy = report;
+            copy.replace(at, header.size(), ", Turn " + turn + " (");
+            m_paths.push_back(m_folder + "/turn" + std::to_string(m_paths.size()) + ".txt");
+            std::ofstream(m_paths.back(), std::ios::binary) << copy;
+        }
+    }
+    TurnCopies(const TurnCopies&) = delete;
+    TurnCopies& operator=(const TurnCopies&) = delete;
+    ~TurnCopies()
+    {
+        for (const std::string& path : m_paths)
+            std::remove(path.c_str());
+        if (!m_folder.empty())
+            ::rmdir(m_folder.c_str());
+    }
+
+    const std::vector<std::string>& Paths() const { return m_paths; }
+
+private:
+    std::string m_folder;
+    std::vector<std::string> m_paths;
+};
+
+TEST(StarfoldReportHistory, TheTurnIsAWholeNumberWithoutItsLeadingZeros)
+{
+    for (const auto& [text, turn] :
+        {std::pair{"012", "12"}, std::pair{"000", "0"}, std::pair{"7", "7"}}) {
+        const TurnCopies copies({text});
+        ASSERT_EQ(copies.Paths().size(), 1u);
+        const RunResult csv = RunReport({"--history", "empires", copies.Paths()[0]});
+        EXPECT_EQ(csv.status, 0) << text;
+        const std::vector<std::string> rows = Lines(csv.out);
+        ASSERT_EQ(rows.size(), 1u + 8u) << text;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_THAT(rows[i], StartsWith(std::string(turn) + ",")) << text;
+        // In JSON a leading zero would be no number at all.
+        const RunResult json = RunReport({"--history", "systems", "--json", copies.Paths()[0]});
+        EXPECT_EQ(json.status, 0) << text;
+        for (const std::string& row : Lines(json.out))
+            EXPECT_THAT(row, StartsWith("{\"Turn\":" + std::string(turn) + ",")) << text;
+    }
+}
+
+TEST(StarfoldReportSeries, ThreeTimesMoreTurnsThanDescriptors)
+{
+    // Far more FILEs than descriptors: each turn's rows wait in one temporary file, and each
+    // FILE is closed once read.
+    constexpr rlim_t kDescriptors = 32;
+    std::vector<std::string> turns;
+    for (int turn = 1; turn <= 100; ++turn)
+        turns.push_back(std::to_string(turn));
+    const TurnCopies copies(turns);
+    ASSERT_EQ(copies.Paths().size(), turns.size());
+    for (const std::vector<std::string>& mode :
+        {std::vector<std::string>{"--history", "empires"}, std::vector<std::string>{"--html"}}) {
+        std::vector<std::string> args = mode;
+        args.insert(args.end(), copies.Paths().rbegin(), copies.Paths().rend());
+        const RunResult run = RunReport(args, {}, {.descriptors = kDescriptors});
+        EXPECT_EQ(run.status, 0) << mode[0];
+        EXPECT_EQ(run.err, "") << mode[0];
+        if (mode[0] == "--history") {
+            const std::vector<std::string> rows = Lines(run.out);
+            ASSERT_EQ(rows.size(), 1u + 8u * turns.size());
+            EXPECT_THAT(rows[1], StartsWith("1,"));
+            EXPECT_THAT(rows.back(), StartsWith("100,"));
+        } else {
+            EXPECT_THAT(run.out, HasSubstr("<title>Tarn - Ixion - Turn 100</title>"));
+        }
     }
 }
 
