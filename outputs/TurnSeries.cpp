@@ -4,7 +4,7 @@
 #include "ReportModel.h"
 
 #include <algorithm>
-#include <iterator>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -12,57 +12,67 @@ namespace starfold::outputs {
 
 namespace {
 
+    // The digits of a whole turn number without its leading zeros ("0" for zeros only), or
+    // none when `turn` is not one: one or more digits 0-9 and nothing else.
+    std::optional<std::string_view> TurnDigits(std::string_view turn)
+    {
+        if (turn.empty()
+            || !std::all_of(turn.begin(), turn.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        return turn.substr(std::min(turn.find_first_not_of('0'), turn.size() - 1));
+    }
+
     // Orders whole numbers without leading zeros by their value.
     struct ByTurn {
-        bool operator()(const std::string& a, const std::string& b) const
+        bool operator()(std::string_view a, std::string_view b) const
         {
             return a.size() != b.size() ? a.size() < b.size() : a < b;
         }
     };
 
-    // What the rules of a series make of the FILEs before the latest turn is known; the one
-    // place that says which FILEs may be in a series, which one of a turn stays and in which
-    // order the turns go.
-    struct Standing {
-        // Why each FILE can be in no series at all (step 1): its load's error, or no turn
-        // number.
-        std::vector<std::optional<ReportError>> outOfAny;
-        // The whole turn number of each other FILE, without its leading zeros.
-        std::vector<std::string> numbers;
-        // Of each game and race, the series it would make were its turn the latest: the first
-        // FILE of each turn number (step 3), by turn number (step 4).
-        std::map<std::pair<std::string, std::string>, std::map<std::string, std::size_t, ByTurn>>
-            series;
+    // The FILEs of one game and race by turn number: the first FILE of each number.
+    using TurnsOfRace = std::map<std::string_view, std::size_t, ByTurn>;
 
-        // The series of the FILE's game and race; the FILE must have a whole turn number.
-        const std::map<std::string, std::size_t, ByTurn>& SeriesOf(const TurnFile& turn) const
+    // What the rules of a series make of the FILEs before the latest turn is known: the one
+    // place that says which FILEs may be in a series, which one of a turn stays and in which
+    // order the turns go. It views the FILEs' texts.
+    struct Standing {
+        // The turn number of each FILE that may be in a series: none for a FILE whose load
+        // stopped or whose turn is no whole number (step 1).
+        std::vector<std::optional<std::string_view>> numbers;
+        // Of each game and race, the series it would make were its turn the latest: the first
+        // FILE of each turn number (step 3), by turn number (step 4); its last turns alone when
+        // Stand is told to keep no more.
+        std::map<std::pair<std::string_view, std::string_view>, TurnsOfRace> series;
+        // The latest turn (step 2): the highest number, the first on the command line on a tie.
+        std::optional<std::size_t> latest;
+
+        // The series of the FILE's game and race; the FILE must be one that may be in a series.
+        const TurnsOfRace& SeriesOf(const TurnFile& turn) const
         {
             return series.at({turn.gameName, turn.raceName});
         }
-        // The latest turn (step 2): the highest number, the first on the command line on a tie.
-        std::optional<std::size_t> latest;
     };
 
-    Standing Stand(const std::vector<TurnFile>& files)
+    Standing Stand(const std::vector<TurnFile>& files,
+        std::size_t keep = std::numeric_limits<std::size_t>::max())
     {
         Standing standing;
-        standing.outOfAny.resize(files.size());
         standing.numbers.resize(files.size());
         for (std::size_t i = 0; i < files.size(); ++i) {
             const TurnFile& turn = files[i];
-            if (turn.error) {
-                standing.outOfAny[i] = *turn.error;
+            const std::optional<std::string_view> number
+                = turn.error ? std::nullopt : TurnDigits(turn.turnNumber);
+            if (!number)
                 continue;
-            }
-            std::optional<std::string> number = WholeTurnNumber(turn.turnNumber);
-            if (!number) {
-                standing.outOfAny[i] = NoTurnNumberError();
-                continue;
-            }
-            standing.numbers[i] = std::move(*number);
-            standing.series[{turn.gameName, turn.raceName}].emplace(standing.numbers[i], i);
-            if (!standing.latest
-                || ByTurn()(standing.numbers[*standing.latest], standing.numbers[i]))
+            standing.numbers[i] = number;
+            TurnsOfRace& turns = standing.series[{turn.gameName, turn.raceName}];
+            // A turn that falls out of the last `keep` stays out: a repeat of it finds as many
+            // turns above.
+            turns.emplace(*number, i);
+            if (turns.size() > keep)
+                turns.erase(turns.begin());
+            if (!standing.latest || ByTurn()(*standing.numbers[*standing.latest], *number))
                 standing.latest = i;
         }
         return standing;
@@ -72,35 +82,37 @@ namespace {
 
 std::optional<std::string> WholeTurnNumber(std::string_view turn)
 {
-    if (turn.empty()
-        || !std::all_of(turn.begin(), turn.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    const std::optional<std::string_view> digits = TurnDigits(turn);
+    if (!digits)
         return std::nullopt;
-    const std::size_t first = std::min(turn.find_first_not_of('0'), turn.size() - 1);
-    return std::string(turn.substr(first));
+    return std::string(*digits);
 }
 
 TurnSeries ChooseSeries(const std::vector<TurnFile>& files)
 {
     const Standing standing = Stand(files);
     TurnSeries series;
-    if (!standing.latest) {
-        // Every FILE is out of any series.
-        for (std::size_t i = 0; i < files.size(); ++i)
-            series.leftOut.push_back({i, *standing.outOfAny[i]});
-        return series;
+    if (standing.latest) {
+        for (const auto& [number, index] : standing.SeriesOf(files[*standing.latest]))
+            series.turns.push_back(index);
     }
-    const TurnFile& last = files[*standing.latest];
-    for (const auto& [number, index] : standing.SeriesOf(last))
-        series.turns.push_back(index);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const TurnFile& turn = files[i];
-        if (standing.outOfAny[i])
-            series.leftOut.push_back({i, *standing.outOfAny[i]});
-        else if (turn.gameName != last.gameName)
+        if (turn.error) {
+            series.leftOut.push_back({i, *turn.error});
+            continue;
+        }
+        if (!standing.numbers[i]) {
+            series.leftOut.push_back({i, NoTurnNumberError()});
+            continue;
+        }
+        // A FILE that may be in a series makes a latest turn.
+        const TurnFile& last = files[*standing.latest];
+        if (turn.gameName != last.gameName)
             series.leftOut.push_back({i, AnotherGameError(turn.gameName)});
         else if (turn.raceName != last.raceName)
             series.leftOut.push_back({i, AnotherRaceError(turn.raceName)});
-        else if (standing.SeriesOf(turn).at(standing.numbers[i]) != i)
+        else if (standing.SeriesOf(turn).at(*standing.numbers[i]) != i)
             series.leftOut.push_back({i, RepeatedTurnError(turn.turnNumber)});
     }
     return series;
@@ -108,13 +120,11 @@ TurnSeries ChooseSeries(const std::vector<TurnFile>& files)
 
 std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count)
 {
-    const Standing standing = Stand(files);
+    const Standing standing = Stand(files, count);
     std::vector<std::size_t> candidates;
-    for (const auto& [key, turns] : standing.series) {
-        auto from = turns.begin();
-        std::advance(from, turns.size() - std::min(count, turns.size()));
-        for (; from != turns.end(); ++from)
-            candidates.push_back(from->second);
+    for (const auto& [race, turns] : standing.series) {
+        for (const auto& [number, index] : turns)
+            candidates.push_back(index);
     }
     std::sort(candidates.begin(), candidates.end());
     return candidates;
