@@ -4,6 +4,7 @@
 #include "ReportErrors.h"
 #include "ReportModel.h"
 #include "ReportWords.h"
+#include "TableRows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -63,17 +64,16 @@ std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model)
     if (wordsRead == 0)
         return figures;
 
-    // The entries that came from the table's rows: one per line up to the first empty one; the
-    // pseudo-empires follow them.
+    // The entries that came from the table's rows, which the players parser read as the
+    // table's rows (TableRows.h) before the pseudo-empires; a stopped load read fewer.
     const std::size_t entries
         = std::min(figures.size(), static_cast<std::size_t>(model.Empires.Count()));
-    for (std::size_t i = 0; i < entries; ++i) {
-        const std::string_view row
-            = lines.Line(std::int64_t{model.PlayersLine} + static_cast<std::int64_t>(i));
-        if (row.empty())
-            break;
-        SplitTextWords(row, wordsRead, words);
-        PlayerFigures& player = figures[i];
+    std::size_t i = 0;
+    ForEachTableRow(model, model.PlayersLine, [&](std::int64_t row) {
+        if (i >= entries)
+            return;
+        SplitWords(model, row, wordsRead, words);
+        PlayerFigures& player = figures[i++];
         for (std::size_t f = 0; f < kPlayerFigures.size(); ++f) {
             const std::size_t n = wordOf[f];
             const std::string_view word = n > 0 && n <= words.size() ? words[n - 1] : "";
@@ -83,7 +83,7 @@ std::vector<PlayerFigures> ReadPlayerFigures(const ReportModel& model)
             else if (!word.empty())
                 player.*figure.Text = word;
         }
-    }
+    });
     return figures;
 }
 
