@@ -248,6 +248,18 @@ namespace {
         writer.Push();
     }
 
+    // A button of the map's tools that zooms as `how` (a value of the zoom attribute) says.
+    void AppendZoomButton(std::string& out, std::string_view how, std::string_view label)
+    {
+        out += "<button type=\"button\" ";
+        out += markup::kZoomAttribute;
+        out += "=\"";
+        out += how;
+        out += "\">";
+        out += label;
+        out += "</button>";
+    }
+
 } // namespace
 
 void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
@@ -258,15 +270,25 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     const std::int64_t systems = std::int64_t{model.LastSystem} + 1;
     const bool drawn = systems > inlineSystems;
     std::string& out = writer.Pending();
-    out += "<section id=\"map\">\n<h2>Map</h2>\n"
-           "<div class=\"map-tools\" hidden><label>Find system <input type=\"search\" "
-           "class=\"find-system\" autocomplete=\"off\" placeholder=\"name or number\"></label> "
-           "<span class=\"zoom\"><button type=\"button\" data-zoom=\"in\">Zoom in</button> "
-           "<button type=\"button\" data-zoom=\"out\">Zoom out</button> <button type=\"button\" "
-           "data-zoom=\"reset\">Whole map</button></span> <span class=\"hint\" id=\"map-hint\">A "
-           "click or tap on a system shows its figures. Wheel, + and - zoom; a drag or the arrow "
-           "keys pan; two fingers zoom and pan on a touch screen.</span></div>\n"
-           "<div class=\"map-layout\">\n<div class=\"map-main\">\n<div class=\"map-frame\"";
+    out += "<section id=\"";
+    out += markup::kMapSection;
+    out += "\">\n<h2>Map</h2>\n<div class=\"";
+    out += markup::kMapToolsClass;
+    out += "\" hidden><label>Find system <input type=\"search\" class=\"";
+    out += markup::kFindSystemClass;
+    out += "\" autocomplete=\"off\" placeholder=\"name or number\"></label> <span class=\"zoom\">";
+    AppendZoomButton(out, markup::kZoomIn, "Zoom in");
+    out += ' ';
+    AppendZoomButton(out, markup::kZoomOut, "Zoom out");
+    out += ' ';
+    AppendZoomButton(out, markup::kZoomWhole, "Whole map");
+    out += "</span> <span class=\"hint\" id=\"";
+    out += markup::kMapHintId;
+    out += "\">A click or tap on a system shows its figures. Wheel, + and - zoom; a drag or the "
+           "arrow keys pan; two fingers zoom and pan on a touch screen.</span></div>\n"
+           "<div class=\"map-layout\">\n<div class=\"map-main\">\n<div class=\"";
+    out += markup::kMapFrameClass;
+    out += '"';
     if (drawn) {
         out += " data-systems=\"";
         out += std::to_string(systems);
@@ -285,8 +307,10 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
         WriteMap(writer, model, groupsAt, MapForm::Inline);
     writer.Pending() += "</div>\n";
     WriteLegend(writer, model, here);
-    writer.Pending() += "</div>\n<div id=\"map-details\" class=\"details\" aria-live=\"polite\">"
-                        "</div>\n</div>\n</section>\n";
+    std::string& end = writer.Pending();
+    end += "</div>\n<div id=\"";
+    end += markup::kMapDetailsId;
+    end += "\" class=\"details\" aria-live=\"polite\"></div>\n</div>\n</section>\n";
     writer.Push();
 }
 

@@ -340,6 +340,14 @@ namespace {
         return tables;
     }
 
+    // A pager above or below a table, empty and hidden until the script fills it.
+    void AppendPager(std::string& out)
+    {
+        out += "<div class=\"";
+        out += markup::kPagerClass;
+        out += "\" hidden></div>\n";
+    }
+
     // The attributes of row i beyond its class.
     using RowAttributes = std::function<void(std::string&, std::int64_t)>;
 
@@ -352,10 +360,17 @@ namespace {
         out += table.id;
         out += "\">\n<h2>";
         out += table.title;
-        out += "</h2>\n<div class=\"controls\" hidden><label>Filter <input type=\"search\" "
-               "class=\"filter\" autocomplete=\"off\"></label> <span class=\"status\" "
-               "aria-live=\"polite\"></span></div>\n<div class=\"pager\" hidden></div>\n"
-               "<div class=\"scroller\">\n<noscript><table>\n<caption>";
+        out += "</h2>\n<div class=\"";
+        out += markup::kControlsClass;
+        out += "\" hidden><label>Filter <input type=\"search\" class=\"";
+        out += markup::kFilterClass;
+        out += "\" autocomplete=\"off\"></label> <span class=\"";
+        out += markup::kStatusClass;
+        out += "\" aria-live=\"polite\"></span></div>\n";
+        AppendPager(out);
+        out += "<div class=\"scroller\">\n<";
+        out += markup::kRowsElement;
+        out += "><table>\n<caption>";
         out += table.title;
         out += " (";
         out += std::to_string(rows);
@@ -390,8 +405,11 @@ namespace {
             out += "</tr>\n"; // a line break after the last cell would be part of its text
             writer.Push();
         }
-        out += "</tbody>\n</table></noscript>\n</div>\n<div class=\"pager\" hidden></div>\n"
-               "</section>\n";
+        out += "</tbody>\n</table></";
+        out += markup::kRowsElement;
+        out += ">\n</div>\n";
+        AppendPager(out);
+        out += "</section>\n";
         writer.Push();
     }
 

@@ -1,6 +1,7 @@
 #include "DigestText.h"
 
 #include "HtmlText.h"
+#include "PageMarkup.h"
 #include "TablesRead.h"
 #include "TextEncoding.h"
 
@@ -28,7 +29,8 @@ void WriteTextSection(
     if (!tables.empty()) {
         out += "<nav aria-label=\"Tables of the report\"><ul class=\"tables\">\n";
         for (const TableLink& table : tables) {
-            out += "<li><a href=\"#line-";
+            out += "<li><a href=\"#";
+            out += markup::kLineIdPrefix;
             out += std::to_string(table.line + 1);
             out += "\">";
             AppendHtmlUtf8(out, table.title);
@@ -39,7 +41,9 @@ void WriteTextSection(
         }
         out += "</ul></nav>\n";
     }
-    out += "<details id=\"report-text\">\n<summary>The report's text (";
+    out += "<details id=\"";
+    out += markup::kReportTextId;
+    out += "\">\n<summary>The report's text (";
     out += std::to_string(lines.Count());
     out += lines.Count() == 1 ? " line" : " lines";
     // The parser drops a line break that follows <pre> at once: this one, not the report's.
@@ -48,7 +52,8 @@ void WriteTextSection(
     for (std::int64_t i = 0; i < lines.Count(); ++i) {
         const bool heading = next < tables.size() && tables[next].line == i;
         if (heading) {
-            out += "<span id=\"line-";
+            out += "<span id=\"";
+            out += markup::kLineIdPrefix;
             out += std::to_string(i + 1);
             out += "\" class=\"heading\">";
             ++next;

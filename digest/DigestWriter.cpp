@@ -9,6 +9,7 @@
 #include "DigestText.h"
 #include "HashEncoding.h"
 #include "HtmlText.h"
+#include "PageMarkup.h"
 #include "ReportModel.h"
 #include "TurnSeries.h"
 
@@ -27,6 +28,16 @@ namespace {
         std::string text;
         AppendHtmlText(text, bytes);
         return text;
+    }
+
+    // A link of the header to the section of id `id`, and a blank.
+    void AppendSectionLink(std::string& out, std::string_view id, std::string_view title)
+    {
+        out += "<a href=\"#";
+        out += id;
+        out += "\">";
+        out += title;
+        out += "</a> ";
     }
 
     // The page about `latest`; `previous` is the turn before it, if any.
@@ -51,15 +62,17 @@ namespace {
         out += DigestStyle();
         out += "</style>\n</head>\n<body>\n<header>\n<h1>";
         out += title;
-        out += "</h1>\n<nav aria-label=\"Sections\"><a href=\"#summary\">Summary</a> "
-               "<a href=\"#map\">Map</a> ";
+        out += "</h1>\n<nav aria-label=\"Sections\"><a href=\"#summary\">Summary</a> ";
+        AppendSectionLink(out, markup::kMapSection, "Map");
         if (previous)
             out += "<a href=\"#changes\">Changes</a> ";
         if (turns.size() >= 2)
             out += "<a href=\"#history\">History</a> ";
-        out += "<a href=\"#empires\">Empires</a> <a href=\"#systems\">Systems</a> "
-               "<a href=\"#shiptypes\">Ship types</a> <a href=\"#groups\">Groups</a> "
-               "<a href=\"#text\">Report</a></nav>\n</header>\n<main>\n";
+        AppendSectionLink(out, markup::kEmpiresTable, "Empires");
+        AppendSectionLink(out, markup::kSystemsTable, "Systems");
+        AppendSectionLink(out, markup::kShipTypesTable, "Ship types");
+        AppendSectionLink(out, markup::kGroupsTable, "Groups");
+        out += "<a href=\"#text\">Report</a></nav>\n</header>\n<main>\n";
         writer.Push();
         std::vector<std::string> numbers;
         for (const TurnFigures& turn : turns)

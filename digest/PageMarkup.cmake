@@ -1,13 +1,29 @@
 # Makes the C++ header and the script's part of the page's markup declaration (PageMarkup.txt):
-#   starfold_page_markup(DECLARATION HEADER SCRIPT_VARIABLE)
-# writes HEADER and sets SCRIPT_VARIABLE to the script's part.
-function(starfold_page_markup declaration header script_variable)
+#   starfold_page_markup(DECLARATION MAP_HEADER HEADER SCRIPT_VARIABLE)
+# writes HEADER and sets SCRIPT_VARIABLE to the script's part, which holds also the names of the
+# map's SVG that MAP_HEADER (outputs/MapMarkup.h) declares for its writer, each
+# `inline constexpr std::string_view kName = "text";` as name: 'text' (the first letter in lower
+# case). A name declared twice fails the configuration.
+function(starfold_page_markup declaration map_header header script_variable)
+  set(names)
+  string(CONCAT js "// The page's markup, as its writers write it (made from digest/PageMarkup.txt and\n"
+                  "// outputs/MapMarkup.h).\n"
+                  "const markup = Object.freeze({\n")
+  file(STRINGS ${map_header} map_lines REGEX "^inline constexpr ")
+  foreach(line IN LISTS map_lines)
+    if(NOT line MATCHES "^inline constexpr std::string_view k([A-Z][A-Za-z]*) = \"([^\"'\\\\]+)\";$")
+      message(FATAL_ERROR "${map_header}: not a declaration of a name: ${line}")
+    endif()
+    string(SUBSTRING ${CMAKE_MATCH_1} 0 1 first)
+    string(TOLOWER ${first} first)
+    string(SUBSTRING ${CMAKE_MATCH_1} 1 -1 rest)
+    list(APPEND names ${first}${rest})
+    string(APPEND js "  ${first}${rest}: '${CMAKE_MATCH_2}',\n")
+  endforeach()
   file(STRINGS ${declaration} lines)
   string(CONCAT cpp "// Made by CMake from digest/PageMarkup.txt: edit that.\n#pragma once\n\n"
                    "#include <array>\n#include <string_view>\n\n"
                    "namespace starfold::digest::markup {\n\n")
-  string(CONCAT js "// The page's markup, as its writers write it (made from digest/PageMarkup.txt).\n"
-                  "const markup = Object.freeze({\n")
   foreach(line IN LISTS lines)
     if(line MATCHES "^#" OR line STREQUAL "")
       continue()
@@ -17,6 +33,10 @@ function(starfold_page_markup declaration header script_variable)
     endif()
     set(name ${CMAKE_MATCH_1})
     set(value ${CMAKE_MATCH_2})
+    if(name IN_LIST names)
+      message(FATAL_ERROR "${declaration}: ${name} is declared twice")
+    endif()
+    list(APPEND names ${name})
     string(SUBSTRING ${name} 0 1 first)
     string(TOUPPER ${first} first)
     string(SUBSTRING ${name} 1 -1 rest)

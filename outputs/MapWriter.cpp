@@ -4,6 +4,7 @@
 #include "HtmlText.h"
 #include "JsonWriter.h"
 #include "MapGeometry.h"
+#include "MapMarkup.h"
 #include "OwnerColours.h"
 #include "PseudoEmpires.h"
 #include "RealNumbers.h"
@@ -61,7 +62,9 @@ namespace {
         const double right = place.originX + place.Width() + kMapAxisGap / 2;
         const double bottom = place.originY + place.Height() + kMapAxisGap / 2;
         std::string& out = writer.Pending();
-        out += "<g class=\"axes\" stroke=\"#808080\" stroke-width=\"0.5\" font-size=\"10\" "
+        out += "<g class=\"";
+        out += kMapAxesClass;
+        out += "\" stroke=\"#808080\" stroke-width=\"0.5\" font-size=\"10\" "
                "fill=\"#505050\">\n<line";
         AppendAttribute(out, "x1", axisX);
         AppendAttribute(out, "y1", axisY);
@@ -187,7 +190,11 @@ namespace {
         const double y = place.Y(system.Y);
         const double r = SystemRadius(system.Size);
         std::string& out = writer.Pending();
-        out += "<g class=\"system\" data-number=\"";
+        out += "<g class=\"";
+        out += kMapSystemClass;
+        out += "\" ";
+        out += kMapNumberAttribute;
+        out += "=\"";
         AppendJsonNumber(out, system.Number);
         out += "\" data-owner=\"";
         escape(out, system.Owner);
@@ -302,7 +309,9 @@ namespace {
         const std::vector<GroupsHere>& groupsAt, const MapStyle& style)
     {
         std::string& out = writer.Pending();
-        out += "<g class=\"systems\" font-size=\"";
+        out += "<g class=\"";
+        out += kMapSystemsClass;
+        out += "\" font-size=\"";
         out += style.labelSize;
         out += "\" fill=\"#202020\">\n";
         for (std::int64_t i = 0; i <= model.LastSystem; ++i) {

@@ -77,7 +77,7 @@ function MapInput(frame, systems, grid, viewport, map) {
   frame.addEventListener('click', function (e) {
     if (moved) { moved = false; return; }
     const picture = systems.nodes !== null;
-    const g = picture && e.target.closest ? e.target.closest('g.system') : null;
+    const g = picture && e.target.closest ? e.target.closest('g.' + markup.mapSystemClass) : null;
     let i = -1;
     if (g) {
       i = Array.prototype.indexOf.call(systems.nodes, g);

@@ -2,8 +2,8 @@
 // names, and only the names that overlap no other (a small screen shows the largest systems'
 // names, and closer in, more).
 function Picture(svg, systems, viewport, grid) {
-  const labels = svg.querySelector('g.systems');
-  const axes = svg.querySelector('g.axes');
+  const labels = svg.querySelector('g.' + markup.mapSystemsClass);
+  const axes = svg.querySelector('g.' + markup.mapAxesClass);
   const fitting = LabelPlacer(systems);
   let drawnSize = '';
   return {

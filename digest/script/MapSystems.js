@@ -8,7 +8,7 @@ const REACH = 12; // px, how far from a system's centre a click selects it
 const LARGEST = 20;
 
 function systemsOfPicture(svg) {
-  const groups = svg.querySelectorAll('g.system');
+  const groups = svg.querySelectorAll('g.' + markup.mapSystemClass);
   const count = groups.length;
   const systems = {
     count: count, x: new Float64Array(count), y: new Float64Array(count),
@@ -20,7 +20,7 @@ function systemsOfPicture(svg) {
     systems.x[i] = parseFloat(circle.getAttribute('cx'));
     systems.y[i] = parseFloat(circle.getAttribute('cy'));
     systems.r[i] = parseFloat(circle.getAttribute('r'));
-    systems.number[i] = g.getAttribute('data-number');
+    systems.number[i] = g.getAttribute(markup.mapNumberAttribute);
     const label = g.querySelector('text');
     systems.name[i] = label ? label.textContent : '';
   });

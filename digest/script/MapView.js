@@ -26,8 +26,8 @@ function namedSystem(systems, byNumber, text) {
 // Find system (a name or a number, at Enter) and the zoom buttons above the map.
 function MapTools(tools, find, select, zoom, whole) {
   tools.hidden = false;
-  const box = tools.querySelector('.find-system');
-  box.setAttribute('aria-describedby', 'map-hint');
+  const box = tools.querySelector('.' + markup.findSystemClass);
+  box.setAttribute('aria-describedby', markup.mapHintId);
   box.addEventListener('input', function () { box.setCustomValidity(''); });
   box.addEventListener('keydown', function (e) {
     if (e.key !== 'Enter') return;
@@ -38,16 +38,16 @@ function MapTools(tools, find, select, zoom, whole) {
   });
   tools.querySelectorAll('button').forEach(function (node) {
     node.addEventListener('click', function () {
-      const how = node.dataset.zoom;
-      if (how === 'in') zoom(0.5);
-      else if (how === 'out') zoom(2);
-      else whole();
+      const how = node.getAttribute(markup.zoomAttribute);
+      if (how === markup.zoomIn) zoom(0.5);
+      else if (how === markup.zoomOut) zoom(2);
+      else if (how === markup.zoomWhole) whole();
     });
   });
 }
 
 function MapView(section, tables) {
-  const frame = section.querySelector('.map-frame');
+  const frame = section.querySelector('.' + markup.mapFrameClass);
   const svg = frame.querySelector('svg');
   const template = document.getElementById(markup.mapData);
   if (!svg && !template) return;
@@ -63,7 +63,7 @@ function MapView(section, tables) {
   const viewport = Viewport(frame, home);
   const grid = Grid(systems);
   const drawing = svg ? Picture(svg, systems, viewport, grid) : Canvas(frame, systems, viewport, grid);
-  const details = Details(document.getElementById('map-details'), systems, tables);
+  const details = Details(document.getElementById(markup.mapDetailsId), systems, tables);
   const byNumber = systemsByNumber(systems);
   let selected = -1;
 
@@ -106,7 +106,7 @@ function MapView(section, tables) {
     redraw: redraw
   };
   MapInput(frame, systems, grid, viewport, map);
-  MapTools(section.querySelector('.map-tools'),
+  MapTools(section.querySelector('.' + markup.mapToolsClass),
     function (text) { return namedSystem(systems, byNumber, text); },
     function (number) { select(number); details.reveal(); }, map.zoom, map.whole);
   if (window.ResizeObserver) {

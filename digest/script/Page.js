@@ -4,17 +4,19 @@ const tables = {};
 [markup.empiresTable, markup.systemsTable, markup.shipTypesTable, markup.groupsTable]
   .forEach(function (id) {
     const section = document.getElementById(id);
-    if (section && section.querySelector('noscript')) tables[id] = Table(section);
+    if (section && section.querySelector(markup.rowsElement)) tables[id] = Table(section);
   });
-const mapSection = document.getElementById('map');
+const mapSection = document.getElementById(markup.mapSection);
 if (mapSection) MapView(mapSection, tables);
 
 // A link to a line of the report opens its text (which the browser reads after this script).
 function openLine() {
-  const target = /^#line-[0-9]+$/.test(location.hash) &&
+  const prefix = '#' + markup.lineIdPrefix;
+  const target = location.hash.startsWith(prefix) &&
+    /^[0-9]+$/.test(location.hash.substring(prefix.length)) &&
     document.getElementById(location.hash.substring(1));
   if (target) {
-    document.getElementById('report-text').open = true;
+    document.getElementById(markup.reportTextId).open = true;
     target.scrollIntoView();
   }
 }

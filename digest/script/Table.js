@@ -65,14 +65,14 @@ function fillPager(pager, n, title, go) {
 }
 
 function Table(section) {
-  const source = section.querySelector('noscript');
+  const source = section.querySelector(markup.rowsElement);
   const rows = TableMarkup(source.textContent);
   const search = TableSearch(rows);
   const count = rows.count;
   const caption = rows.caption;
-  const filter = section.querySelector('.filter');
-  const status = section.querySelector('.status');
-  const pagers = section.querySelectorAll('.pager');
+  const filter = section.querySelector('.' + markup.filterClass);
+  const status = section.querySelector('.' + markup.statusClass);
+  const pagers = section.querySelectorAll('.' + markup.pagerClass);
   const title = section.querySelector('h2').textContent;
   const all = new Int32Array(count);
   for (let i = 0; i < count; i++) all[i] = i;
@@ -173,7 +173,7 @@ function Table(section) {
     clearTimeout(waiting);
     waiting = setTimeout(applyFilter, 150);
   });
-  section.querySelector('.controls').hidden = false;
+  section.querySelector('.' + markup.controlsClass).hidden = false;
   each(pagers, function (pager, n) {
     fillPager(pager, n, title, function (to) { page = to(page); render(false); });
   });

@@ -1,4 +1,4 @@
-// A list's table as the page carries it for readers without script: the text of a noscript,
+// A list's table as the page carries it for readers without script: the text of a rowsElement,
 // which a browser running this script reads as text. The text is read once into the offsets
 // of each cell's text in it, a row when it is first needed: a table of 80,000 rows keeps no
 // element and no object per row, only arrays per column. The markup is the writers' (see

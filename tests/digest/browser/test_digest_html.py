@@ -5,6 +5,7 @@ that stay texts whatever they hold."""
 import base64
 import hashlib
 import os
+import re
 import unittest
 
 import html5lib
@@ -197,6 +198,39 @@ class DigestMarkup(unittest.TestCase):
         self.assertEqual(len(tree.findall(".//script")), 1)
         names = {e.tag for e in tree.iter() if isinstance(e.tag, str)}
         self.assertNotIn("svg/onload=alert(3)", names)
+
+    def test_the_markup_that_the_script_reads_is_declared_once(self):
+        # The script's own statement of the markup, its first part.
+        script = self.tree("one").find(".//script").text
+        declared = dict(re.findall(r"^  (\w+): '([^']*)',$", script, re.M))
+        self.assertIn("mapSystemClass", declared)
+        rest = script[script.index("\n});\n"):]
+        # The rest of the script names each by `markup`, never by a literal of its own.
+        for name, value in declared.items():
+            if len(value) > 1:
+                with self.subTest(name):
+                    self.assertIsNone(re.search(r"'(\.|#|g\.)?%s'" % re.escape(value), rest))
+        # Each name is one that the writers write, in the page or its map.
+        elements = [e for page in ("series", "galaxy") for e in self.tree(page).iter()
+                    if isinstance(e.tag, str)]
+        classes = {c for e in elements for c in (e.get("class") or "").split()}
+        ids = {e.get("id") for e in elements if e.get("id")}
+        attributes = {a for e in elements for a in e.keys()}
+        for name, value in declared.items():
+            with self.subTest(name):
+                if name.endswith("Class"):
+                    self.assertIn(value, classes)
+                elif name.endswith(("Id", "Table", "Section", "Data")):
+                    self.assertIn(value, ids)
+                elif name.endswith("Attribute"):
+                    self.assertIn(value, attributes)
+                elif name.endswith("IdPrefix"):
+                    self.assertTrue([i for i in ids if i.startswith(value)])
+                elif name == "rowsElement":
+                    self.assertTrue([e for e in elements if e.tag.split("}")[-1] == value])
+        zooms = {e.get(declared["zoomAttribute"]) for e in elements
+                 if e.get(declared["zoomAttribute"])}
+        self.assertEqual(zooms, {declared["zoomIn"], declared["zoomOut"], declared["zoomWhole"]})
 
     def hostile_names_stay_texts(self, name):
         data, tree = self.pages[name]
