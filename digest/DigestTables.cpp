@@ -11,10 +11,10 @@
 #include "RecordIndex.h"
 #include "ReportModel.h"
 #include "ShortestNumber.h"
+#include "ShownNumber.h"
 #include "TextEncoding.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <unordered_set>
@@ -58,19 +58,8 @@ namespace {
         bool (*own)(const TableSource&, std::int64_t);
     };
 
-    // A figure with two decimals, as the summary writes it.
-    void AppendFigure(std::string& out, Real value) { AppendReal(out, value, 0, 2); }
-
-    // A count or an identity: without decimals when whole, else its shortest text (a report
-    // may still write a fraction there).
-    void AppendCount(std::string& out, Real value)
-    {
-        if (value == std::trunc(value) && std::fabs(value) < 1e15)
-            AppendReal(out, value, 0, 0);
-        else
-            AppendShortestNumber(out, value);
-    }
-
+    // A cell's text: a report's text as it stands; a number as the summary shows it
+    // (AppendShownNumber), the link to a system around it where the cell has one.
     void AppendCell(std::string& out, FieldKind kind, const CellValue& value)
     {
         if (!value.number && !value.text)
@@ -79,16 +68,14 @@ namespace {
             if (value.text)
                 AppendHtmlText(out, *value.text);
             else
-                kind == FieldKind::Count ? AppendCount(out, *value.number)
-                                         : AppendFigure(out, *value.number);
+                AppendShownNumber(out, *value.number, kind);
             return;
         }
         std::string shown;
         if (value.text)
             AppendLatin1(shown, *value.text);
         else
-            kind == FieldKind::Count ? AppendCount(shown, *value.number)
-                                     : AppendFigure(shown, *value.number);
+            AppendShownNumber(shown, *value.number, kind);
         AppendSystemLink(out, *value.system, shown);
     }
 

@@ -8,6 +8,7 @@
 #include "DigestText.h"
 #include "DigestWriter.h"
 #include "OwnerColours.h"
+#include "SummaryWriter.h"
 
 #include "ModelFixture.h"
 
@@ -114,7 +115,7 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
                   "<td>2<td>-<td>1<td>1<td>640.00<td>300.00<td>800.00<td>1</tr>"));
     EXPECT_THAT(tables,
         HasSubstr("<tr><td>Pelt<td>2.00<td>1.10<td>1.00<td>1.30<td>90.00<td>10.00"
-                  "<td>4<td>War<td>2.5<td>1<td>60.00<td>20.00<td>120.00<td>1</tr>"));
+                  "<td>4<td>War<td>2.50<td>1<td>60.00<td>20.00<td>120.00<td>1</tr>"));
     EXPECT_THAT(tables, HasSubstr("<caption>Empires (2 rows)</caption>"));
     const std::string empires = tables.substr(0, tables.find("<section id=\"systems\">"));
     EXPECT_THAT(empires, Not(HasSubstr("Uninhabited")));
@@ -148,6 +149,34 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
         HasSubstr("<tr><td>3<td>Raider<td>4.00<td>2.00<td>1.00<td>0.00<td><a class=\"system-link\" "
                   "href=\"#system-5\">5</a><td>Pelt</tr>"));
     EXPECT_THAT(tables, HasSubstr("<tr id=\"system-5\" data-groups=\"2\">"));
+}
+
+TEST_F(ModelTest, DigestTablesShowAFractionalCountWithTwoDecimalsAsTheSummaryDoes)
+{
+    // A report may write a fraction where a count stands: the ships of a group, the ship types
+    // built and existing, a race's votes.
+    Load(Report({kHeader, "", "Status of Players", "",
+        "N     D     W     S     C      P      I   # R   VOTES",
+        "Quor  1.50  1.00  1.25  1.00  640.00  300.00  2 -   2.5", "", "Your Ship Types", "",
+        "N     D  A  W     S     C     Mass  Speed  Shld  Blt  Ext",
+        "Moth  1.00  0  0.00  0.00  0.00  1.00  30.00  0.00  3.5  2", "", "Your Groups", "",
+        " G  # T  D  W  S  C T  Q  Mass Speed Fleet Status Location",
+        " 1  2.5 Moth  1.50  0.00  0.00  0.00 -  0.00  2.00 30.00 -  Orbit  Nowhere", "",
+        "End of report."}));
+    const ReportModel model = TakeReportModel();
+    const std::string tables = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
+    });
+    const std::string summary
+        = Written([&](outputs::BufferedWriter& out) { outputs::WriteSummary(out, model, "t"); });
+    EXPECT_THAT(tables, HasSubstr("<td>2<td>-<td>2.50<td>"));
+    EXPECT_THAT(tables,
+        HasSubstr("<tr class=\"own\"><td>Moth<td>Quor<td>1.00<td>0<td>0.00<td>0.00<td>0.00"
+                  "<td>1.00<td>30.00<td>0.00<td>3.50<td>2</tr>"));
+    EXPECT_THAT(tables, HasSubstr("<tr class=\"own\"><td>2.50<td>Moth<td>"));
+    // The summary shows the same texts: 3.50 built, 2 existing; 2.50 ships.
+    EXPECT_THAT(summary, HasSubstr("  3.50         2"));
+    EXPECT_THAT(summary, HasSubstr("     2.50  Moth"));
 }
 
 TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
