@@ -2,7 +2,6 @@
 
 #include "AxisNumbers.h"
 #include "HtmlText.h"
-#include "JsonWriter.h"
 #include "MapGeometry.h"
 #include "MapMarkup.h"
 #include "OwnerColours.h"
@@ -195,17 +194,17 @@ namespace {
         out += "\" ";
         out += kMapNumberAttribute;
         out += "=\"";
-        AppendJsonNumber(out, system.Number);
+        AppendShortestNumber(out, system.Number);
         out += "\" data-owner=\"";
         escape(out, system.Owner);
         out += "\"><title>";
         escape(out, system.Name);
         out += " #";
-        AppendJsonNumber(out, system.Number);
+        AppendShortestNumber(out, system.Number);
         out += ", ";
         escape(out, system.Owner);
         out += ", size ";
-        AppendJsonNumber(out, system.Size);
+        AppendShortestNumber(out, system.Size);
         out += "</title><circle";
         AppendAttribute(out, "cx", x);
         AppendAttribute(out, "cy", y);
@@ -216,7 +215,7 @@ namespace {
         AppendAttribute(out, "y", y + 3.5);
         out += '>';
         if (system.Name.empty())
-            AppendJsonNumber(out, system.Number);
+            AppendShortestNumber(out, system.Number);
         else
             escape(out, system.Name);
         out += "</text>";
