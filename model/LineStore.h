@@ -36,8 +36,9 @@ public:
 
     // Reads the descriptor fd (a pipe, a terminal, a file) to its end, blocking as it must;
     // `name` is the name FileOpenError gives it. Throws FileOpenError when a read fails, and as
-    // soon as more than maxLines lines have come, before any more is read: the memory a stream
-    // takes stays bounded by what the line index can hold.
+    // soon as more than maxLines lines have come, before any more is read. A stream's bytes are
+    // held whole: one without line feeds grows until memory runs out (std::bad_alloc), which
+    // the caller tells as the input being too large.
     static LineStore FromDescriptor(
         int fd, const std::string& name, std::int64_t maxLines = kMaxLines);
 
