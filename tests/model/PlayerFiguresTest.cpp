@@ -95,15 +95,20 @@ INSTANTIATE_TEST_SUITE_P(Tables, PlayerFiguresCases,
                 "Ixion 2.20 1.70 1.65 1.10 2097.31 1502.28 6 - 2.10"}),
             {"2097.31 1502.28 _ 6 _", "_ _ _ _ _", "_ _ _ _ _"}},
         FiguresCase{"ColumnsInAnotherOrder",
-            Report({kHeader, "Status of Players", "", "N D W S C VOTES # R P P",
-                "Ixion 2.20 1.70 1.65 1.10 2.10 6 Peace 2097.31 99"}),
-            {"2097.31 _ 6 Peace 2.1", "_ _ _ _ _", "_ _ _ _ _"}},
-        // A header of many words, a column far along it; the first word of a name counts.
+            Report({kHeader, "Status of Players", "", "N D W S C VOTES # R I P",
+                "Ixion 2.20 1.70 1.65 1.10 2.10 6 Peace 99 2097.31"}),
+            {"2097.31 99 6 Peace 2.1", "_ _ _ _ _", "_ _ _ _ _"}},
+        // A name that stands twice names no column; the others stay.
+        FiguresCase{"RepeatedHeaderWord",
+            Report({kHeader, "Status of Players", "", "N D W S C P I # R VOTES P",
+                "Ixion 2.20 1.70 1.65 1.10 2097.31 1502.28 6 - 2.10 2097.31"}),
+            {"_ 1502.28 6 - 2.1", "_ _ _ _ _", "_ _ _ _ _"}},
+        // A header of many words, a column far along it, a name twice far apart.
         FiguresCase{"ColumnsFarAlongALongHeader",
             Report({kHeader, "Status of Players", "",
-                "N D W S C " + Words(200) + "VOTES P P \x01R\x01 " + Words(100) + "#",
-                "Ixion 2.20 1.70 1.65 1.10 " + Words(200) + "2.10 2097.31 1 War " + Words(100)
-                    + "6"}),
+                "N D W S C I " + Words(200) + "VOTES P \x01R\x01 " + Words(100) + "# I",
+                "Ixion 2.20 1.70 1.65 1.10 5 " + Words(200) + "2.10 2097.31 War " + Words(100)
+                    + "6 5"}),
             {"2097.31 _ 6 War 2.1", "_ _ _ _ _", "_ _ _ _ _"}},
         // Without its heading the table is read from line 3, under a line that names nothing.
         FiguresCase{"HeaderLineAbsent",
@@ -145,4 +150,18 @@ TEST_F(ModelTest, PlayerFiguresOfAStoppedLoadAreThoseOfItsRows)
     EXPECT_EQ(DescribedAll(CurrentReportModel()),
         (std::vector<std::string>{
             "2097.31 1502.28 6 - 2.1", "_ _ _ _ _", "_ _ _ _ _", "_ _ _ _ _", "_ _ _ _ _"}));
+}
+
+TEST_F(ModelTest, PlayerFiguresKeepTheirWordsAsWritten)
+{
+    // Each figure's word where the figure is read (a number's text as written), none where it
+    // is empty.
+    Load(Report({kHeader, "Status of Players", "", kColumns,
+        "Ixion 2.20 1.70 1.65 1.10 2097.310 N/A 6 War 0.90"}));
+    const std::vector<PlayerFigures> figures = ReadPlayerFigures(CurrentReportModel());
+    ASSERT_FALSE(figures.empty());
+    EXPECT_EQ(figures[0].Written,
+        (std::array<ReportText, kPlayerFigureCount>{"2097.310", "", "6", "War", "0.90"}));
+    EXPECT_EQ(figures[0].Votes, 0.9);
+    EXPECT_EQ(figures[1].Written, (std::array<ReportText, kPlayerFigureCount>{}));
 }
