@@ -3,6 +3,7 @@
 #include "DigestChanges.h"
 #include "DigestSummary.h"
 #include "EmpireFigures.h"
+#include "HeaderColumns.h"
 #include "HtmlText.h"
 #include "PageMarkup.h"
 #include "PseudoEmpires.h"
@@ -30,13 +31,16 @@ namespace {
         const ReportModel& model;
         std::vector<EmpireFigures> figures; // by empire
         std::vector<std::int64_t> groupSystem; // by group: the system it is at, or -1
+        std::vector<GroupColumns> groupColumns; // by group
+        std::vector<ShipTypeColumns> shipTypeColumns; // by ship type
     };
 
-    // A cell's content: a number or a report text, or nothing where the row's table does not
-    // give it; `system` is the number of the system that the cell links to, if any.
+    // A cell's content: a number or a report text (Latin-1), or nothing where the row's table
+    // does not give it; a number that the report writes has its text too, shown as written.
+    // `system` is the number of the system that the cell links to, if any.
     struct CellValue {
         std::optional<Real> number;
-        std::optional<std::string_view> text;
+        std::optional<std::string> text;
         std::optional<Real> system;
     };
 
@@ -48,14 +52,16 @@ namespace {
         std::function<CellValue(const TableSource&, std::int64_t)> read;
     };
 
-    // A table of the page: its section id, its title, its columns in order, its count of rows
-    // and which rows are the own race's.
+    // A table of the page: its section id, its title, its columns in order, its count of rows,
+    // which rows are the own race's, and whether its headings wrap between their words (so that
+    // a table of many short figures fits a laptop's window).
     struct Table {
         std::string_view id;
         std::string_view title;
         std::vector<Column> columns;
         std::int64_t (*rows)(const ReportModel&);
         bool (*own)(const TableSource&, std::int64_t);
+        bool wrapHeadings = false;
     };
 
     // A cell's text: a report's text as it stands; a number as the summary shows it
@@ -110,7 +116,7 @@ namespace {
                         return value;
                     const Record& record = RecordAt<Record>(source.model, i);
                     if (field.Text)
-                        value.text = std::string_view(record.*field.Text);
+                        value.text = std::string(record.*field.Text);
                     else
                         value.number = record.*field.Number;
                     return value;
@@ -187,12 +193,31 @@ namespace {
         return source.figures[static_cast<std::size_t>(i)];
     }
 
-    // A figure of the players table, empty where it gives none.
-    Column PlayerColumn(
-        std::string_view heading, FieldKind kind, std::optional<Real> PlayerFigures::*figure)
+    // A value read by its header word: its number (none for a text) and its text as written.
+    CellValue ColumnCell(const std::optional<ColumnValue>& value)
     {
-        return {heading, kind, [figure](const TableSource& source, std::int64_t i) {
-                    return CellValue{FiguresOf(source, i).Players.*figure, {}, {}};
+        if (!value)
+            return {};
+        return {value->Number, std::string(value->Text), {}};
+    }
+
+    // A figure of the players table as the report writes it, empty where it gives none: the
+    // figure of kPlayerFigures named `name`, under its name, of the kind the page shows.
+    Column PlayerColumn(std::string_view name, FieldKind kind)
+    {
+        const auto at = std::find_if(kPlayerFigures.begin(), kPlayerFigures.end(),
+            [name](const PlayerFigure& figure) { return figure.Name == name; });
+        const auto f = static_cast<std::size_t>(at - kPlayerFigures.begin());
+        return {at->Name, kind, [f](const TableSource& source, std::int64_t i) {
+                    const PlayerFigures& players = FiguresOf(source, i).Players;
+                    const PlayerFigure& figure = kPlayerFigures.at(f);
+                    CellValue value;
+                    if (figure.Number ? !(players.*figure.Number) : !(players.*figure.Text))
+                        return value;
+                    if (figure.Number)
+                        value.number = *(players.*figure.Number);
+                    value.text = std::string(players.Written.at(f));
+                    return value;
                 }};
     }
 
@@ -206,22 +231,33 @@ namespace {
                 }};
     }
 
+    // The races' levels under the words players say them by.
+    std::string_view LevelHeading(std::string_view field)
+    {
+        static constexpr std::array<std::array<std::string_view, 2>, 4> kHeadings{{
+            {"DriveTech", "Drive"},
+            {"WeaponsTech", "Weapons"},
+            {"ShieldsTech", "Shields"},
+            {"CargoTech", "Cargo"},
+        }};
+        for (const auto& [name, heading] : kHeadings) {
+            if (name == field)
+                return heading;
+        }
+        return field;
+    }
+
     std::vector<Column> EmpireColumns()
     {
-        std::vector<Column> columns = FieldColumns<TEmpire>({}, [](const auto&, Column&) {});
-        columns.push_back(
-            PlayerColumn("Population", FieldKind::Figure, &PlayerFigures::Population));
-        columns.push_back(PlayerColumn("Industry", FieldKind::Figure, &PlayerFigures::Industry));
-        columns.push_back(PlayerColumn("Planets", FieldKind::Count, &PlayerFigures::Planets));
-        columns.push_back(
-            {"Relation", FieldKind::Text, [](const TableSource& source, std::int64_t i) {
-                 const std::optional<ReportText>& relation = FiguresOf(source, i).Players.Relation;
-                 CellValue value;
-                 if (relation)
-                     value.text = std::string_view(*relation);
-                 return value;
-             }});
-        columns.push_back(PlayerColumn("Votes", FieldKind::Count, &PlayerFigures::Votes));
+        std::vector<Column> columns
+            = FieldColumns<TEmpire>({}, [](const Field<TEmpire>& field, Column& column) {
+                  column.heading = LevelHeading(field.Name);
+              });
+        columns.push_back(PlayerColumn("Population", FieldKind::Figure));
+        columns.push_back(PlayerColumn("Industry", FieldKind::Figure));
+        columns.push_back(PlayerColumn("Planets", FieldKind::Count));
+        columns.push_back(PlayerColumn("Relation", FieldKind::Text));
+        columns.push_back(PlayerColumn("Votes", FieldKind::Count));
         columns.push_back(SeenColumn("Planets seen", FieldKind::Count, "PlanetsSeen"));
         columns.push_back(SeenColumn("Population seen", FieldKind::Figure, "PopulationSeen"));
         columns.push_back(SeenColumn("Industry seen", FieldKind::Figure, "IndustrySeen"));
@@ -248,32 +284,77 @@ namespace {
         });
     }
 
-    std::vector<Column> ShipTypeColumns()
+    // The ship types' columns; another race's Mass where its table's header names it.
+    std::vector<Column> ShipTypeTableColumns()
     {
         return FieldColumns<TShipType>({}, [](const Field<TShipType>& field, Column& column) {
             if (EveryShipTypeTableGives(field.Name))
                 return;
             const auto read = column.read;
-            column.read = [read](const TableSource& source, std::int64_t i) {
-                return OwnShipType(source, i) ? read(source, i) : CellValue{};
+            const bool mass = field.Name == "Mass";
+            column.read = [read, mass](const TableSource& source, std::int64_t i) {
+                if (OwnShipType(source, i))
+                    return read(source, i);
+                if (mass)
+                    return ColumnCell(source.shipTypeColumns[static_cast<std::size_t>(i)].Mass);
+                return CellValue{};
             };
         });
     }
 
-    std::vector<Column> GroupColumns()
+    // A column of the groups' tables read by its header word.
+    Column GroupColumn(
+        std::string_view heading, FieldKind kind, std::optional<ColumnValue> GroupColumns::*member)
     {
-        return FieldColumns<TGroup>({"Number"}, [](const Field<TGroup>& field, Column& column) {
-            if (field.Name != markup::kGroupLocationColumn)
-                return;
-            const auto read = column.read;
-            column.read = [read](const TableSource& source, std::int64_t i) {
-                CellValue value = read(source, i);
-                const std::int64_t at = source.groupSystem[static_cast<std::size_t>(i)];
-                if (at >= 0)
-                    value.system = source.model.Systems[at].Number;
-                return value;
-            };
-        });
+        return {heading, kind, [member](const TableSource& source, std::int64_t i) {
+                    return ColumnCell(source.groupColumns[static_cast<std::size_t>(i)].*member);
+                }};
+    }
+
+    // A group's location as a player reads it: the known system's name and shown number
+    // ("Cinder (117)", whether the report names it or gives its number), its number alone for
+    // a system known by number only; the location as written elsewhere.
+    std::string LocationText(const TableSource& source, std::int64_t i)
+    {
+        const std::int64_t at = source.groupSystem[static_cast<std::size_t>(i)];
+        if (at < 0)
+            return std::string(source.model.Groups[i].Location);
+        const TSystem& system = source.model.Systems[at];
+        const std::string number = ShownNumber(system.Number, FieldKind::Count);
+        if (system.Name.empty() || system.Name == number)
+            return number;
+        return std::string(system.Name) + " (" + number + ")";
+    }
+
+    // The groups' fields but Number, which no table gives, and the columns read by their
+    // header words: the own groups' number first, Mass and Speed after the levels, then
+    // Fleet and Status before the location.
+    std::vector<Column> GroupTableColumns()
+    {
+        std::vector<Column> fields
+            = FieldColumns<TGroup>({"Number"}, [](const Field<TGroup>& field, Column& column) {
+                  if (field.Name != markup::kGroupLocationColumn)
+                      return;
+                  column.read = [](const TableSource& source, std::int64_t i) {
+                      CellValue value;
+                      value.text = LocationText(source, i);
+                      const std::int64_t at = source.groupSystem[static_cast<std::size_t>(i)];
+                      if (at >= 0)
+                          value.system = source.model.Systems[at].Number;
+                      return value;
+                  };
+              });
+        std::vector<Column> columns{GroupColumn("Group", FieldKind::Count, &GroupColumns::Group)};
+        for (Column& column : fields) {
+            if (column.heading == markup::kGroupLocationColumn) {
+                columns.push_back(GroupColumn("Mass", FieldKind::Figure, &GroupColumns::Mass));
+                columns.push_back(GroupColumn("Speed", FieldKind::Figure, &GroupColumns::Speed));
+                columns.push_back(GroupColumn("Fleet", FieldKind::Text, &GroupColumns::Fleet));
+                columns.push_back(GroupColumn("Status", FieldKind::Text, &GroupColumns::Status));
+            }
+            columns.push_back(std::move(column));
+        }
+        return columns;
     }
 
     // A system's row is the target of the links to its number (the first of each number) and
@@ -309,16 +390,17 @@ namespace {
             {markup::kEmpiresTable, "Empires", EmpireColumns(), RaceCount,
                 [](const TableSource& source, std::int64_t i) {
                     return source.model.Empires[i].Name == source.model.RaceName;
-                }},
+                },
+                true},
             {markup::kSystemsTable, "Systems", SystemColumns(),
                 [](const ReportModel& model) { return std::int64_t{model.LastSystem} + 1; },
                 [](const TableSource& source, std::int64_t i) {
                     return source.model.Systems[i].Owner == source.model.RaceName;
                 }},
-            {markup::kShipTypesTable, "Ship types", ShipTypeColumns(),
+            {markup::kShipTypesTable, "Ship types", ShipTypeTableColumns(),
                 [](const ReportModel& model) { return std::int64_t{model.LastShipType} + 1; },
                 OwnShipType},
-            {markup::kGroupsTable, "Groups", GroupColumns(),
+            {markup::kGroupsTable, "Groups", GroupTableColumns(),
                 [](const ReportModel& model) { return std::int64_t{model.LastGroup} + 1; },
                 [](const TableSource& source, std::int64_t i) {
                     return source.model.Groups[i].Owner == source.model.RaceName;
@@ -406,6 +488,11 @@ std::string NumberColumnStyle()
 {
     std::string style;
     for (const Table& table : Tables()) {
+        if (table.wrapHeadings) {
+            const std::string id = "#" + std::string(table.id);
+            style += id + " th{white-space:normal;vertical-align:bottom}\n" + id + " th," + id
+                + " td{padding-left:0.4rem;padding-right:0.4rem}\n";
+        }
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             if (table.columns[c].kind == FieldKind::Text)
                 continue;
@@ -421,7 +508,8 @@ std::string NumberColumnStyle()
 void WriteTableSections(
     BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt)
 {
-    TableSource source{model, ComputeEmpireFigures(model), {}};
+    TableSource source{model, ComputeEmpireFigures(model), {}, ReadGroupColumns(model),
+        ReadShipTypeColumns(model)};
     // The system each group is at: the first that the model's query gives it at.
     source.groupSystem.assign(static_cast<std::size_t>(model.LastGroup + 1), -1);
     for (std::int64_t s = 0; s <= model.LastSystem; ++s) {

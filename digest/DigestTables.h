@@ -8,7 +8,8 @@
 
 namespace starfold::digest {
 
-// The style rules that right-align the number columns of every table of the page.
+// The style rules of the page's tables: the number columns right-aligned, the headings of the
+// races table wrapped between their words.
 std::string NumberColumnStyle();
 
 // The `empires`, `systems`, `shiptypes` and `groups` sections: each list as a table with a

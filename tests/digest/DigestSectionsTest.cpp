@@ -109,10 +109,11 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
     const std::string tables = Written([&](outputs::BufferedWriter& out) {
         digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
     });
-    // The races alone, the own one marked, the players' own figures, then what the report lists.
+    // The races alone, the own one marked, the players' own figures as the report writes them,
+    // then what the report lists.
     EXPECT_THAT(tables,
         HasSubstr("<tr class=\"own\"><td>Quor<td>1.50<td>1.00<td>1.25<td>1.00<td>640.00<td>300.00"
-                  "<td>2<td>-<td>1<td>1<td>640.00<td>300.00<td>800.00<td>1</tr>"));
+                  "<td>2<td>-<td>1.00<td>1<td>640.00<td>300.00<td>800.00<td>1</tr>"));
     EXPECT_THAT(tables,
         HasSubstr("<tr><td>Pelt<td>2.00<td>1.10<td>1.00<td>1.30<td>90.00<td>10.00"
                   "<td>4<td>War<td>2.50<td>1<td>60.00<td>20.00<td>120.00<td>1</tr>"));
@@ -131,30 +132,33 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
                   "href=\"#system-5\">5</a>"
                   "<td>Unknown<td>12.44<td>20.10<td><td><td><td><td><td><td><td></tr>"));
     EXPECT_THAT(tables, HasSubstr("<tr id=\"system-7\" data-groups=\"0\"><td>Ridge"));
-    // Another race's ship type: no mass, speed, shield or counts.
+    // Another race's ship type: no speed, shield or counts, and no mass where its table's
+    // header names none.
     EXPECT_THAT(tables,
         HasSubstr("<tr class=\"own\"><td>Moth<td>Quor<td>1.00<td>0<td>0.00<td>0.00<td>0.00"
                   "<td>1.00<td>30.00<td>0.00<td>3<td>2</tr>"));
     EXPECT_THAT(tables,
         HasSubstr("<tr><td>Raider<td>Pelt<td>4.00<td>2<td>2.00<td>1.00<td>0.00<td><td><td><td><td>"
                   "</tr>"));
-    // Groups with their owners and no number; a location at a system links to it.
+    // Groups with their owners, the own ones with their numbers (the model's Number is none of
+    // the page's columns); a location at a system links to it, by its name and number.
     EXPECT_THAT(tables,
-        HasSubstr("<tr class=\"own\"><td>2<td>Moth<td>1.50<td>0.00<td>0.00<td>0.00<td><a "
-                  "class=\"system-link\" href=\"#system-7\">Ridge</a><td>Quor</tr>"));
+        HasSubstr("<tr class=\"own\"><td>1<td>2<td>Moth<td>1.50<td>0.00<td>0.00<td>0.00<td>2.00"
+                  "<td>30.00<td>-<td>Orbit<td><a class=\"system-link\" href=\"#system-7\">Ridge "
+                  "(7)</a><td>Quor</tr>"));
     EXPECT_THAT(tables,
-        HasSubstr("<tr class=\"own\"><td>1<td>Moth<td>1.50<td>0.00<td>0.00<td>0.00<td>Nowhere"
-                  "<td>Quor</tr>"));
+        HasSubstr("<tr class=\"own\"><td>2<td>1<td>Moth<td>1.50<td>0.00<td>0.00<td>0.00<td>2.00"
+                  "<td>30.00<td>-<td>Orbit<td>Nowhere<td>Quor</tr>"));
     EXPECT_THAT(tables,
-        HasSubstr("<tr><td>3<td>Raider<td>4.00<td>2.00<td>1.00<td>0.00<td><a class=\"system-link\" "
-                  "href=\"#system-5\">5</a><td>Pelt</tr>"));
+        HasSubstr("<tr><td><td>3<td>Raider<td>4.00<td>2.00<td>1.00<td>0.00<td>24.00<td>12.00<td>"
+                  "<td>Orbit<td><a class=\"system-link\" href=\"#system-5\">5</a><td>Pelt</tr>"));
     EXPECT_THAT(tables, HasSubstr("<tr id=\"system-5\" data-groups=\"2\">"));
 }
 
 TEST_F(ModelTest, DigestTablesShowAFractionalCountWithTwoDecimalsAsTheSummaryDoes)
 {
     // A report may write a fraction where a count stands: the ships of a group, the ship types
-    // built and existing, a race's votes.
+    // built and existing, a race's votes (which, read by its header word, shows as written).
     Load(Report({kHeader, "", "Status of Players", "",
         "N     D     W     S     C      P      I   # R   VOTES",
         "Quor  1.50  1.00  1.25  1.00  640.00  300.00  2 -   2.5", "", "Your Ship Types", "",
@@ -169,11 +173,11 @@ TEST_F(ModelTest, DigestTablesShowAFractionalCountWithTwoDecimalsAsTheSummaryDoe
     });
     const std::string summary
         = Written([&](outputs::BufferedWriter& out) { outputs::WriteSummary(out, model, "t"); });
-    EXPECT_THAT(tables, HasSubstr("<td>2<td>-<td>2.50<td>"));
+    EXPECT_THAT(tables, HasSubstr("<td>2<td>-<td>2.5<td>"));
     EXPECT_THAT(tables,
         HasSubstr("<tr class=\"own\"><td>Moth<td>Quor<td>1.00<td>0<td>0.00<td>0.00<td>0.00"
                   "<td>1.00<td>30.00<td>0.00<td>3.50<td>2</tr>"));
-    EXPECT_THAT(tables, HasSubstr("<tr class=\"own\"><td>2.50<td>Moth<td>"));
+    EXPECT_THAT(tables, HasSubstr("<tr class=\"own\"><td>1<td>2.50<td>Moth<td>"));
     // The summary shows the same texts: 3.50 built, 2 existing; 2.50 ships.
     EXPECT_THAT(summary, HasSubstr("  3.50         2"));
     EXPECT_THAT(summary, HasSubstr("     2.50  Moth"));
