@@ -291,6 +291,44 @@ class DigestInChromium(unittest.TestCase):
                          [["Name", "A&B<c>"], ["Number", "7"], ["Owner", "Quor"]])
         self.assert_quiet()
 
+    def test_tables_read_at_once(self):
+        """The races table fits a window 1280 px wide, sorted or not; a group's location is
+        found by its system's name or number; the columns read by their header words sort as
+        numbers."""
+        self.open(self.series)
+        out_of_view = ("var s = document.querySelector('#empires .scroller'), r = "
+                       "s.getBoundingClientRect(); return [s.scrollWidth - s.clientWidth, "
+                       "Array.from(document.querySelectorAll('#empires th')).filter(h => "
+                       "h.getBoundingClientRect().right > r.right + 0.5 || "
+                       "h.getBoundingClientRect().left < r.left - 0.5).map(h => h.textContent)]")
+        self.assertEqual(self.js("return window.innerWidth"), 1280)
+        self.assertEqual(self.js(out_of_view), [0, []])
+        # Sorted, a heading carries its arrow: still in view.
+        self.driver.find_element(By.XPATH, "//section[@id='empires']//th[15]/button").click()
+        self.assertEqual(self.js(out_of_view), [0, []])
+        # Votes as the report writes them, in the rows the script builds.
+        self.assertIn("0.99", self.column("empires", 9))
+
+        status = self.driver.find_element(By.CSS_SELECTOR, "#groups .status")
+        box = self.driver.find_element(By.CSS_SELECTOR, "#groups .filter")
+        for query in ("cinder", "(117)"):
+            box.clear()
+            box.send_keys(query)
+            self.assertEqual(status.text, "1 of 17 rows match", query)
+            self.assertEqual(self.column("groups", 11), ["Cinder (117)"])
+            self.assertEqual(self.column("groups", 12), ["Korvath"])
+        box.clear()
+        box.send_keys(Keys.BACKSPACE)
+        # Group sorts as a number (5 before 10), the other races' groups, without one, last.
+        self.driver.find_element(By.XPATH, "//section[@id='groups']//th[1]/button").click()
+        self.assertEqual(self.column("groups", 0)[:10],
+                         ["1", "2", "3", "5", "6", "7", "9", "10", "11", "12"])
+        self.assertEqual(set(self.column("groups", 0)[10:]), {""})
+        self.driver.find_element(By.XPATH, "//section[@id='groups']//th[9]/button").click()
+        speeds = [float(v) for v in self.column("groups", 8)]
+        self.assertEqual(speeds, sorted(speeds))
+        self.assert_quiet()
+
     def test_an_address_of_a_system_selects_it(self):
         self.open(self.series + "#system-57")
         self.assert_details("Caldera #57")

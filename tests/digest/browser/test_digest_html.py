@@ -112,8 +112,7 @@ class DigestMarkup(unittest.TestCase):
     def test_empires_table_has_the_players_own_and_the_listed_figures(self):
         table = self.section("series", "empires")
         heads = ["".join(th.itertext()) for th in table.findall(".//thead//th")]
-        self.assertEqual(heads, ["Name", "DriveTech", "WeaponsTech", "ShieldsTech", "CargoTech",
-                                 "Population", "Industry", "Planets", "Relation", "Votes",
+        self.assertEqual(heads, ["Name", "Drive", "Weapons", "Shields", "Cargo", "Population", "Industry", "Planets", "Relation", "Votes",
                                  "Planets seen", "Population seen", "Industry seen", "Size seen",
                                  "Ship types"])
         rows = self.rows("series", "empires")
@@ -139,17 +138,27 @@ class DigestMarkup(unittest.TestCase):
         self.assertEqual(frost[2], "Ixion")
         types = {(cells[1], cells[0]): cells for cells, _ in self.rows("series", "shiptypes")}
         self.assertEqual(types[("Ixion", "Drone")][7:], ["1.00", "47.00", "0.00", "15", "9"])
-        self.assertEqual(types[("Korvath", "Raider")][7:], ["", "", "", "", ""])
-        # Groups: no number, the owner last.
+        # Another race's table gives its types' Mass, as written; nothing of the rest.
+        self.assertEqual(types[("Korvath", "Raider")][7:], ["24.00", "", "", "", ""])
+        self.assertEqual(types[("Drusk", "Maul")][7:], ["78.00", "", "", "", ""])
+        # Groups: the own groups' numbers as the report gives them (the model's Number is no
+        # column), the columns read by their header words, the owner last.
         heads = ["".join(th.itertext()) for th in self.section("series", "groups")
                  .findall(".//thead//th")]
-        self.assertEqual(heads, ["Ships", "ShipType", "DriveTech", "WeaponsTech", "ShieldsTech",
-                                 "CargoTech", "Location", "Owner"])
+        self.assertEqual(heads, ["Group", "Ships", "ShipType", "DriveTech", "WeaponsTech",
+                                 "ShieldsTech", "CargoTech", "Mass", "Speed", "Fleet", "Status",
+                                 "Location", "Owner"])
         groups = self.rows("series", "groups")
-        self.assertEqual(groups[0], (["3", "Drone", "2.35", "0.00", "0.00", "0.00", "Ixhome",
-                                      "Ixion"], "own"))
-        self.assertIn((["3", "Raider", "2.85", "2.10", "1.90", "0.00", "Caldera", "Korvath"], None),
-                      groups)
+        self.assertEqual(groups[0], (["1", "3", "Drone", "2.35", "0.00", "0.00", "0.00", "3.00",
+                                      "47.00", "-", "Orbit", "Ixhome (23)", "Ixion"], "own"))
+        self.assertEqual([cells[0] for cells, cls in groups if cls == "own"],
+                         ["1", "2", "3", "5", "6", "7", "9", "10", "11", "12"])
+        self.assertIn((["", "3", "Raider", "2.85", "2.10", "1.90", "0.00", "72.00", "23.75", "",
+                        "Orbit", "Caldera (57)", "Korvath"], None), groups)
+        # A location given by number names its system too; one known by number only stays so.
+        self.assertIn((["", "3", "Drone", "2.85", "0.00", "0.00", "0.00", "3.00", "57.00", "",
+                        "Orbit", "Cinder (117)", "Korvath"], None), groups)
+        self.assertIn("212", [cells[11] for cells, _ in groups])
 
     def test_the_report_itself_with_links_to_its_tables(self):
         section = self.section("series", "text")
