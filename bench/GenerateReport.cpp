@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace starfold::bench {
 
@@ -109,117 +111,379 @@ ReportShape PlayersOnlyShape(int races)
     return shape;
 }
 
-std::string GenerateReport(const ReportShape& shape)
+namespace {
+
+    constexpr int kUninhabited = -1;
+    constexpr int kUnknown = -2;
+
+    struct PlayerRow {
+        double drive, weapons, shields, cargo, population, industry;
+        int planets;
+        double votes;
+    };
+
+    struct ShipTypeRow {
+        int index; // the name's number: ShipTypeName(race, index)
+        double drive;
+        int attacks;
+        double weapons, shields, cargo, mass, speed, shield;
+        int built, existing;
+    };
+
+    struct SystemRow {
+        int number;
+        int owner; // a race's index, kUninhabited or kUnknown
+        double x, y, size, population, industry, resources;
+        std::size_t production;
+        double colonists, capital, materials;
+    };
+
+    struct GroupRow {
+        int number; // the own groups' G
+        int ships, type;
+        double drive, weapons, shields, cargo, mass, speed;
+        int location;
+    };
+
+    // One turn of the galaxy, before it is written.
+    struct Galaxy {
+        std::vector<std::string> races;
+        int tableRaces = 0;
+        std::vector<PlayerRow> players;
+        std::vector<std::vector<ShipTypeRow>> shipTypes; // by race with tables
+        std::vector<SystemRow> systems; // by number
+        std::vector<std::vector<GroupRow>> groups; // by race with tables
+        std::vector<int> nextShipType; // by race: the next name's number
+        int nextGroup = 0; // the next own group's number
+    };
+
+    ShipTypeRow NewShipType(Numbers& numbers, int index, bool own)
+    {
+        ShipTypeRow row{};
+        row.index = index;
+        row.drive = numbers.Real(1, 99);
+        row.attacks = numbers.Integer(0, 5);
+        row.weapons = numbers.Real(0, 50);
+        row.shields = numbers.Real(0, 50);
+        row.cargo = numbers.Real(0, 20);
+        row.mass = numbers.Real(1, 200);
+        if (own) {
+            row.speed = numbers.Real(1, 60);
+            row.shield = numbers.Real(0, 40);
+            row.built = numbers.Integer(0, 100);
+            row.existing = numbers.Integer(0, 50);
+        }
+        return row;
+    }
+
+    GroupRow NewGroup(
+        Numbers& numbers, int number, const std::vector<ShipTypeRow>& types, int planets)
+    {
+        GroupRow row{};
+        row.number = number;
+        row.type = types[numbers.Next() % types.size()].index;
+        row.location = numbers.Integer(0, planets);
+        row.ships = numbers.Integer(1, 50);
+        row.drive = numbers.Real(1, 9);
+        row.weapons = numbers.Real(0, 9);
+        row.shields = numbers.Real(0, 9);
+        row.cargo = numbers.Real(0, 9);
+        row.mass = numbers.Real(1, 900);
+        row.speed = numbers.Real(1, 60);
+        return row;
+    }
+
+    Galaxy FirstTurn(const ReportShape& shape, Numbers& numbers)
+    {
+        Galaxy galaxy;
+        galaxy.races = RaceNames(shape.races);
+        galaxy.tableRaces
+            = shape.tableRaces < 0 ? shape.races : std::min(shape.tableRaces, shape.races);
+        for (int r = 0; r < shape.races; ++r) {
+            PlayerRow row{};
+            row.drive = numbers.Real(1, 9);
+            row.weapons = numbers.Real(1, 9);
+            row.shields = numbers.Real(1, 9);
+            row.cargo = numbers.Real(1, 9);
+            row.population = numbers.Real(100, 9000);
+            row.industry = numbers.Real(100, 9000);
+            row.planets = numbers.Integer(1, 300);
+            row.votes = numbers.Real(0, 10);
+            galaxy.players.push_back(row);
+        }
+        const int types = std::max(0, shape.shipTypesPerRace);
+        galaxy.shipTypes.resize(static_cast<std::size_t>(galaxy.tableRaces));
+        galaxy.nextShipType.assign(static_cast<std::size_t>(galaxy.tableRaces), types);
+        for (int r = 0; r < galaxy.tableRaces; ++r) {
+            for (int i = 0; i < types; ++i)
+                galaxy.shipTypes[static_cast<std::size_t>(r)].push_back(
+                    NewShipType(numbers, i, r == 0));
+        }
+        const auto addSystem = [&](int owner) {
+            SystemRow row{};
+            row.number = static_cast<int>(galaxy.systems.size());
+            row.owner = owner;
+            row.x = numbers.Real(0, 2000);
+            row.y = numbers.Real(0, 2000);
+            if (owner != kUnknown)
+                row.size = numbers.Real(1, 2500);
+            if (owner >= 0) {
+                row.population = numbers.Real(0, 2500);
+                row.industry = numbers.Real(0, 2500);
+            }
+            if (owner != kUnknown)
+                row.resources = numbers.Real(0, 20);
+            if (owner >= 0) {
+                row.production = numbers.Next() % kProductions.size();
+                row.colonists = numbers.Real(0, 50);
+                row.capital = numbers.Real(0, 50);
+                row.materials = numbers.Real(0, 50);
+            }
+            galaxy.systems.push_back(row);
+        };
+        for (int r = 0; r < galaxy.tableRaces; ++r) {
+            for (int i = 0; i < shape.systemsPerRace; ++i)
+                addSystem(r);
+        }
+        for (int i = 0; i < shape.uninhabitedSystems; ++i)
+            addSystem(kUninhabited);
+        for (int i = 0; i < shape.unknownSystems; ++i)
+            addSystem(kUnknown);
+        const int planets = static_cast<int>(galaxy.systems.size());
+        galaxy.groups.resize(static_cast<std::size_t>(galaxy.tableRaces));
+        for (int r = 0; r < galaxy.tableRaces && types > 0 && planets > 0; ++r) {
+            for (int i = 0; i < shape.groupsPerRace; ++i)
+                galaxy.groups[static_cast<std::size_t>(r)].push_back(NewGroup(
+                    numbers, i + 1, galaxy.shipTypes[static_cast<std::size_t>(r)], planets));
+        }
+        galaxy.nextGroup = shape.groupsPerRace + 1;
+        return galaxy;
+    }
+
+    double Grown(Numbers& numbers, double value, int lowPercent, int highPercent)
+    {
+        const double factor = 1 + numbers.Integer(lowPercent, highPercent) / 100.0;
+        return std::round(value * factor * 100) / 100;
+    }
+
+    // One turn's play, as the game's players make it: the races' figures and the planets'
+    // population and industry grow by a few percent, some techs rise, 19 planets change hands
+    // (3 gained and 2 lost by the own race), a few groups move, the own race loses and gains a
+    // few groups and ships, and each race scraps a ship type and designs another.
+    void PlayTurn(Galaxy& galaxy, Numbers& numbers)
+    {
+        for (PlayerRow& row : galaxy.players) {
+            row.population = Grown(numbers, row.population, 1, 4);
+            row.industry = Grown(numbers, row.industry, 1, 4);
+            if (numbers.Integer(0, 10) == 0)
+                row.drive += numbers.Integer(5, 30) / 100.0;
+            if (numbers.Integer(0, 10) == 0)
+                row.weapons += numbers.Integer(5, 30) / 100.0;
+        }
+        std::vector<std::size_t> owned;
+        for (std::size_t s = 0; s < galaxy.systems.size(); ++s) {
+            SystemRow& system = galaxy.systems[s];
+            if (system.owner < 0)
+                continue;
+            owned.push_back(s);
+            system.population = std::min(system.size, Grown(numbers, system.population, 1, 4));
+            system.industry = std::min(system.population, Grown(numbers, system.industry, 1, 4));
+        }
+        const int races = galaxy.tableRaces;
+        for (int change = 0; change < 19 && races > 1 && !owned.empty(); ++change) {
+            const bool gain = change < 3;
+            const bool lose = !gain && change < 5;
+            SystemRow* system = nullptr;
+            for (int tries = 0; tries < 1000 && !system; ++tries) {
+                SystemRow& candidate = galaxy.systems[owned[numbers.Next() % owned.size()]];
+                if ((candidate.owner == 0) == lose)
+                    system = &candidate;
+            }
+            if (!system)
+                continue;
+            int to = gain ? 0 : numbers.Integer(1, races);
+            if (to == system->owner)
+                to = to % (races - 1) + 1;
+            system->owner = to;
+        }
+        const int planets = static_cast<int>(galaxy.systems.size());
+        for (int r = 0; r < races; ++r) {
+            auto& types = galaxy.shipTypes[static_cast<std::size_t>(r)];
+            auto& groups = galaxy.groups[static_cast<std::size_t>(r)];
+            for (GroupRow& group : groups) {
+                if (numbers.Integer(0, 20) == 0)
+                    group.location = numbers.Integer(0, planets);
+            }
+            if (r == 0 && !types.empty()) {
+                for (ShipTypeRow& type : types) {
+                    if (numbers.Integer(0, 20) == 0)
+                        type.built += 1;
+                }
+                std::erase_if(
+                    groups, [&](const GroupRow&) { return numbers.Integer(0, 100) == 0; });
+                for (GroupRow& group : groups) {
+                    if (numbers.Integer(0, 50) == 0)
+                        group.ships = std::max(1, group.ships + numbers.Integer(-5, 6));
+                }
+                for (int i = 0; i < 10; ++i)
+                    groups.push_back(NewGroup(numbers, galaxy.nextGroup++, types, planets));
+            }
+            // A design scrapped, its groups refitted to the new one.
+            if (types.size() > 1) {
+                const auto scrapped
+                    = types.begin() + numbers.Integer(0, static_cast<int>(types.size()));
+                const int from = scrapped->index;
+                types.erase(scrapped);
+                types.push_back(NewShipType(
+                    numbers, galaxy.nextShipType[static_cast<std::size_t>(r)]++, r == 0));
+                for (GroupRow& group : groups) {
+                    if (group.type == from)
+                        group.type = types.back().index;
+                }
+            }
+        }
+    }
+
+    std::string Report(const Galaxy& galaxy, int turn)
+    {
+        const std::vector<std::string>& races = galaxy.races;
+        std::string out;
+        out.reserve(64u << 20);
+
+        Line(out, "%s", "From: Bench Game Master <gm@bench.example>");
+        Line(out, "Subject: [Bench] %s turn %d report", races[0].c_str(), turn);
+        out += '\n';
+        Line(out, "                 Blind Nebrix game Bench Report for %s, Turn %d (server 3.07)",
+            races[0].c_str(), turn);
+        out += "\nReport options\n\n";
+        for (const char* option :
+            {"Showopts         on", "Full reports (F) off", "Forecast         on",
+                "Long forecasts    on", "Production       on", "Battlesum        on",
+                "Techs            on", "Sortgroups       on", "Cartesian        on"})
+            Line(out, "%s", option);
+
+        Heading(out, "Status of Players (total " + std::to_string(races.size()) + ")",
+            "N                 D      W      S      C         P         I   # R       VOTES");
+        for (std::size_t r = 0; r < races.size(); ++r) {
+            const PlayerRow& row = galaxy.players[r];
+            Line(out, "%-14s %6.2f %6.2f %6.2f %6.2f %9.2f %9.2f %3d %-5s %7.2f", races[r].c_str(),
+                row.drive, row.weapons, row.shields, row.cargo, row.population, row.industry,
+                row.planets, "Peace", row.votes);
+        }
+
+        for (int r = 0; r < galaxy.tableRaces; ++r) {
+            const auto& types = galaxy.shipTypes[static_cast<std::size_t>(r)];
+            if (types.empty())
+                continue;
+            if (r == 0) {
+                Heading(out, "Your Ship Types",
+                    "N               D   A      W      S      C    Mass  Speed   Shld  Blt  Ext");
+            } else {
+                Heading(out, races[static_cast<std::size_t>(r)] + " Ship Types",
+                    "N               D   A      W      S      C    Mass");
+            }
+            for (const ShipTypeRow& type : types) {
+                const std::string name = ShipTypeName(r, type.index);
+                if (r == 0) {
+                    Line(out, "%-12s %6.2f %3d %6.2f %6.2f %6.2f %7.2f %6.2f %6.2f %4d %4d",
+                        name.c_str(), type.drive, type.attacks, type.weapons, type.shields,
+                        type.cargo, type.mass, type.speed, type.shield, type.built, type.existing);
+                } else {
+                    Line(out, "%-12s %6.2f %3d %6.2f %6.2f %6.2f %7.2f", name.c_str(), type.drive,
+                        type.attacks, type.weapons, type.shields, type.cargo, type.mass);
+                }
+            }
+        }
+
+        // The systems of each race in the order of their numbers.
+        std::vector<std::vector<const SystemRow*>> byRace(
+            static_cast<std::size_t>(galaxy.tableRaces));
+        for (const SystemRow& system : galaxy.systems) {
+            if (system.owner >= 0)
+                byRace[static_cast<std::size_t>(system.owner)].push_back(&system);
+        }
+        const char* systemColumns
+            = "N                #       X       Y        S        P        I      "
+              "R Prod         COL    CAP    MAT";
+        for (int r = 0; r < galaxy.tableRaces; ++r) {
+            const auto& systems = byRace[static_cast<std::size_t>(r)];
+            if (systems.empty())
+                continue;
+            Heading(out,
+                r == 0 ? std::string("Your Systems")
+                       : races[static_cast<std::size_t>(r)] + " Systems",
+                systemColumns);
+            for (const SystemRow* s : systems) {
+                Line(out, "P%-14d %6d %7.2f %7.2f %8.2f %8.2f %8.2f %6.2f %-10s %6.2f %6.2f %6.2f",
+                    s->number, s->number, s->x, s->y, s->size, s->population, s->industry,
+                    s->resources, kProductions[s->production].data(), s->colonists, s->capital,
+                    s->materials);
+            }
+        }
+        bool heading = false;
+        for (const SystemRow& s : galaxy.systems) {
+            if (s.owner != kUninhabited)
+                continue;
+            if (!std::exchange(heading, true))
+                Heading(out, "Uninhabited Systems",
+                    "N                #       X       Y        S      R");
+            Line(out, "P%-14d %6d %7.2f %7.2f %8.2f %6.2f", s.number, s.number, s.x, s.y, s.size,
+                s.resources);
+        }
+        heading = false;
+        for (const SystemRow& s : galaxy.systems) {
+            if (s.owner != kUnknown)
+                continue;
+            if (!std::exchange(heading, true))
+                Heading(out, "Unknown Systems", "     #       X       Y");
+            Line(out, "%6d %7.2f %7.2f", s.number, s.x, s.y);
+        }
+
+        for (int r = 0; r < galaxy.tableRaces; ++r) {
+            const auto& groups = galaxy.groups[static_cast<std::size_t>(r)];
+            const auto& types = galaxy.shipTypes[static_cast<std::size_t>(r)];
+            if (groups.empty() || types.empty())
+                continue;
+            if (r == 0) {
+                Heading(out, "Your Groups",
+                    "     G     # T              D     W     S     C T         Q    Mass  Speed "
+                    "Fleet  Status  Location");
+            } else {
+                Heading(out, races[static_cast<std::size_t>(r)] + " Groups",
+                    "    # T              D     W     S     C T         Q    Mass  Speed Status "
+                    "Location");
+            }
+            for (const GroupRow& group : groups) {
+                const std::string type = ShipTypeName(r, group.type);
+                if (r == 0) {
+                    Line(out,
+                        "%6d %5d %-12s %5.2f %5.2f %5.2f %5.2f %-3s %7.2f %7.2f %6.2f %-6s %-7s "
+                        "P%d",
+                        group.number, group.ships, type.c_str(), group.drive, group.weapons,
+                        group.shields, group.cargo, "-", 0.0, group.mass, group.speed, "-", "Orbit",
+                        group.location);
+                } else {
+                    Line(out, "%5d %-12s %5.2f %5.2f %5.2f %5.2f %-3s %7.2f %7.2f %6.2f %-6s P%d",
+                        group.ships, type.c_str(), group.drive, group.weapons, group.shields,
+                        group.cargo, "-", 0.0, group.mass, group.speed, "Orbit", group.location);
+                }
+            }
+        }
+
+        out += '\n';
+        Line(out, "End of report for %s, turn %d.", races[0].c_str(), turn);
+        return out;
+    }
+
+} // namespace
+
+std::string GenerateReport(const ReportShape& shape, int turn)
 {
-    const int tableRaces
-        = shape.tableRaces < 0 ? shape.races : std::min(shape.tableRaces, shape.races);
     Numbers numbers;
-    const std::vector<std::string> races = RaceNames(shape.races);
-    std::string out;
-    out.reserve(64u << 20);
-
-    Line(out, "%s", "From: Bench Game Master <gm@bench.example>");
-    Line(out, "Subject: [Bench] %s turn 40 report", races[0].c_str());
-    out += '\n';
-    Line(out, "                 Blind Nebrix game Bench Report for %s, Turn 40 (server 3.07)",
-        races[0].c_str());
-    out += "\nReport options\n\n";
-    for (const char* option : {"Showopts         on", "Full reports (F) off", "Forecast         on",
-             "Long forecasts    on", "Production       on", "Battlesum        on",
-             "Techs            on", "Sortgroups       on", "Cartesian        on"})
-        Line(out, "%s", option);
-
-    Heading(out, "Status of Players (total " + std::to_string(shape.races) + ")",
-        "N                 D      W      S      C         P         I   # R       VOTES");
-    for (const std::string& race : races) {
-        Line(out, "%-14s %6.2f %6.2f %6.2f %6.2f %9.2f %9.2f %3d %-5s %7.2f", race.c_str(),
-            numbers.Real(1, 9), numbers.Real(1, 9), numbers.Real(1, 9), numbers.Real(1, 9),
-            numbers.Real(100, 9000), numbers.Real(100, 9000), numbers.Integer(1, 300), "Peace",
-            numbers.Real(0, 10));
-    }
-
-    for (int r = 0; r < tableRaces && shape.shipTypesPerRace > 0; ++r) {
-        if (r == 0) {
-            Heading(out, "Your Ship Types",
-                "N               D   A      W      S      C    Mass  Speed   Shld  Blt  Ext");
-        } else {
-            Heading(out, races[static_cast<std::size_t>(r)] + " Ship Types",
-                "N               D   A      W      S      C    Mass");
-        }
-        for (int i = 0; i < shape.shipTypesPerRace; ++i) {
-            const std::string name = ShipTypeName(r, i);
-            if (r == 0) {
-                Line(out, "%-12s %6.2f %3d %6.2f %6.2f %6.2f %7.2f %6.2f %6.2f %4d %4d",
-                    name.c_str(), numbers.Real(1, 99), numbers.Integer(0, 5), numbers.Real(0, 50),
-                    numbers.Real(0, 50), numbers.Real(0, 20), numbers.Real(1, 200),
-                    numbers.Real(1, 60), numbers.Real(0, 40), numbers.Integer(0, 100),
-                    numbers.Integer(0, 50));
-            } else {
-                Line(out, "%-12s %6.2f %3d %6.2f %6.2f %6.2f %7.2f", name.c_str(),
-                    numbers.Real(1, 99), numbers.Integer(0, 5), numbers.Real(0, 50),
-                    numbers.Real(0, 50), numbers.Real(0, 20), numbers.Real(1, 200));
-            }
-        }
-    }
-
-    int planet = 0;
-    const char* systemColumns
-        = "N                #       X       Y        S        P        I      "
-          "R Prod         COL    CAP    MAT";
-    for (int r = 0; r < tableRaces && shape.systemsPerRace > 0; ++r) {
-        Heading(out,
-            r == 0 ? std::string("Your Systems") : races[static_cast<std::size_t>(r)] + " Systems",
-            systemColumns);
-        for (int i = 0; i < shape.systemsPerRace; ++i, ++planet) {
-            Line(out, "P%-14d %6d %7.2f %7.2f %8.2f %8.2f %8.2f %6.2f %-10s %6.2f %6.2f %6.2f",
-                planet, planet, numbers.Real(0, 2000), numbers.Real(0, 2000), numbers.Real(1, 2500),
-                numbers.Real(0, 2500), numbers.Real(0, 2500), numbers.Real(0, 20),
-                kProductions[numbers.Next() % kProductions.size()].data(), numbers.Real(0, 50),
-                numbers.Real(0, 50), numbers.Real(0, 50));
-        }
-    }
-    if (shape.uninhabitedSystems > 0)
-        Heading(out, "Uninhabited Systems", "N                #       X       Y        S      R");
-    for (int i = 0; i < shape.uninhabitedSystems; ++i, ++planet) {
-        Line(out, "P%-14d %6d %7.2f %7.2f %8.2f %6.2f", planet, planet, numbers.Real(0, 2000),
-            numbers.Real(0, 2000), numbers.Real(1, 2500), numbers.Real(0, 20));
-    }
-    if (shape.unknownSystems > 0)
-        Heading(out, "Unknown Systems", "     #       X       Y");
-    for (int i = 0; i < shape.unknownSystems; ++i, ++planet)
-        Line(out, "%6d %7.2f %7.2f", planet, numbers.Real(0, 2000), numbers.Real(0, 2000));
-
-    for (int r = 0; r < tableRaces && shape.groupsPerRace > 0; ++r) {
-        if (r == 0) {
-            Heading(out, "Your Groups",
-                "     G     # T              D     W     S     C T         Q    Mass  Speed Fleet  "
-                "Status  Location");
-        } else {
-            Heading(out, races[static_cast<std::size_t>(r)] + " Groups",
-                "    # T              D     W     S     C T         Q    Mass  Speed Status "
-                "Location");
-        }
-        for (int i = 0; i < shape.groupsPerRace; ++i) {
-            const std::string type = ShipTypeName(r, numbers.Integer(0, shape.shipTypesPerRace));
-            const int location = numbers.Integer(0, planet);
-            if (r == 0) {
-                Line(out,
-                    "%6d %5d %-12s %5.2f %5.2f %5.2f %5.2f %-3s %7.2f %7.2f %6.2f %-6s %-7s P%d",
-                    i + 1, numbers.Integer(1, 50), type.c_str(), numbers.Real(1, 9),
-                    numbers.Real(0, 9), numbers.Real(0, 9), numbers.Real(0, 9), "-", 0.0,
-                    numbers.Real(1, 900), numbers.Real(1, 60), "-", "Orbit", location);
-            } else {
-                Line(out, "%5d %-12s %5.2f %5.2f %5.2f %5.2f %-3s %7.2f %7.2f %6.2f %-6s P%d",
-                    numbers.Integer(1, 50), type.c_str(), numbers.Real(1, 9), numbers.Real(0, 9),
-                    numbers.Real(0, 9), numbers.Real(0, 9), "-", 0.0, numbers.Real(1, 900),
-                    numbers.Real(1, 60), "Orbit", location);
-            }
-        }
-    }
-
-    out += '\n';
-    Line(out, "End of report for %s, turn 40.", races[0].c_str());
-    return out;
+    Galaxy galaxy = FirstTurn(shape, numbers);
+    for (int played = kFirstTurn; played < turn; ++played)
+        PlayTurn(galaxy, numbers);
+    return Report(galaxy, turn);
 }
 
 } // namespace starfold::bench

@@ -32,9 +32,15 @@ ReportShape SameSizeShape(int races);
 // A report of the players table alone: `races` rows and no other table.
 ReportShape PlayersOnlyShape(int races);
 
+// The turn of the first generated report of a series.
+inline constexpr int kFirstTurn = 40;
+
 // A synthetic but well-formed turn report of the given shape, laid out as the game writes
 // one: header, option block, players table, then the ship type, system and group tables.
-// The same shape always gives the same bytes.
-std::string GenerateReport(const ReportShape& shape);
+// A later turn is the first one played on, turn by turn, as players play (PlayTurn: figures
+// that grow, planets that change hands, groups that move, ship types that come and go), so
+// that the turns of one shape form a series. The same shape and turn always give the same
+// bytes.
+std::string GenerateReport(const ReportShape& shape, int turn = kFirstTurn);
 
 } // namespace starfold::bench

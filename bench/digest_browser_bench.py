@@ -2,7 +2,8 @@
 load, the time to interactive (the tables' and the map's controls shown, the script done), the
 renderer's memory, a sort of the systems table, a filter typed key by key (the first key and the
 results after the last), the map's zoom and pan, Find system, a click on a system to its
-details, and a scroll frame over the map. Input goes through the browser's own input pipeline
+details, a scroll frame over the map, and on a page of two turns or more the changes' list: its
+items and height at load, a page of changes and the check box "Only yours". Input goes through the browser's own input pipeline
 (CDP Input.*); each time runs from the input event's time stamp to the frame after the page's
 answer. Load figures are the best of three page loads; the others the median of their repeats.
 Usage: digest_browser_bench.py PAGE"""
@@ -28,12 +29,14 @@ window.__bench = {inputs: [], frames: []};
     if (!b.scripted && root && root.classList.contains('scripted')) b.scripted = performance.now();
     var controls = document.querySelector('#systems .controls');
     var tools = document.querySelector('#map .map-tools');
-    if (!b.controls && controls && !controls.hidden && tools && !tools.hidden)
+    var changes = document.querySelector('#changes .controls');
+    if (!b.controls && controls && !controls.hidden && tools && !tools.hidden &&
+        (!changes || !changes.hidden))
       b.controls = performance.now();
   }
   new MutationObserver(mark).observe(document, {attributes: true, subtree: true,
                                                 attributeFilter: ['class', 'hidden']});
-  ['pointerdown', 'pointermove', 'click', 'keydown', 'wheel'].forEach(function (kind) {
+  ['pointerdown', 'pointermove', 'click', 'keydown', 'wheel', 'change'].forEach(function (kind) {
     window.addEventListener(kind, function (e) {
       if (!window.__bench.watch || window.__bench.watch !== kind) return;
       var stamp = e.timeStamp;
@@ -64,6 +67,15 @@ new MutationObserver(function () {
   document.body.offsetHeight;
   window.__filter.changes.push(performance.now());
 }).observe(section, {childList: true, subtree: true, characterData: true});
+"""
+
+# The changes section at load: its list items, its elements, its height in px, the status.
+CHANGES = """
+var section = document.getElementById('changes');
+if (!section) return null;
+var status = section.querySelector('.status');
+return [section.getElementsByTagName('li').length, section.getElementsByTagName('*').length,
+        section.getBoundingClientRect().height, status ? status.textContent : null];
 """
 
 SCROLL = """
@@ -241,6 +253,18 @@ def main():
         target = {"filter": 400, "filter1": 400, "scroll": 50}.get(name, 150)
         print("digest %-24s %.0f ms (target <= %d; all: %s)"
               % (label + ":", median(values), target, ", ".join("%.0f" % v for v in values)))
+    changes = later.get("changes-load")
+    if changes:
+        print("digest changes at load:       %d items, %d elements, %.0f px tall (status: %s)"
+              % tuple(changes))
+        for name, label in (("changes-page", "a page of changes"),
+                            ("only-yours", "\"Only yours\" ticked")):
+            values = later.get(name)
+            if values is None:
+                print("digest %-24s none on the page" % (label + ":"))
+            else:
+                print("digest %-24s %.0f ms (target <= 150; all: %s)"
+                      % (label + ":", median(values), ", ".join("%.0f" % v for v in values)))
     print("  (all loads: interactive %s ms; elements %s; first sorts %s ms; later sorts %s ms)"
           % tuple(", ".join("%.0f" % v for v in loads[k])
                   for k in ("interactive", "elements", "sort1", "sort2")))
@@ -312,6 +336,25 @@ def interactions(p):
     shown = p.js("var h = document.querySelector('#map-details h3'); return h && h.textContent")
     print("  (the click shows: %s)" % shown)
     found["scroll"] = driver.execute_async_script(SCROLL)
+
+    # The changes: a page forward and back by the pager above the list, "Only yours" on and off.
+    found["changes-load"] = p.js(CHANGES)
+    if found["changes-load"]:
+        if p.js("return document.querySelector('#changes .pager button[data-page=\"next\"]')"):
+            pages = []
+            for how in ("next", "next", "previous", "next", "previous", "previous"):
+                pages.append(p.click_element(
+                    "return document.querySelector('#changes .pager button[data-page=\"%s\"]')"
+                    % how))
+            found["changes-page"] = pages
+        if p.js("return document.querySelector('#changes .only-yours')"):
+            ticks = []
+            for _ in range(4):
+                ticks.append(p.click_element(
+                    "return document.querySelector('#changes .only-yours')"))
+            found["only-yours"] = ticks
+            status = p.js("return document.querySelector('#changes .status').textContent")
+            print("  (changes' status after the ticks: %s)" % status)
     return found
 
 
