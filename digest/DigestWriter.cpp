@@ -81,7 +81,7 @@ namespace {
         const GroupsBySystem groupsAt = GroupsAtEachSystem(latest);
         WriteMapSection(writer, latest, groupsAt, inlineSystems);
         if (previous)
-            WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn);
+            WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn, groupsAt);
         if (turns.size() >= 2)
             WriteChartsSection(writer, turns);
         WriteTableSections(writer, latest, groupsAt);

@@ -1,4 +1,5 @@
-// The page's start: the lists' tables, the map, links to the report's lines, and print.
+// The page's start: the lists' tables, the changes, the map, links to the report's lines, and
+// print.
 
 const tables = {};
 [markup.empiresTable, markup.systemsTable, markup.shipTypesTable, markup.groupsTable]
@@ -6,6 +7,9 @@ const tables = {};
     const section = document.getElementById(id);
     if (section && section.querySelector(markup.rowsElement)) tables[id] = Table(section);
   });
+const changesSection = document.getElementById(markup.changesSection);
+const changes = changesSection && changesSection.querySelector(markup.rowsElement)
+  ? ChangesList(changesSection) : null;
 const mapSection = document.getElementById(markup.mapSection);
 if (mapSection) MapView(mapSection, tables);
 
@@ -25,8 +29,10 @@ if (document.readyState === 'loading') document.addEventListener('DOMContentLoad
 else openLine();
 window.addEventListener('beforeprint', function () {
   Object.keys(tables).forEach(function (id) { tables[id].render(true); });
+  if (changes) changes.render(true);
 });
 window.addEventListener('afterprint', function () {
   Object.keys(tables).forEach(function (id) { tables[id].render(false); });
+  if (changes) changes.render(false);
 });
 document.documentElement.classList.add('scripted');

@@ -638,29 +638,35 @@ TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
         "Dunmore  9  70  70  100  10  10  1  Drive  0  0  0",
         ""));
     const ReportModel now = TakeReportModel();
-    const std::string changes = Written(
-        [&](outputs::BufferedWriter& out) { digest::WriteChangesSection(out, old, now, "4"); });
+    const std::string changes = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteChangesSection(out, old, now, "4", GroupsAtEachSystem(now));
+    });
     // In this order: gained, lost, new and gone, the other changes.
     std::size_t last = 0;
     for (const std::string_view text : {
              "<h2>Changes since turn 4</h2>"sv,
+             "<input type=\"checkbox\" class=\"only-yours\"> Only yours"sv,
+             "<noscript>\n<h3>Systems you gained</h3>"sv,
              "<h3>Systems you gained</h3>"sv,
-             "<li><a class=\"system-link\" href=\"#system-7\">#7 Ridge</a>: Pelt \xe2\x86\x92 "
+             "<li class=\"yours\"><a class=\"system-link\" href=\"#system-7\">#7 Ridge</a>: Pelt "
+             "\xe2\x86\x92 "
              "Quor</li>"sv,
-             "<li><a class=\"system-link\" href=\"#system-117\">#117 Cinder</a>: Uninhabited "
+             "<li class=\"yours\"><a class=\"system-link\" href=\"#system-117\">#117 Cinder</a>: "
+             "Uninhabited "
              "\xe2\x86\x92 Quor</li>"sv,
              "<h3>Systems you lost</h3>"sv,
-             "<li><a class=\"system-link\" href=\"#system-8\">#8 Spire</a>: Quor \xe2\x86\x92 "
+             "<li class=\"yours\"><a class=\"system-link\" href=\"#system-8\">#8 Spire</a>: Quor "
+             "\xe2\x86\x92 "
              "Pelt</li>"sv,
              "<h3>New and gone</h3>"sv,
              "<li><span class=\"list\">System</span> <a class=\"system-link\" "
              "href=\"#system-9\">#9 Dunmore</a> new (Pelt)</li>"sv,
              "<h3>Other changes</h3>"sv,
-             "<li><span class=\"list\">System</span> <a class=\"system-link\" "
+             "<li class=\"yours\"><span class=\"list\">System</span> <a class=\"system-link\" "
              "href=\"#system-3\">#3 Haven</a>: Name Home \xe2\x86\x92 Haven</li>"sv,
-             "<li><span class=\"list\">System</span> <a class=\"system-link\" "
+             "<li class=\"yours\"><span class=\"list\">System</span> <a class=\"system-link\" "
              "href=\"#system-7\">#7 Ridge</a>: Production - \xe2\x86\x92 Drive</li>"sv,
-             "<li><span class=\"list\">System</span> <a class=\"system-link\" "
+             "<li class=\"yours\"><span class=\"list\">System</span> <a class=\"system-link\" "
              "href=\"#system-117\">#117 Cinder</a>: Population 0.00 \xe2\x86\x92 1.00; Industry "
              "0.00 \xe2\x86\x92 1.00; Production (none) \xe2\x86\x92 Cap</li>"sv,
          }) {
@@ -668,7 +674,90 @@ TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
         ASSERT_NE(found, std::string::npos) << text << "\nin\n" << changes;
         last = found;
     }
+    EXPECT_THAT(changes, HasSubstr("</ul>\n</noscript>\n"));
     EXPECT_THAT(changes, Not(HasSubstr("Systems that changed hands")));
+    EXPECT_THAT(changes, Not(HasSubstr("Your groups")));
+}
+
+// Turns of the own groups (G, ships, location; each of type Moth) and one of Pelt's, with the
+// columns that their header words give: the own groups' numbers, none for Pelt's.
+class GroupChangesTest : public ModelTest {
+protected:
+    struct Turn {
+        ReportModel model;
+        std::vector<GroupColumns> columns;
+    };
+    struct Group {
+        std::string_view number;
+        int ships;
+        std::string_view location;
+    };
+
+    static Turn LoadTurn(const std::vector<Group>& own)
+    {
+        std::string text(kHeader);
+        text += "\n\nStatus of Players\n\nN  D  W  S  C\nQuor  1.50  1.00  1.25  1.00\n"
+                "Pelt  2.00  1.10  1.00  1.30\n\nYour Systems\n\n"
+                "N  #  X  Y  S  P  I  R  Prod  COL  CAP  MAT\n"
+                "Ridge  7  30  40  120  60  20  1  Drive  0  0  0\n\nUninhabited Systems\n\n"
+                "N  #  X  Y  S  R\nCinder  117  98  136  88  0.42\n\nYour Groups\n\n"
+                " G  # T  D  W  S  C T  Q  Mass Speed Fleet Status Location\n";
+        for (const Group& group : own) {
+            text += " " + std::string(group.number) + "  " + std::to_string(group.ships)
+                + " Moth  1.50  0.00  0.00  0.00 -  0.00  2.00 30.00 -  Orbit  "
+                + std::string(group.location) + "\n";
+        }
+        text += "\nPelt Groups\n\n#  T  D  W  S  C T  Q  Mass Speed Status Location\n"
+                "3  Raider  4.00  2.00  1.00  0.00 - 0.00 24.00 12.00 Orbit  Ridge\n\n"
+                "End of report.\n";
+        Load(text);
+        Turn turn{TakeReportModel(), {}};
+        turn.columns.resize(static_cast<std::size_t>(turn.model.LastGroup + 1));
+        for (std::size_t g = 0; g < own.size(); ++g) {
+            const std::string_view number = own[g].number;
+            turn.columns[g].Group = ColumnValue{number, std::stod(std::string(number))};
+        }
+        return turn;
+    }
+};
+
+TEST_F(GroupChangesTest, OwnGroupsPairByNumberAndOthersByNothing)
+{
+    // Group 2 gains a ship, 9 moves, 4 goes and 12 comes; 1 stays; the second group 5 is new;
+    // Pelt's group moves and is not compared.
+    const Turn old = LoadTurn({{"1", 2, "Ridge"}, {"2", 4, "Ridge"}, {"4", 1, "Ridge"},
+        {"5", 1, "Ridge"}, {"9", 3, "117"}});
+    Turn now = LoadTurn({{"1", 2, "Ridge"}, {"2", 5, "Ridge"}, {"5", 1, "Ridge"},
+        {"5", 2, "Cinder"}, {"9", 3, "Nowhere"}, {"12", 6, "Ridge"}});
+    const std::vector<digest::GroupChange> changes
+        = digest::FindGroupChanges(old.model, old.columns, now.model, now.columns);
+    using outputs::ChangeKind;
+    struct Expected {
+        ChangeKind kind;
+        std::int64_t old, now;
+        bool ships, location;
+    };
+    const std::vector<Expected> expected{{ChangeKind::Changed, 1, 1, true, false},
+        {ChangeKind::New, -1, 3, false, false}, {ChangeKind::Changed, 4, 4, false, true},
+        {ChangeKind::New, -1, 5, false, false}, {ChangeKind::Gone, 2, -1, false, false}};
+    ASSERT_EQ(changes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].kind, expected[i].kind);
+        EXPECT_EQ(changes[i].old, expected[i].old);
+        EXPECT_EQ(changes[i].now, expected[i].now);
+        EXPECT_EQ(changes[i].ships, expected[i].ships);
+        EXPECT_EQ(changes[i].location, expected[i].location);
+        EXPECT_FALSE(changes[i].shipType);
+    }
+    // Without numbers, nothing is compared.
+    now.columns.assign(now.columns.size(), {});
+    const std::vector<digest::GroupChange> unnumbered
+        = digest::FindGroupChanges(old.model, old.columns, now.model, now.columns);
+    EXPECT_EQ(std::count_if(unnumbered.begin(), unnumbered.end(),
+                  [](const auto& change) { return change.kind == outputs::ChangeKind::Gone; }),
+        5);
+    EXPECT_EQ(unnumbered.size(), 5u);
 }
 
 TEST_F(ModelTest, DigestTextLinksEachTableTheModelReadsToItsLine)
