@@ -760,6 +760,42 @@ TEST_F(GroupChangesTest, OwnGroupsPairByNumberAndOthersByNothing)
     EXPECT_EQ(unnumbered.size(), 5u);
 }
 
+TEST_F(ModelTest, DigestChangesListTheExamplesOwnGroupsByNumber)
+{
+    LoadReport(Model(), STARFOLD_SOURCE_DIR "/examples/turn12.txt");
+    const ReportModel old = TakeReportModel();
+    LoadReport(Model(), STARFOLD_SOURCE_DIR "/examples/turn13.txt");
+    const ReportModel now = TakeReportModel();
+    const std::vector<GroupColumns> columns = ReadGroupColumns(now);
+    if (columns.empty() || !columns.front().Group)
+        GTEST_SKIP() << "the groups' header words are not read yet";
+    const std::string changes = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteChangesSection(out, old, now, "12", GroupsAtEachSystem(now));
+    });
+    const std::string groups = Between(changes, "<h3>Your groups</h3>", "</ul>");
+    std::size_t last = 0;
+    for (const std::string_view text :
+        {
+            "<li class=\"yours\"><span class=\"key\">Group 2</span>: ships 4 \xe2\x86\x92 5</li>"sv,
+            "<li class=\"yours\"><span class=\"key\">Group 9</span>: moved <a "
+            "class=\"system-link\" href=\"#system-117\">#117 Cinder</a> \xe2\x86\x92 <a "
+            "class=\"system-link\" href=\"#system-212\">#212</a></li>"sv,
+            "<span class=\"key\">Group 12</span> new: 1 Drone at <a class=\"system-link\" "
+            "href=\"#system-126\">#126 Frost</a>"sv,
+            "<span class=\"key\">Group 4</span> gone: 2 Bastion at <a class=\"system-link\" "
+            "href=\"#system-57\">#57 Caldera</a>"sv,
+            "<span class=\"key\">Group 8</span> gone: "sv,
+        }) {
+        const std::size_t found = groups.find(text, last);
+        ASSERT_NE(found, std::string::npos) << text << "\nin\n" << groups;
+        last = found;
+    }
+    EXPECT_EQ(std::count(groups.begin(), groups.end(), '\n'), 7) << groups;
+    // After the systems that changed owner, before the new and gone records.
+    EXPECT_LT(changes.find("Systems that changed hands"), changes.find("Your groups"));
+    EXPECT_LT(changes.find("Your groups"), changes.find("New and gone"));
+}
+
 TEST_F(ModelTest, DigestTextLinksEachTableTheModelReadsToItsLine)
 {
     // Tables the model does not read: the own race's under its name, a pseudo-empire's groups.

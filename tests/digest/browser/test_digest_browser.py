@@ -30,8 +30,23 @@ class DigestInChromium(unittest.TestCase):
                                             cls.folder.name)
         cls.galaxy = digest_pages.make_digest(
             PROGRAM, SOURCE, [digest_pages.galaxy_report(cls.folder.name, 2500)], cls.folder.name)
+        cls.changing = digest_pages.make_digest(PROGRAM, SOURCE, cls.growing_turns(cls.folder.name),
+                                                cls.folder.name)
         cls.browser = digest_browser.Browser()
         cls.driver = cls.browser.driver
+
+    @staticmethod
+    def growing_turns(folder):
+        """Two turns of a galaxy of 300 systems where every system but Home grows by one of
+        population: 299 changes, 30 of them Pelt's systems."""
+        first = digest_pages.galaxy_report(folder, 300, "grow-9.txt")
+        with open(first, encoding="utf-8") as report:
+            text = report.read()
+        second = os.path.join(folder, "grow-10.txt")
+        with open(second, "w", encoding="utf-8") as report:
+            report.write(text.replace("Turn 9", "Turn 10")
+                         .replace(" 10.00 10.00 1.00 Drive", " 11.00 10.00 1.00 Drive"))
+        return [first, second]
 
     @staticmethod
     def long_report(folder):
@@ -203,6 +218,61 @@ class DigestInChromium(unittest.TestCase):
           };
         }
         return tables;"""
+
+    def test_changes_page_filter_and_only_yours(self):
+        self.open(self.changing)
+        items = "return Array.from(document.querySelectorAll('#changes li')).map(li => li.textContent)"
+        status = "return document.querySelector('#changes .status').textContent"
+        where = "return document.querySelector('#changes .pager .where').textContent"
+        # A page of 100 items is all the page holds; the list without script is text.
+        self.assertEqual(len(self.js(items)), 100)
+        self.assertEqual(self.js("return document.querySelector('#changes noscript')"
+                                 ".childElementCount"), 0)
+        self.assertEqual(self.js(status), "299 changes")
+        self.assertEqual(self.js(where), "Changes 1\u2013100 of 299")
+        self.assertEqual(self.js("return document.querySelector('#changes h3').textContent"),
+                         "Other changes")
+        first = self.js(items)[0]
+        self.assertEqual(first, "System #1 S0001: Population 10.00 \u2192 11.00")
+        self.driver.find_element(By.CSS_SELECTOR, "#changes .pager [data-page=last]").click()
+        self.assertEqual(self.js(where), "Changes 201\u2013299 of 299")
+        self.assertEqual(len(self.js(items)), 99)
+        # A page that starts inside a heading's list repeats the heading.
+        self.assertEqual(self.js("return document.querySelector('#changes h3').textContent"),
+                         "Other changes")
+        self.driver.find_element(By.CSS_SELECTOR, "#changes .pager [data-page=first]").click()
+        self.assertEqual(self.js(items)[0], first)
+
+        # Only yours: the own systems' changes, without Pelt's (every tenth from #3).
+        self.driver.find_element(By.CSS_SELECTOR, "#changes .only-yours").click()
+        self.assertEqual(self.js(status), "269 of 299 changes shown")
+        shown = self.js(items)
+        self.assertEqual(len(shown), 100)
+        self.assertNotIn("System #3 S0003: Population 10.00 \u2192 11.00", shown)
+        self.assertTrue(self.js("return Array.from(document.querySelectorAll('#changes li'))"
+                                ".every(li => li.className === 'yours')"))
+        self.driver.find_element(By.CSS_SELECTOR, "#changes .only-yours").click()
+        self.assertEqual(self.js(status), "299 changes")
+
+        # The filter, in any case, a hostile name as text; each system a link to the map.
+        box = self.driver.find_element(By.CSS_SELECTOR, "#changes .filter")
+        box.send_keys("ONLOAD")
+        self.assertEqual(self.js(items),
+                         ["System #8 <svg/onload=alert(3)>: Population 10.00 \u2192 11.00"])
+        self.assertEqual(self.js(status), "1 of 299 changes shown")
+        self.assertTrue(self.js("return document.querySelector('#changes .pager').hidden === false"))
+        self.driver.find_element(By.CSS_SELECTOR, "#changes li a").click()
+        self.assert_details("<svg/onload=alert(3)> #8")
+        box.clear()
+        box.send_keys("S0013")
+        self.driver.find_element(By.CSS_SELECTOR, "#changes .only-yours").click()
+        self.assertEqual(self.js(items), [])
+        self.assertEqual(self.js(status), "0 of 299 changes shown")
+        self.assertEqual(self.js("return document.querySelector('#changes p').textContent"),
+                         "No change matches.")
+        with self.assertRaises(NoAlertPresentException):
+            self.driver.switch_to.alert.text
+        self.assert_quiet()
 
     def test_script_rows_are_the_static_rows(self):
         """Every row the script builds (every page, as printed) holds the cells, links and own
