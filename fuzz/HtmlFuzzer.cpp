@@ -3,7 +3,8 @@
 // without a single parse error; it holds exactly one script, the page's own, allowed by its hash
 // in the Content-Security-Policy; it holds only the elements and attributes the page writes, no
 // event handler and no link out of the page, and its one template (the map's data) holds text
-// only: every report text stands only as text.
+// only: every report text stands only as text. The changes' list, which the script reads from
+// its noscript as text, holds no tag but those the script's reader takes.
 #include "FuzzSupport.h"
 
 #include "DigestWriter.h"
@@ -12,6 +13,7 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -126,6 +128,31 @@ void Walk(const GumboNode* node, Findings& found, std::string_view page)
         Walk(static_cast<const GumboNode*>(element.children.data[i]), found, page);
 }
 
+// Every tag of the changes' noscript is one that the script's reader of it takes (a report's
+// "<" stands there only as a reference).
+void CheckChangesList(const std::string& page)
+{
+    const std::size_t section = page.find("<section id=\"changes\">");
+    if (section == std::string::npos)
+        return;
+    const std::size_t open = page.find("<noscript>\n", section);
+    const std::size_t end = page.find("</section>", section);
+    if (open == std::string::npos || open > end)
+        return;
+    const std::size_t close = page.find("</noscript>", open);
+    fuzz::Check(close < end, "a changes' list without its end", page);
+    static constexpr std::string_view kTags[]{"<h3>", "</h3>", "<ul class=\"changes\">", "</ul>",
+        "<li>", "<li class=\"yours\">", "</li>", "<span class=\"list\">", "<span class=\"key\">",
+        "</span>", "<a class=\"system-link\" href=\"#system-", "</a>"};
+    const std::string_view list = std::string_view(page).substr(open + 11, close - open - 11);
+    for (std::size_t at = list.find('<'); at != list.npos; at = list.find('<', at + 1)) {
+        const bool known = std::any_of(std::begin(kTags), std::end(kTags),
+            [&](std::string_view tag) { return list.substr(at).starts_with(tag); });
+        fuzz::Check(known, "a tag in the changes' list that its reader does not take",
+            std::string(list.substr(at, 60)));
+    }
+}
+
 // Checks one page as the header says; `drawn` when its map is the script's data.
 void CheckPage(const std::string& page, bool drawn)
 {
@@ -144,6 +171,7 @@ void CheckPage(const std::string& page, bool drawn)
     fuzz::Check(found.policy.find("script-src " + digest::ContentSourceHash(found.scriptText) + ";")
             != std::string::npos,
         "a script the policy does not allow", found.policy);
+    CheckChangesList(page);
 }
 
 } // namespace
