@@ -985,7 +985,7 @@ TEST(StarfoldReportDigest, OnePageAboutTheLatestTurn)
     EXPECT_THAT(run.out, HasSubstr("<title>Tarn - Ixion - Turn 12</title>"));
     EXPECT_THAT(run.out, HasSubstr("<h2>Changes since turn 11</h2>"));
     EXPECT_THAT(run.out,
-        HasSubstr("<h3>Systems you gained</h3>\n<ul class=\"changes\">\n<li><a "
+        HasSubstr("<h3>Systems you gained</h3>\n<ul class=\"changes\">\n<li class=\"yours\"><a "
                   "class=\"system-link\" href=\"#system-172\">#172 Orrin</a>: Uninhabited "
                   "\xe2\x86\x92 Ixion</li>"));
     EXPECT_THAT(run.out, Not(HasSubstr("<?xml")));
