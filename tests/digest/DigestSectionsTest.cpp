@@ -767,8 +767,8 @@ TEST_F(ModelTest, DigestChangesListTheExamplesOwnGroupsByNumber)
     LoadReport(Model(), STARFOLD_SOURCE_DIR "/examples/turn13.txt");
     const ReportModel now = TakeReportModel();
     const std::vector<GroupColumns> columns = ReadGroupColumns(now);
-    if (columns.empty() || !columns.front().Group)
-        GTEST_SKIP() << "the groups' header words are not read yet";
+    ASSERT_FALSE(columns.empty());
+    ASSERT_TRUE(columns.front().Group);
     const std::string changes = Written([&](outputs::BufferedWriter& out) {
         digest::WriteChangesSection(out, old, now, "12", GroupsAtEachSystem(now));
     });
