@@ -4,10 +4,13 @@
 #include "DigestChanges.h"
 #include "DigestCharts.h"
 #include "DigestMap.h"
+#include "DigestNotes.h"
 #include "DigestSummary.h"
 #include "DigestTables.h"
 #include "DigestText.h"
+#include "DigestThreats.h"
 #include "HashEncoding.h"
+#include "HeaderColumns.h"
 #include "HtmlText.h"
 #include "PageMarkup.h"
 #include "ReportModel.h"
@@ -63,9 +66,11 @@ namespace {
         out += "</style>\n</head>\n<body>\n<header>\n<h1>";
         out += title;
         out += "</h1>\n<nav aria-label=\"Sections\"><a href=\"#summary\">Summary</a> ";
+        AppendSectionLink(out, markup::kThreatsSection, "Threats");
         AppendSectionLink(out, markup::kMapSection, "Map");
         if (previous)
             out += "<a href=\"#changes\">Changes</a> ";
+        AppendSectionLink(out, markup::kNotesSection, "Notes");
         if (turns.size() >= 2)
             out += "<a href=\"#history\">History</a> ";
         AppendSectionLink(out, markup::kEmpiresTable, "Empires");
@@ -77,11 +82,16 @@ namespace {
         std::vector<std::string> numbers;
         for (const TurnFigures& turn : turns)
             numbers.push_back(turn.turn);
-        WriteSummarySection(writer, latest, file, numbers);
         const GroupsBySystem groupsAt = GroupsAtEachSystem(latest);
+        const std::vector<GroupColumns> groupColumns = ReadGroupColumns(latest);
+        const Threats threats = FindThreats(latest, groupsAt, groupColumns);
+        const std::vector<NotePart> notes = NoteParts(latest);
+        WriteSummarySection(writer, latest, file, numbers, {previous, &threats, &notes});
+        WriteThreatsSection(writer, latest, threats, groupColumns, ReadShipTypeColumns(latest));
         WriteMapSection(writer, latest, groupsAt, inlineSystems);
         if (previous)
             WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn, groupsAt);
+        WriteNotesSection(writer, latest, notes);
         if (turns.size() >= 2)
             WriteChartsSection(writer, turns);
         WriteTableSections(writer, latest, groupsAt);
@@ -101,7 +111,8 @@ std::string_view DigestScript() { return kDigestScript; }
 
 const std::string& DigestStyle()
 {
-    static const std::string style = std::string(kDigestStyle) + NumberColumnStyle();
+    static const std::string style
+        = std::string(kDigestStyle) + NumberColumnStyle() + ThreatsStyle();
     return style;
 }
 

@@ -5,6 +5,7 @@
 #include "ReportModel.h"
 #include "ReportWords.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,26 @@ void ReadHeader(ReportModel& model)
     model.RaceName = race.substr(0, race.empty() ? 0 : race.size() - 1);
     model.TurnNumber = GetWord(model, header, 9);
     ReadOptions(model);
+}
+
+std::int32_t HeaderLine(const ReportModel& model) { return FindLine(model, kHeaderMarker); }
+
+std::vector<std::int32_t> OptionLines(const ReportModel& model)
+{
+    std::vector<std::int32_t> lines;
+    const std::int32_t showOpts = FindLine(model, kShowOptsLine);
+    if (showOpts == 0)
+        return lines;
+    lines.push_back(showOpts);
+    for (const OptionInfo& option : kOptionTable) {
+        const std::int32_t line
+            = option.Flag == &TReportOptions::ShowOpts ? 0 : FindLine(model, option.Text);
+        if (line > 0)
+            lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
 }
 
 void ReadOptions(ReportModel& model)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace starfold {
 
@@ -47,6 +48,13 @@ void ReadHeader(ReportModel& model);
 // Sets the flags of `model` whose "on" lines stand in the report, when the "Showopts" line
 // does.
 void ReadOptions(ReportModel& model);
+
+// The index of the header line that ReadHeader reads in `model` (0 when none is found).
+std::int32_t HeaderLine(const ReportModel& model);
+
+// The indices of the option lines that ReadOptions finds in `model` (the "Showopts" line and
+// each option's "on" line), ascending, each once; none without the "Showopts" line.
+std::vector<std::int32_t> OptionLines(const ReportModel& model);
 
 // Records in `model` the first row line of the own ship type, system and group tables
 // (kRowsBelowHeading when the heading is missing).

@@ -10,6 +10,10 @@ const tables = {};
 const changesSection = document.getElementById(markup.changesSection);
 const changes = changesSection && changesSection.querySelector(markup.rowsElement)
   ? ChangesList(changesSection) : null;
+const threatsSection = document.getElementById(markup.threatsSection);
+if (threatsSection && threatsSection.querySelector(markup.rowsElement)) {
+  tables[markup.threatsSection] = Threats(threatsSection);
+}
 const mapSection = document.getElementById(markup.mapSection);
 if (mapSection) MapView(mapSection, tables);
 

@@ -64,7 +64,9 @@ function fillPager(pager, n, title, go) {
   pager.setAttribute('aria-label', title + (n === 0 ? ' pages' : ' pages, below the table'));
 }
 
-function Table(section) {
+// keep(rows, r), where given, keeps only the rows of the table's markup `rows` for which it
+// holds, besides the filter's.
+function Table(section, keep) {
   const source = section.querySelector(markup.rowsElement);
   const rows = TableMarkup(source.textContent);
   const search = TableSearch(rows);
@@ -148,6 +150,7 @@ function Table(section) {
       const matches = search.matching(query);
       shown = order.filter(function (i) { return matches[i] === 1; });
     }
+    if (keep) shown = shown.filter(function (i) { return keep(rows, i); });
     page = 0;
     render(false);
   }
@@ -177,7 +180,7 @@ function Table(section) {
   each(pagers, function (pager, n) {
     fillPager(pager, n, title, function (to) { page = to(page); render(false); });
   });
-  render(false);
+  applyFilter();
   if (count > PAGE) later(search.prepare);
 
   return {
@@ -199,6 +202,12 @@ function Table(section) {
       return groups ? groups.split(' ').map(Number) : [];
     },
     own: rows.own,
+    // The value of attribute `name` of row r; null where it has none.
+    attribute: rows.attribute,
+    // The rows that the filter and `keep` leave, in the table's order.
+    shown: function () { return shown; },
+    // Filters again, after what `keep` reads has changed.
+    refilter: applyFilter,
     cell: function (r, c) { return cellElement(rows, r, c); },
     render: render
   };

@@ -109,8 +109,8 @@ class DigestInChromium(unittest.TestCase):
     def test_series_page(self):
         self.open(self.series)
         ids = self.js("return Array.from(document.querySelectorAll('section')).map(s => s.id)")
-        self.assertEqual(ids, ["summary", "map", "changes", "history", "empires", "systems",
-                               "shiptypes", "groups", "text"])
+        self.assertEqual(ids, ["summary", "threats", "map", "changes", "notes", "history",
+                               "empires", "systems", "shiptypes", "groups", "text"])
         # The script ran: the controls it shows are visible.
         self.assertTrue(self.driver.find_element(By.CSS_SELECTOR, "#systems .filter").is_displayed())
         self.assertEqual(self.js("return document.querySelectorAll('#map g.system').length"), 27)

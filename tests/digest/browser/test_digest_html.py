@@ -48,9 +48,10 @@ class DigestMarkup(unittest.TestCase):
 
     def test_sections_in_order(self):
         cases = {
-            "series": ["summary", "map", "changes", "history", "empires", "systems",
-                       "shiptypes", "groups", "text"],
-            "one": ["summary", "map", "empires", "systems", "shiptypes", "groups", "text"],
+            "series": ["summary", "threats", "map", "changes", "notes", "history", "empires",
+                       "systems", "shiptypes", "groups", "text"],
+            "one": ["summary", "threats", "map", "notes", "empires", "systems", "shiptypes",
+                    "groups", "text"],
         }
         for name, ids in cases.items():
             with self.subTest(name):

@@ -1,0 +1,260 @@
+#include "DigestNotes.h"
+
+#include "DigestChanges.h"
+#include "HtmlText.h"
+#include "PageMarkup.h"
+#include "ReportHeader.h"
+#include "ShortestNumber.h"
+#include "TablesRead.h"
+#include "TextEncoding.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace starfold::digest {
+
+using namespace starfold::outputs;
+
+namespace {
+
+    // A centred heading stands indented by at least this many blanks.
+    constexpr std::size_t kHeadingIndent = 8;
+
+    bool Blank(std::string_view line)
+    {
+        return line.find_first_not_of(" \t") == std::string_view::npos;
+    }
+
+    std::string_view Stripped(std::string_view line)
+    {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return {};
+        return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+    }
+
+    // The lines [first, end) that the model reads.
+    using Span = std::pair<std::int64_t, std::int64_t>;
+
+    // The paragraph (the run of lines that are not blank) that holds line i.
+    Span Paragraph(const LineStore& lines, std::int64_t i)
+    {
+        std::int64_t first = i;
+        while (first > 0 && !Blank(lines.Line(first - 1)))
+            --first;
+        std::int64_t end = i + 1;
+        while (end < lines.Count() && !Blank(lines.Line(end)))
+            ++end;
+        return {first, end};
+    }
+
+    std::vector<Span> ReadSpans(const ReportModel& model)
+    {
+        const LineStore& lines = *model.Lines;
+        std::vector<Span> spans;
+        const std::int64_t header = HeaderLine(model);
+        spans.emplace_back(header, header + 1);
+        // The options: the paragraphs of their lines, and the title above them.
+        for (const std::int32_t option : OptionLines(model)) {
+            const Span paragraph = Paragraph(lines, option);
+            spans.push_back(paragraph);
+            const std::int64_t above = paragraph.first - 2;
+            if (above >= 0 && Blank(lines.Line(paragraph.first - 1)) && !Blank(lines.Line(above))
+                && (above == 0 || Blank(lines.Line(above - 1))))
+                spans.emplace_back(above, above + 1);
+        }
+        // A table: its heading, the lines to its rows, the rows up to the first empty line.
+        for (const TableHeading& table : TablesRead(model)) {
+            std::int64_t end = std::int64_t{table.Line} + kRowsBelowHeading;
+            while (end < lines.Count() && !lines.Line(end).empty())
+                ++end;
+            spans.emplace_back(table.Line, std::min(end, lines.Count()));
+        }
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    }
+
+    // Whether line i of the stretch [first, end) is a title: a one-line paragraph in the first
+    // column or indented as a centred heading.
+    bool Title(const LineStore& lines, std::int64_t i, std::int64_t first, std::int64_t end)
+    {
+        const std::string_view line = lines.Line(i);
+        if (Blank(line))
+            return false;
+        const bool above = i == first || Blank(lines.Line(i - 1));
+        const bool below = i + 1 == end || Blank(lines.Line(i + 1));
+        const std::size_t indent = line.find_first_not_of(" \t");
+        return above && below && (indent == 0 || indent >= kHeadingIndent);
+    }
+
+    void AddParts(const ReportModel& model, std::int64_t first, std::int64_t end,
+        std::vector<NotePart>& parts)
+    {
+        const LineStore& lines = *model.Lines;
+        bool open = false;
+        for (std::int64_t i = first; i < end; ++i) {
+            const std::string_view line = lines.Line(i);
+            if (Blank(line))
+                continue;
+            if ((!open || Title(lines, i, first, end)) && parts.size() < kMostNoteParts) {
+                NotePart part;
+                part.title = i;
+                AppendLatin1(part.heading, Stripped(line));
+                parts.push_back(std::move(part));
+                open = true;
+            }
+            parts.back().end = i + 1;
+        }
+    }
+
+    // The systems by their names and by their numbers as the links write them: the first
+    // system of each.
+    struct SystemWords {
+        std::unordered_map<std::string_view, double> names;
+        std::unordered_map<std::string, double> numbers;
+    };
+
+    SystemWords WordsOfSystems(const ReportModel& model)
+    {
+        SystemWords words;
+        for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
+            const TSystem& system = model.Systems[s];
+            if (!system.Name.empty())
+                words.names.emplace(system.Name, system.Number);
+            words.numbers.emplace(ShortestNumber(system.Number), system.Number);
+        }
+        return words;
+    }
+
+    bool Digits(std::string_view word)
+    {
+        return !word.empty()
+            && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    // Appends a line of a part, its systems' names and numbers as links while `links` lasts.
+    void AppendLine(
+        std::string& out, std::string_view line, const SystemWords& words, std::int64_t& links)
+    {
+        std::size_t at = 0;
+        while (at < line.size()) {
+            const std::size_t start = line.find_first_not_of(' ', at);
+            if (start == std::string_view::npos) {
+                AppendHtmlText(out, line.substr(at));
+                return;
+            }
+            std::size_t stop = line.find(' ', start);
+            if (stop == std::string_view::npos)
+                stop = line.size();
+            const std::string_view word = line.substr(start, stop - start);
+            const std::size_t coreStart = word.find_first_not_of("([{\"'");
+            const std::size_t coreEnd = word.find_last_not_of(")]}\"',.;:!?");
+            std::optional<double> number;
+            std::string_view core;
+            if (links > 0 && coreStart != std::string_view::npos
+                && coreEnd != std::string_view::npos && coreStart <= coreEnd) {
+                core = word.substr(coreStart, coreEnd - coreStart + 1);
+                if (const auto name = words.names.find(core); name != words.names.end())
+                    number = name->second;
+                else if (Digits(core)) {
+                    std::string text(core.substr(
+                        std::min(core.find_first_not_of('0'), core.size() - 1))); // "057" is 57
+                    if (const auto n = words.numbers.find(text); n != words.numbers.end())
+                        number = n->second;
+                }
+            }
+            if (!number) {
+                AppendHtmlText(out, line.substr(at, stop - at));
+            } else {
+                --links;
+                AppendHtmlText(out, line.substr(at, start + coreStart - at));
+                std::string shown;
+                AppendLatin1(shown, core);
+                AppendSystemLink(out, *number, shown);
+                AppendHtmlText(out, word.substr(coreEnd + 1));
+            }
+            at = stop;
+        }
+    }
+
+} // namespace
+
+std::vector<NotePart> NoteParts(const ReportModel& model)
+{
+    std::vector<NotePart> parts;
+    std::int64_t next = 0; // the first line that no span read so far covers
+    for (const Span& span : ReadSpans(model)) {
+        if (span.first > next)
+            AddParts(model, next, span.first, parts);
+        next = std::max(next, span.second);
+    }
+    AddParts(model, next, model.Lines->Count(), parts);
+    return parts;
+}
+
+std::string NoteId(std::size_t k)
+{
+    return std::string(markup::kNotePrefix) + std::to_string(k + 1);
+}
+
+void WriteNotesSection(
+    BufferedWriter& writer, const ReportModel& model, const std::vector<NotePart>& parts)
+{
+    const LineStore& lines = *model.Lines;
+    std::string& out = writer.Pending();
+    out += "<section id=\"";
+    out += markup::kNotesSection;
+    out += "\">\n<h2>Notes</h2>\n";
+    if (parts.empty()) {
+        out += "<p>The report holds nothing beyond its header, its options and its tables.</p>\n"
+               "</section>\n";
+        writer.Push();
+        return;
+    }
+    out += "<p>What the report says beyond its tables, part by part as it writes it; its whole "
+           "text is under <a href=\"#text\">Report</a>.</p>\n";
+    const SystemWords words = WordsOfSystems(model);
+    std::int64_t linesLeft = kMostNoteLines;
+    std::int64_t links = kMostNoteLinks;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const NotePart& part = parts[k];
+        out += "<h3 id=\"";
+        out += NoteId(k);
+        out += "\">";
+        AppendHtmlUtf8(out, part.heading);
+        out += "</h3>\n";
+        // The body: the lines under the title, less the blank ones right below it.
+        std::int64_t first = part.title + 1;
+        while (first < part.end && Blank(lines.Line(first)))
+            ++first;
+        const std::int64_t shown = std::min({part.end - first, kMostPartLines, linesLeft});
+        if (first < part.end) {
+            // The parser drops a line break that follows <pre> at once: this one.
+            out += "<pre class=\"note\" tabindex=\"0\">\n";
+            for (std::int64_t i = first; i < first + shown; ++i) {
+                AppendLine(out, lines.Line(i), words, links);
+                out += '\n';
+                writer.Push();
+            }
+            out += "</pre>\n";
+            linesLeft -= shown;
+            if (first + shown < part.end) {
+                out += "<p class=\"hint\">";
+                const std::int64_t more = part.end - first - shown;
+                out += std::to_string(more);
+                out += more == 1 ? " more line" : " more lines";
+                out += " of this part from line ";
+                out += std::to_string(first + shown + 1);
+                out += " in the report's text.</p>\n";
+            }
+        }
+        writer.Push();
+    }
+    out += "</section>\n";
+    writer.Push();
+}
+
+} // namespace starfold::digest
