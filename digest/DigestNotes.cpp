@@ -150,20 +150,43 @@ namespace {
             if (stop == std::string_view::npos)
                 stop = line.size();
             const std::string_view word = line.substr(start, stop - start);
-            const std::size_t coreStart = word.find_first_not_of("([{\"'");
-            const std::size_t coreEnd = word.find_last_not_of(")]}\"',.;:!?");
+            // The word as it stands, else without the brackets and punctuation around it.
+            std::size_t coreStart = 0;
+            std::size_t coreEnd = word.size() - 1;
             std::optional<double> number;
-            std::string_view core;
-            if (links > 0 && coreStart != std::string_view::npos
-                && coreEnd != std::string_view::npos && coreStart <= coreEnd) {
-                core = word.substr(coreStart, coreEnd - coreStart + 1);
-                if (const auto name = words.names.find(core); name != words.names.end())
-                    number = name->second;
-                else if (Digits(core)) {
-                    std::string text(core.substr(
-                        std::min(core.find_first_not_of('0'), core.size() - 1))); // "057" is 57
-                    if (const auto n = words.numbers.find(text); n != words.numbers.end())
-                        number = n->second;
+            std::string_view core = word;
+            const auto find = [&words](std::string_view candidate) -> std::optional<double> {
+                if (const auto name = words.names.find(candidate); name != words.names.end())
+                    return name->second;
+                if (!Digits(candidate))
+                    return std::nullopt;
+                const std::string text(candidate.substr(
+                    std::min(candidate.find_first_not_of('0'), candidate.size() - 1))); // 057: 57
+                if (const auto n = words.numbers.find(text); n != words.numbers.end())
+                    return n->second;
+                return std::nullopt;
+            };
+            if (links > 0) {
+                number = find(word);
+                // Else without the brackets before it and up to four marks after it.
+                coreStart = std::min(word.find_first_not_of("([{\"'"), word.size());
+                for (std::size_t cut = 1; !number && cut <= 4 && cut < word.size() - coreStart;
+                     ++cut) {
+                    if (std::string_view(")]}\"',.;:!?").find(word[word.size() - cut])
+                        == std::string_view::npos)
+                        break;
+                    core = word.substr(coreStart, word.size() - cut - coreStart);
+                    coreEnd = word.size() - cut - 1;
+                    number = find(core);
+                }
+                if (!number && coreStart > 0 && coreStart < word.size()) {
+                    core = word.substr(coreStart);
+                    coreEnd = word.size() - 1;
+                    number = find(core);
+                }
+                if (!number) {
+                    coreStart = 0;
+                    core = word;
                 }
             }
             if (!number) {

@@ -617,6 +617,51 @@ TEST_F(ModelTest, DigestSummaryCountsRacesApartFromOwners)
     EXPECT_THAT(summary, HasSubstr("<dd class=\"own\">Quor</dd>"));
 }
 
+TEST_F(ModelTest, DigestSummaryOpensWithThisTurnOfTheExamples)
+{
+    LoadReport(Model(), STARFOLD_SOURCE_DIR "/examples/turn12.txt");
+    const ReportModel previous = TakeReportModel();
+    LoadReport(Model(), STARFOLD_SOURCE_DIR "/examples/turn13.txt");
+    const ReportModel model = TakeReportModel();
+    const digest::OwnerChanges changes = digest::FindOwnerChanges(previous, model);
+    ASSERT_EQ(changes.gained.size(), 1u);
+    EXPECT_EQ(model.Systems[changes.gained[0]].Name, "Frost");
+    ASSERT_EQ(changes.lost.size(), 1u);
+    EXPECT_EQ(model.Systems[changes.lost[0]].Name, "Caldera");
+    // Korvath's Raiders at Caldera, 12.98 from Vesper, and its Drones at Cinder, 9.24 from it,
+    // both at war, within a radius of 15; the rest beyond it.
+    digest::Threats threats = digest::FindThreats(model, GroupsAtEachSystem(model),
+        std::vector<GroupColumns>(static_cast<std::size_t>(model.LastGroup + 1)));
+    threats.radius = 15;
+    const std::vector<digest::NotePart> notes = digest::NoteParts(model);
+    const std::string summary = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteSummarySection(
+            out, model, "turn13.txt", {"12", "13"}, {&previous, &threats, &notes});
+    });
+    const std::string thisTurn = Between(summary, "<h3>This turn</h3>", "</ul>");
+    EXPECT_THAT(thisTurn,
+        HasSubstr("<li>Systems you gained: <a class=\"system-link\" href=\"#system-126\">Frost "
+                  "(126)</a></li>\n<li>Systems you lost: <a class=\"system-link\" "
+                  "href=\"#system-57\">Caldera (57)</a></li>"));
+    EXPECT_THAT(thisTurn,
+        HasSubstr("<li>Other races' groups at your systems: 0 groups; near them (within 15.0): 2 "
+                  "groups (2 of races at war) \u2013 <a href=\"#threats\">Threats</a></li>"));
+    // Ixion: 2210.40 people behind Korvath's 2705.93; 7 planets as Drusk, behind 10 and 8.
+    EXPECT_THAT(thisTurn,
+        HasSubstr("<li>Your race: 2nd of 5 by population, 2nd of 5 by industry, 3rd of 5 (tied) by "
+                  "planets</li>"));
+    EXPECT_THAT(thisTurn,
+        HasSubstr("<a href=\"#note-3\">Messages</a>, <a href=\"#note-4\">Battles</a>, <a "
+                  "href=\"#note-5\">Bombings</a>"));
+    EXPECT_THAT(thisTurn, HasSubstr("<a href=\"#note-8\">Production forecast for turn 14</a>"));
+
+    // A turn alone: nothing gained or lost to tell.
+    const std::string alone = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteSummarySection(out, model, "turn13.txt", {"13"}, {nullptr, &threats, &notes});
+    });
+    EXPECT_THAT(alone, Not(HasSubstr("Systems you gained")));
+}
+
 TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
 {
     const auto turn = [](std::string_view own, std::string_view pelt,
