@@ -77,7 +77,12 @@ struct Findings {
     std::size_t templates = 0;
     std::string scriptText;
     std::string policy;
+    std::vector<std::string> sections; // their ids, in page order
 };
+
+// The page's sections in their order: which may be left out depends on the series.
+const std::vector<std::string_view> kSectionOrder{"summary", "threats", "map", "changes", "notes",
+    "history", "empires", "systems", "shiptypes", "groups", "text"};
 
 void Walk(const GumboNode* node, Findings& found, std::string_view page)
 {
@@ -115,6 +120,17 @@ void Walk(const GumboNode* node, Findings& found, std::string_view page)
             fuzz::Check(value.starts_with("#"), "a link out of the page", value);
         if (key == "content" && name == "meta" && value.starts_with("default-src"))
             found.policy = value;
+        if (key == "id" && name == "section")
+            found.sections.emplace_back(value);
+    }
+    // A block of the report's text (the notes, the whole text) holds text and links only.
+    if (name == "pre") {
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const auto* child = static_cast<const GumboNode*>(element.children.data[i]);
+            fuzz::Check(child->type != GUMBO_NODE_ELEMENT || child->v.element.tag == GUMBO_TAG_A
+                    || child->v.element.tag == GUMBO_TAG_SPAN,
+                "an element in a block of the report's text", page);
+        }
     }
     if (name == "script") {
         ++found.scripts;
@@ -166,6 +182,19 @@ void CheckPage(const std::string& page, bool drawn)
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     fuzz::Check(errors == 0, "a parse error", page);
     fuzz::Check(found.scripts == 1, "not exactly one script", page);
+    // Every section the page always has, each once, in the page's order.
+    std::size_t next = 0;
+    for (const std::string& id : found.sections) {
+        while (next < kSectionOrder.size() && kSectionOrder[next] != id)
+            ++next;
+        fuzz::Check(next < kSectionOrder.size(), "a section out of order or twice", id);
+        ++next;
+    }
+    for (const std::string_view always : {"summary", "threats", "map", "notes", "text"}) {
+        fuzz::Check(
+            std::find(found.sections.begin(), found.sections.end(), always) != found.sections.end(),
+            "a section missing", always);
+    }
     fuzz::Check(found.templates <= (drawn ? 1u : 0u), "a template beside the map's", page);
     fuzz::Check(found.scriptText == digest::DigestScript(), "a script that is not the page's own");
     fuzz::Check(found.policy.find("script-src " + digest::ContentSourceHash(found.scriptText) + ";")

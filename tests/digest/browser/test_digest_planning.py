@@ -1,0 +1,108 @@
+"""What a player plans a turn from, in headless Chromium: "This turn", the threats' table and
+its radius, the notes outside the collapsed report text; hostile names in them run nothing."""
+
+import unittest
+
+from selenium.common.exceptions import NoAlertPresentException
+from selenium.webdriver.common.by import By
+
+import digest_browser
+import digest_pages
+
+PROGRAM, SOURCE = digest_pages.arguments()
+
+
+class PlanningInChromium(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = digest_pages.temporary_folder()
+        cls.series = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.SERIES, cls.folder.name)
+        cls.hostile = digest_pages.make_digest(
+            PROGRAM, SOURCE, ["tests/data/digest-hostile-threats.txt"], cls.folder.name)
+        cls.browser = digest_browser.Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.folder.cleanup()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def threat_rows(self):
+        return self.js("return Array.from(document.querySelectorAll('#threats tbody tr'))"
+                       ".map(r => Array.from(r.cells).map(c => c.textContent))")
+
+    def set_radius(self, value):
+        self.js("const box = document.querySelector('#threats .radius'); box.value = arguments[0];"
+                "box.dispatchEvent(new Event('input'))", value)
+
+    def test_what_decides_the_turn_stands_outside_the_report_text(self):
+        self.driver.get_log("browser")
+        self.browser.open(self.series)
+        # The words a player looks for, in what the page shows with the report's text closed.
+        self.assertFalse(self.js("return document.getElementById('report-text').open"))
+        shown = self.js("return document.querySelector('main').innerText")
+        for word in ["Battle at Caldera", "From Korvath", "From Selmari",
+                     "Orders for turn 14 are due", "Production forecast for turn 14", "Spear",
+                     "Systems you gained: Frost (126)", "Systems you lost: Caldera (57)",
+                     "2nd of 5 by industry"]:
+            self.assertIn(word, shown)
+        # "This turn" links each part of the notes by its title.
+        self.driver.find_element(By.XPATH, "//ul[@class='this-turn']//a[.='Battles']").click()
+        self.assertEqual(self.js("return location.hash"), "#note-4")
+        link = self.driver.find_element(By.XPATH, "//section[@id='notes']//pre//a[.='Caldera']")
+        self.assertEqual(link.get_attribute("href").split("#")[1], "system-57")
+        errors = [e for e in self.driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(errors, [])
+
+    def test_the_radius_box_keeps_the_rows_within_it(self):
+        self.browser.open(self.series)
+        section = self.driver.find_element(By.ID, "threats")
+        self.assertTrue(section.find_element(By.CSS_SELECTOR, ".radius").is_displayed())
+        # No speed read: a tenth of the galaxy's width, 17.8. Korvath's Drones at Cinder and
+        # Raiders at Caldera, at war, nearest to Vesper.
+        rows = self.threat_rows()
+        self.assertEqual([(r[0], r[1], r[9], r[10], r[11]) for r in rows],
+                         [("Korvath", "War", "Cinder (117)", "Vesper (104)", "9.24"),
+                          ("Korvath", "War", "Caldera (57)", "Vesper (104)", "12.98")])
+        self.assertEqual(section.get_attribute("data-threatened"), "2")
+        heard = self.js("window.heard = 0; document.getElementById('threats')"
+                        ".addEventListener('threatschange', () => window.heard++); return 0")
+        self.set_radius("41")
+        rows = self.threat_rows()
+        self.assertEqual([r[9] for r in rows], ["Cinder (117)", "Caldera (57)", "Korvane (41)",
+                                                "Korvane (41)", "Ghorre (201)", "Brakka (183)"])
+        self.assertEqual(section.get_attribute("data-threatened"), "2 5")
+        self.assertFalse(section.find_element(By.CSS_SELECTOR, ".threats-empty").is_displayed())
+        self.set_radius("5")
+        self.assertEqual(self.threat_rows(), [])
+        empty = section.find_element(By.CSS_SELECTOR, ".threats-empty")
+        self.assertTrue(empty.is_displayed())
+        self.assertEqual(empty.text, "No other race's group within 5 of your systems.")
+        self.assertEqual(section.get_attribute("data-threatened"), "")
+        self.assertEqual(self.js("return window.heard"), 2 + heard)
+
+    def test_hostile_names_in_threats_and_notes_run_nothing(self):
+        self.driver.get_log("browser")
+        self.browser.open(self.hostile)
+        with self.assertRaises(NoAlertPresentException):
+            self.driver.switch_to.alert.text
+        self.assertEqual(self.js("return document.images.length"), 0)
+        self.assertEqual(self.js("return document.scripts.length"), 1)
+        rows = self.threat_rows()
+        self.assertEqual(rows[0][0], "<img/src=x/onerror=alert(1)>")
+        self.assertEqual(rows[0][3], "<b>bold</b>")
+        self.assertEqual(rows[0][9], "<svg/onload=alert(3)> (20)")
+        self.assertEqual(rows[1][1], "<b>Peace</b>")
+        notes = self.driver.find_element(By.ID, "notes").text
+        self.assertIn('"</pre><script>alert(4)</script>"', notes)
+        self.assertIn("</pre><h1>Not a title</h1>", notes)
+        self.assertEqual(self.js("return document.querySelectorAll('h1').length"), 1)
+        with self.assertRaises(NoAlertPresentException):
+            self.driver.switch_to.alert.text
+
+
+if __name__ == "__main__":
+    unittest.main()
