@@ -92,22 +92,12 @@ namespace {
         }
         if (thisTurn.threats) {
             const Threats& threats = *thisTurn.threats;
-            std::int64_t at = 0, atWar = 0, near = 0, nearWar = 0;
-            for (const Threat& threat : threats.rows) {
-                if (model.Systems[threat.at].Owner == model.RaceName) {
-                    ++at;
-                    atWar += threat.war ? 1 : 0;
-                } else if (threat.distance <= threats.radius) {
-                    ++near;
-                    nearWar += threat.war ? 1 : 0;
-                }
-            }
             out += "<li>Other races' groups at your systems: ";
-            out += GroupCount(at, atWar);
+            out += GroupCount(threats.atOwn, threats.atOwnWar);
             out += "; near them (within ";
             out += ShownRadius(threats.radius);
             out += "): ";
-            out += GroupCount(near, nearWar);
+            out += GroupCount(threats.near, threats.nearWar);
             out += " \u2013 <a href=\"#";
             out += markup::kThreatsSection;
             out += "\">Threats</a></li>\n";

@@ -329,6 +329,27 @@ Threats FindThreats(const ReportModel& model, const GroupsBySystem& located,
                 relation != relations.end() && relation->second == "War"});
         }
     }
+    threats.found = static_cast<std::int64_t>(threats.rows.size());
+    for (const Threat& threat : threats.rows) {
+        if (model.Systems[threat.at].Owner == model.RaceName) {
+            ++threats.atOwn;
+            threats.atOwnWar += threat.war ? 1 : 0;
+        } else if (threat.distance <= threats.radius) {
+            ++threats.near;
+            threats.nearWar += threat.war ? 1 : 0;
+        }
+    }
+    // A galaxy of tens of thousands of groups near the own systems: the nearest make the rows.
+    if (threats.rows.size() > kMostThreatRows) {
+        const auto nearer = [](const Threat& a, const Threat& b) {
+            return a.distance != b.distance ? a.distance < b.distance : a.group < b.group;
+        };
+        std::nth_element(threats.rows.begin(), threats.rows.begin() + kMostThreatRows - 1,
+            threats.rows.end(), nearer);
+        threats.rows.resize(kMostThreatRows);
+        threats.farthest
+            = std::max_element(threats.rows.begin(), threats.rows.end(), nearer)->distance;
+    }
     std::sort(threats.rows.begin(), threats.rows.end(), [](const Threat& a, const Threat& b) {
         if (a.war != b.war)
             return a.war;
@@ -414,7 +435,7 @@ void WriteThreatsSection(BufferedWriter& writer, const ReportModel& model, const
     out += "\" hidden><label>Within <input type=\"number\" class=\"";
     out += markup::kRadiusClass;
     out += "\" min=\"0\" max=\"";
-    out += ShownRadius(threats.farthest);
+    out += ShownRadius(std::max(threats.radius, threats.farthest));
     out += "\" step=\"any\" value=\"";
     out += radius;
     out += "\"> of your systems (up to ";
@@ -439,6 +460,11 @@ void WriteThreatsSection(BufferedWriter& writer, const ReportModel& model, const
     out += " of your systems (";
     out += std::to_string(threats.rows.size());
     out += threats.rows.size() == 1 ? " row, " : " rows, ";
+    if (static_cast<std::int64_t>(threats.rows.size()) < threats.found) {
+        out += "the nearest of ";
+        out += std::to_string(threats.found);
+        out += ", ";
+    }
     out += std::to_string(within);
     out += " within ";
     out += radius;

@@ -29,12 +29,19 @@ struct Threats {
     double farthest = 0;
     // Every other race's group located at a system within `farthest` of an own system (each
     // group once, at its nearest such system), races at war first, then by distance, then in
-    // list order.
+    // list order; at most kMostThreatRows, the nearest.
     std::vector<Threat> rows;
+    // Of every such group, before the rows were cut to the nearest: how many are located at
+    // an own system, and how many elsewhere within `radius`; and of them, those at war.
+    std::int64_t atOwn = 0, atOwnWar = 0, near = 0, nearWar = 0;
+    // How many such groups lie within the first `farthest`, before the cut.
+    std::int64_t found = 0;
 };
 
 // How far the rows of the threats go beyond the radius the page starts with.
 inline constexpr double kThreatReach = 3;
+// The most rows the page carries: with more, the nearest, and `farthest` shrinks to the last.
+inline constexpr std::size_t kMostThreatRows = 10000;
 
 // The threats of `model`: its other races' groups (Owner not its RaceName, 0 to LastGroup)
 // located at its systems (0 to LastSystem) as `located` gives them (its GroupsAtEachSystem),

@@ -199,3 +199,39 @@ TEST_F(ThreatsTest, TheGridFindsTheNearestOwnSystemAsASearchOverEveryPairDoes)
         EXPECT_EQ(threat.distance, std::round(best * 100) / 100) << at.Name;
     }
 }
+
+TEST_F(ThreatsTest, TensOfThousandsOfGroupsNearMakeRowsOfTheNearestAndTheCountsOfAll)
+{
+    // One own system at 0; another race's systems at 1 to 101 on X, each with 100 groups.
+    std::string text = "Blind Nebrix game Grid Report for Quor, Turn 1\n\nStatus of Players\n\n"
+                       "N  D  W  S  C  R\nQuor 1 1 1 1 -\nPelt 1 1 1 1 War\n\nYour Systems\n\n"
+                       "N # X Y S P I R Prod COL CAP MAT\nHome 1 0 0 1 1 1 1 Drive 0 0 0\n\n"
+                       "Pelt Systems\n\nN # X Y S P I R Prod COL CAP MAT\n";
+    for (int i = 1; i <= 101; ++i)
+        text += "P" + std::to_string(i) + " " + std::to_string(i + 1) + " " + std::to_string(i)
+            + " 0 1 1 1 1 Drive 0 0 0\n";
+    text += "\nPelt Groups\n\n# T D W S C T Q Mass Speed Status Location\n";
+    for (int i = 1; i <= 101; ++i) {
+        for (int g = 0; g < 100; ++g)
+            text += "1 Raider 1 1 1 0 - 0 1 50 Orbit P" + std::to_string(i) + "\n";
+    }
+    Load(text);
+    const ReportModel model = TakeReportModel();
+    std::vector<GroupColumns> columns(static_cast<std::size_t>(model.LastGroup + 1));
+    for (auto& column : columns)
+        column.Speed = ColumnValue{"50.00", 50};
+    const digest::Threats threats = digest::FindThreats(model, GroupsAtEachSystem(model), columns);
+    ASSERT_EQ(threats.rows.size(), digest::kMostThreatRows);
+    EXPECT_EQ(threats.found, 10100);
+    EXPECT_EQ(threats.farthest, 100);
+    EXPECT_EQ(threats.rows.back().distance, 100);
+    EXPECT_EQ(threats.near, 5000);
+    EXPECT_EQ(threats.nearWar, 5000);
+    EXPECT_EQ(threats.atOwn, 0);
+    const std::string page = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteThreatsSection(out, model, threats, columns, {});
+    });
+    EXPECT_THAT(page,
+        HasSubstr("<caption>Other races' groups within 100.0 of your systems (10000 rows, the "
+                  "nearest of 10100, 5000 within 50.0)</caption>"));
+}
