@@ -293,7 +293,7 @@ Threats FindThreats(const ReportModel& model, const GroupsBySystem& located,
     CheckWalk(model.Groups, model.LastGroup);
     Threats threats;
     threats.radius = DefaultRadius(model, columns);
-    threats.farthest = std::ceil(threats.radius * kThreatReach * 100) / 100;
+    threats.farthest = std::round(threats.radius * kThreatReach * 100) / 100;
     const RecordIndices own = WalkedPart(SystemsOwnedBy(model, model.RaceName), model.LastSystem);
     const NearestGrid grid(model, std::vector<std::int32_t>(own.begin(), own.end()));
     const auto relations = Relations(model);
