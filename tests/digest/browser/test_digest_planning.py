@@ -61,13 +61,21 @@ class PlanningInChromium(unittest.TestCase):
         self.browser.open(self.series)
         section = self.driver.find_element(By.ID, "threats")
         self.assertTrue(section.find_element(By.CSS_SELECTOR, ".radius").is_displayed())
-        # No speed read: a tenth of the galaxy's width, 17.8. Korvath's Drones at Cinder and
-        # Raiders at Caldera, at war, nearest to Vesper.
+        # By default the largest speed among the other races' groups, Korvath's Drones' 57.00:
+        # every foreign group of turn 13, those at war first, then by distance.
+        self.assertEqual(section.find_element(By.CSS_SELECTOR, ".radius").get_attribute("value"),
+                         "57.0")
         rows = self.threat_rows()
-        self.assertEqual([(r[0], r[1], r[9], r[10], r[11]) for r in rows],
-                         [("Korvath", "War", "Cinder (117)", "Vesper (104)", "9.24"),
-                          ("Korvath", "War", "Caldera (57)", "Vesper (104)", "12.98")])
-        self.assertEqual(section.get_attribute("data-threatened"), "2")
+        self.assertEqual([(r[0], r[1], r[3], r[8], r[9], r[10], r[11]) for r in rows],
+                         [("Korvath", "War", "Drone", "57.00", "Cinder (117)", "Vesper (104)", "9.24"),
+                          ("Korvath", "War", "Raider", "23.75", "Caldera (57)", "Vesper (104)", "12.98"),
+                          ("Korvath", "War", "Warden", "18.39", "Korvane (41)", "Vesper (104)", "30.06"),
+                          ("Korvath", "War", "Reaver", "22.17", "Korvane (41)", "Vesper (104)", "30.06"),
+                          ("Drusk", "War", "Cleaver", "15.43", "Ghorre (201)", "Orrin (172)", "36.35"),
+                          ("Drusk", "War", "Maul", "16.15", "Brakka (183)", "Orrin (172)", "40.33"),
+                          ("Korvath", "War", "Freighter", "14.34", "Dunmere (62)", "Vesper (104)",
+                           "44.25")])
+        self.assertEqual(section.get_attribute("data-threatened"), "2 5")
         heard = self.js("window.heard = 0; document.getElementById('threats')"
                         ".addEventListener('threatschange', () => window.heard++); return 0")
         self.set_radius("41")
