@@ -9,12 +9,12 @@
 #include "ShortestNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace starfold::digest {
 
@@ -157,32 +157,43 @@ namespace {
         return shown;
     }
 
-    // The colours of the drawn races: each its page colour, unless an earlier race of the chart
-    // has it already; then the first colour of the palette that none has.
-    std::vector<std::string> LineColours(
-        const std::vector<ChartRace>& races, const std::vector<std::size_t>& drawn)
+    // How a drawn race's line is painted: its colour, and for a race of the shared colour a
+    // dash pattern (stroke-dasharray) that tells it from the others drawn in that colour.
+    struct LinePaint {
+        std::string_view colour;
+        std::string_view dashes;
+    };
+
+    // The paint of the drawn races: each race's colour of `colours`, the races beyond the
+    // palette, which share one colour, dashed each in the next pattern.
+    std::vector<LinePaint> LinePaints(const std::vector<ChartRace>& races,
+        const std::vector<std::size_t>& drawn, const OwnerColours& colours)
     {
-        std::vector<std::string> colours;
-        std::unordered_set<std::string> used;
+        constexpr std::array<std::string_view, 4> kDashes{"6 3", "2 3", "9 3 2 3", "1 4"};
+        std::vector<LinePaint> paints;
+        std::size_t shared = 0;
         for (const std::size_t r : drawn) {
             const ChartRace& race = races[r];
-            std::string colour(PageOwnerColour(race.name, race.own));
-            for (std::size_t i = 0; used.contains(colour) && i < PagePaletteSize(); ++i)
-                colour = PagePaletteColour(i);
-            used.insert(colour);
-            colours.push_back(std::move(colour));
+            if (race.own) {
+                paints.push_back({kOwnColour, {}});
+            } else if (colours.Shared(race.name)) {
+                paints.push_back({kOthersColour, kDashes[shared++ % kDashes.size()]});
+            } else {
+                paints.push_back({colours.Of(race.name), {}});
+            }
         }
-        return colours;
+        return paints;
     }
 
     void WriteChart(BufferedWriter& writer, std::size_t measure,
-        const std::vector<TurnFigures>& turns, const ChartRaces& chartRaces)
+        const std::vector<TurnFigures>& turns, const ChartRaces& chartRaces,
+        const OwnerColours& raceColours)
     {
         const ChartMeasure& chart = kChartMeasures[measure];
         const std::vector<ChartRace>& allRaces = chartRaces.Races();
         std::vector<std::size_t> others;
         const std::vector<std::size_t> races = DrawnRaces(chartRaces, measure, others);
-        const std::vector<std::string> colours = LineColours(allRaces, races);
+        const std::vector<LinePaint> colours = LinePaints(allRaces, races, raceColours);
         double low = chart.axisFromZero ? 0 : std::numeric_limits<double>::max();
         double high = std::numeric_limits<double>::lowest();
         for (const std::size_t r : races) {
@@ -277,7 +288,13 @@ namespace {
         std::string legend;
         for (std::size_t r = 0; r < races.size(); ++r) {
             const ChartRace& race = allRaces[races[r]];
-            const std::string& colour = colours[r];
+            const std::string_view colour = colours[r].colour;
+            std::string dashes;
+            if (!colours[r].dashes.empty()) {
+                dashes = " stroke-dasharray=\"";
+                dashes += colours[r].dashes;
+                dashes += '"';
+            }
             out += race.own ? "<g class=\"race own\" data-race=\""
                             : "<g class=\"race\" data-race=\"";
             AppendHtmlText(out, race.name);
@@ -285,7 +302,9 @@ namespace {
             out += colour;
             out += "\" fill=\"";
             out += colour;
-            out += "\">";
+            out += '"';
+            out += dashes;
+            out += '>';
             std::string points;
             std::string dots;
             const auto endLine = [&]() {
@@ -336,7 +355,9 @@ namespace {
             legend += "\"><svg class=\"key\" viewBox=\"0 0 24 12\" aria-hidden=\"true\"><line "
                       "x1=\"1\" y1=\"6\" x2=\"23\" y2=\"6\" stroke=\"";
             legend += colour;
-            legend += "\"/></svg> ";
+            legend += '"';
+            legend += dashes;
+            legend += "/></svg> ";
             AppendHtmlText(legend, race.name);
             if (race.own)
                 legend += " (you)";
@@ -376,12 +397,18 @@ std::vector<RaceFigures> ComputeRaceFigures(const ReportModel& model)
     return races;
 }
 
-void WriteChartsSection(BufferedWriter& writer, const std::vector<TurnFigures>& turns)
+void WriteChartsSection(
+    BufferedWriter& writer, const std::vector<TurnFigures>& turns, const ReportModel& latest)
 {
     writer.Pending() += "<section id=\"history\">\n<h2>History</h2>\n<div class=\"charts\">\n";
     const ChartRaces races(turns);
+    // The races of the earlier turns that the latest no longer lists take the colours left.
+    std::vector<std::string> earlier;
+    for (const ChartRace& race : races.Races())
+        earlier.emplace_back(race.name);
+    const OwnerColours colours(latest, earlier);
     for (std::size_t m = 0; m < kChartMeasures.size(); ++m)
-        WriteChart(writer, m, turns, races);
+        WriteChart(writer, m, turns, races, colours);
     writer.Pending() += "</div>\n</section>\n";
     writer.Push();
 }

@@ -74,11 +74,14 @@ struct TurnFigures {
 std::vector<RaceFigures> ComputeRaceFigures(const ReportModel& model);
 
 // The charts section (id `history`, headed "History"): one chart per measure of kChartMeasures,
-// its name the title of its value axis, a line per race over the turns in the page's colours
-// (PageOwnerColour; two races of a chart never share one while the palette lasts), the own
+// its name the title of its value axis, a line per race over the turns in its colour of the
+// OwnerColours of `latest` (the map's; the races beyond the palette, which share one colour,
+// each dashed in its own pattern; the races that only earlier turns list take the colours that
+// the latest turn's races leave), the own
 // race's the widest, with a legend; with more than twelve races, the own race and the eleven
 // largest by the chart's measure (their latest value), the others named under "Others". Linear
 // in the races and turns: each turn's races are found by name once.
-void WriteChartsSection(outputs::BufferedWriter& writer, const std::vector<TurnFigures>& turns);
+void WriteChartsSection(outputs::BufferedWriter& writer, const std::vector<TurnFigures>& turns,
+    const ReportModel& latest);
 
 } // namespace starfold::digest

@@ -6,6 +6,7 @@
 #include "MapWriter.h"
 #include "OwnerColours.h"
 #include "PageMarkup.h"
+#include "PlayerFigures.h"
 #include "PseudoEmpires.h"
 #include "RecordIndex.h"
 #include "ReportModel.h"
@@ -17,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,21 +46,56 @@ namespace {
         return owners;
     }
 
-    void AppendSwatch(std::string& out, const ReportModel& model, std::string_view owner)
+    void AppendSwatch(std::string& out, const ReportModel& model, const OwnerColours& colours,
+        std::string_view owner)
     {
         out += "<svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\"><circle cx=\"6\" "
                "cy=\"6\" r=\"5\"";
-        AppendOwnerPaint(out, model, owner, MapForm::Inline);
+        AppendOwnerPaint(out, model, colours, owner);
         out += "/></svg>";
     }
 
-    void AppendLegendEntry(std::string& out, const ReportModel& model, const MapOwner& owner)
+    // Which owners the control "Show" keeps in view: the own race (showOwn), the races at war
+    // with it by the players table's Relation (showWar), the others (showOther), by name.
+    class OwnerShows {
+    public:
+        explicit OwnerShows(const ReportModel& model)
+            : m_own(model.RaceName)
+        {
+            const std::vector<PlayerFigures> figures = ReadPlayerFigures(model);
+            for (std::size_t i = 0; i < figures.size(); ++i) {
+                const std::optional<ReportText>& relation = figures[i].Relation;
+                if (relation && relation->size() == 3
+                    && std::equal(relation->begin(), relation->end(), "war",
+                        [](char a, char b) { return (a | 0x20) == b; }))
+                    m_war.emplace(model.Empires[static_cast<std::int64_t>(i)].Name, true);
+            }
+        }
+
+        std::string_view Of(std::string_view owner) const
+        {
+            if (owner == m_own)
+                return markup::kShowOwn;
+            return m_war.contains(owner) ? markup::kShowWar : markup::kShowOther;
+        }
+
+    private:
+        std::string_view m_own;
+        std::unordered_map<std::string_view, bool> m_war;
+    };
+
+    void AppendLegendEntry(std::string& out, const ReportModel& model, const OwnerColours& colours,
+        const OwnerShows& shows, const MapOwner& owner)
     {
         out += owner.owner == model.RaceName ? "<li class=\"own\" data-owner=\""
                                              : "<li data-owner=\"";
         AppendHtmlText(out, owner.owner);
+        out += "\" ";
+        out += markup::kShowAttribute;
+        out += "=\"";
+        out += shows.Of(owner.owner);
         out += "\">";
-        AppendSwatch(out, model, owner.owner);
+        AppendSwatch(out, model, colours, owner.owner);
         out += ' ';
         AppendHtmlText(out, owner.owner);
         out += " <span class=\"count\">(";
@@ -66,11 +103,17 @@ namespace {
         out += owner.systems == 1 ? " system)</span></li>\n" : " systems)</span></li>\n";
     }
 
-    // The legend of the owners and of the kinds of group marker that the map holds.
-    void WriteLegend(
-        BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
+    // The legend of the owners and of the kinds of group marker that the map holds: the owners
+    // of colours of their own (the own race first, then the largest; beyond twelve the rest in
+    // a list that scrolls), then the races that share one colour under "Others".
+    void WriteLegend(BufferedWriter& writer, const ReportModel& model, const OwnerColours& colours,
+        const std::vector<GroupsHere>& groupsAt)
     {
-        const std::vector<MapOwner> owners = LegendOrder(model);
+        std::vector<MapOwner> owners;
+        std::vector<MapOwner> shared;
+        for (const MapOwner& owner : LegendOrder(model))
+            (colours.Shared(owner.owner) ? shared : owners).push_back(owner);
+        const OwnerShows shows(model);
         bool own = false;
         bool other = false;
         for (const GroupsHere& here : groupsAt) {
@@ -81,14 +124,33 @@ namespace {
         out += "<div class=\"map-legend\">\n<ul class=\"legend\" aria-label=\"Owners of the "
                "systems\">\n";
         for (std::size_t i = 0; i < owners.size() && i < kLegendShown; ++i)
-            AppendLegendEntry(out, model, owners[i]);
+            AppendLegendEntry(out, model, colours, shows, owners[i]);
         out += "</ul>\n";
         if (owners.size() > kLegendShown) {
             out += "<ul class=\"legend more\" tabindex=\"0\" aria-label=\"The other ";
             out += std::to_string(owners.size() - kLegendShown);
             out += " owners\">\n";
             for (std::size_t i = kLegendShown; i < owners.size(); ++i) {
-                AppendLegendEntry(out, model, owners[i]);
+                AppendLegendEntry(out, model, colours, shows, owners[i]);
+                writer.Push();
+            }
+            out += "</ul>\n";
+        }
+        if (!shared.empty()) {
+            std::int64_t systems = 0;
+            for (const MapOwner& owner : shared)
+                systems += owner.systems;
+            out += "<p class=\"legend-others\">";
+            AppendSwatch(out, model, colours, shared.front().owner);
+            out += " Others: ";
+            out += std::to_string(shared.size());
+            out += shared.size() == 1 ? " race" : " races";
+            out += " in one colour <span class=\"count\">(";
+            out += std::to_string(systems);
+            out += systems == 1 ? " system)</span></p>\n" : " systems)</span></p>\n";
+            out += "<ul class=\"legend more others\" tabindex=\"0\" aria-label=\"Others\">\n";
+            for (const MapOwner& owner : shared) {
+                AppendLegendEntry(out, model, colours, shows, owner);
                 writer.Push();
             }
             out += "</ul>\n";
@@ -166,8 +228,8 @@ namespace {
     // systems' mapHollowOwner) and the systems, each with its position and radius in the
     // picture's units, the index of its owner, its own and its other groups, its number as the
     // links write it and its name.
-    void WriteMapData(
-        BufferedWriter& writer, const ReportModel& model, const std::vector<GroupsHere>& groupsAt)
+    void WriteMapData(BufferedWriter& writer, const ReportModel& model, const OwnerColours& colours,
+        const std::vector<GroupsHere>& groupsAt)
     {
         const MapPlacement place = PlaceSystems(model);
         const SystemOwnership owned = OwnersOfSystems(model);
@@ -193,7 +255,7 @@ namespace {
                     out += ' ';
                 switch (kOwnerData[f]) {
                 case OwnerDatum::Colour:
-                    out += PageOwnerColour(owner.owner, own);
+                    out += colours.Of(owner.owner);
                     break;
                 case OwnerDatum::Kind:
                     out += own                    ? markup::kMapOwnOwner
@@ -260,10 +322,84 @@ namespace {
         out += "</button>";
     }
 
+    // The own home world of `model`: its own system of the largest population (of equal ones,
+    // the first); -1 for none.
+    std::int64_t HomeWorld(const ReportModel& model)
+    {
+        std::int64_t home = -1;
+        for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
+            const TSystem& system = model.Systems[i];
+            if (system.Owner == model.RaceName
+                && (home < 0 || system.Population > model.Systems[home].Population))
+                home = i;
+        }
+        return home;
+    }
+
+    // The systems of `now` whose owner differs from that of their partner in `old`: the k-th
+    // system of a number in `now` pairs with the k-th of that number in `old`, as the changes
+    // pair them. `old`'s systems are read as far as its list holds them.
+    std::vector<std::int64_t> OwnerChanges(const ReportModel& old, const ReportModel& now)
+    {
+        std::unordered_map<double, std::vector<std::string_view>> before;
+        for (std::int64_t i = 0; i <= old.LastSystem && i < old.Systems.Count(); ++i)
+            before[old.Systems[i].Number].push_back(old.Systems[i].Owner);
+        std::unordered_map<double, std::size_t> seen;
+        std::vector<std::int64_t> changed;
+        for (std::int64_t i = 0; i <= now.LastSystem; ++i) {
+            const TSystem& system = now.Systems[i];
+            const std::size_t k = seen[system.Number]++;
+            const auto found = before.find(system.Number);
+            if (found != before.end() && k < found->second.size()
+                && found->second[k] != system.Owner)
+                changed.push_back(i);
+        }
+        return changed;
+    }
+
+    // An attribute of the map's frame that names systems by their numbers as the links write
+    // them, a space apart.
+    void AppendSystemsAttribute(std::string& out, const ReportModel& model, std::string_view name,
+        const std::vector<std::int64_t>& systems)
+    {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        for (std::size_t k = 0; k < systems.size(); ++k) {
+            if (k > 0)
+                out += ' ';
+            AppendShortestNumber(out, model.Systems[systems[k]].Number);
+        }
+        out += '"';
+    }
+
+    // The control "Show" of the map's tools: a radio button per choice.
+    void AppendShowControl(std::string& out)
+    {
+        constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kChoices{{
+            {markup::kShowEvery, "every race"},
+            {markup::kShowWar, "yours and at war"},
+            {markup::kShowOwn, "yours"},
+        }};
+        out += "<fieldset class=\"";
+        out += markup::kShowClass;
+        out += "\"><legend>Show</legend>";
+        for (const auto& [value, label] : kChoices) {
+            out += "<label><input type=\"radio\" name=\"";
+            out += markup::kShowClass;
+            out += "\" value=\"";
+            out += value;
+            out += value == markup::kShowEvery ? "\" checked> " : "\"> ";
+            out += label;
+            out += "</label>";
+        }
+        out += "</fieldset>";
+    }
+
 } // namespace
 
 void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
-    const GroupsBySystem& groupsAt, std::int64_t inlineSystems)
+    const GroupsBySystem& groupsAt, std::int64_t inlineSystems, const ReportModel* previous)
 {
     CheckWalk(model.Systems, model.LastSystem);
     CheckWalk(model.Groups, model.LastGroup);
@@ -276,7 +412,11 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     out += markup::kMapToolsClass;
     out += "\" hidden><label>Find system <input type=\"search\" class=\"";
     out += markup::kFindSystemClass;
-    out += "\" autocomplete=\"off\" placeholder=\"name or number\"></label> <span class=\"zoom\">";
+    out += "\" autocomplete=\"off\" placeholder=\"part of a name, or a number\" aria-controls=\"";
+    out += markup::kFindMatchesId;
+    out += "\"></label> ";
+    AppendShowControl(out);
+    out += " <span class=\"zoom\">";
     AppendZoomButton(out, markup::kZoomIn, "Zoom in");
     out += ' ';
     AppendZoomButton(out, markup::kZoomOut, "Zoom out");
@@ -285,10 +425,20 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     out += "</span> <span class=\"hint\" id=\"";
     out += markup::kMapHintId;
     out += "\">A click or tap on a system shows its figures. Wheel, + and - zoom; a drag or the "
-           "arrow keys pan; two fingers zoom and pan on a touch screen.</span></div>\n"
+           "arrow keys pan; two fingers zoom and pan on a touch screen.</span>\n<p class=\"";
+    out += markup::kFindStatusClass;
+    out += "\" role=\"status\"></p>\n<ul id=\"";
+    out += markup::kFindMatchesId;
+    out += "\" class=\"find-matches\" aria-label=\"Systems that match\" hidden></ul></div>\n"
            "<div class=\"map-layout\">\n<div class=\"map-main\">\n<div class=\"";
     out += markup::kMapFrameClass;
     out += '"';
+    const std::int64_t home = HomeWorld(model);
+    AppendSystemsAttribute(out, model, markup::kHomeAttribute,
+        home < 0 ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{home});
+    if (previous)
+        AppendSystemsAttribute(
+            out, model, markup::kChangedAttribute, OwnerChanges(*previous, model));
     if (drawn) {
         out += " data-systems=\"";
         out += std::to_string(systems);
@@ -301,12 +451,13 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     }
     writer.Push();
     const std::vector<GroupsHere> here = LocateGroups(model, groupsAt);
+    const OwnerColours colours(model);
     if (drawn)
-        WriteMapData(writer, model, here);
+        WriteMapData(writer, model, colours, here);
     else
-        WriteMap(writer, model, groupsAt, MapForm::Inline);
+        WriteMap(writer, model, groupsAt, colours, MapForm::Inline);
     writer.Pending() += "</div>\n";
-    WriteLegend(writer, model, here);
+    WriteLegend(writer, model, colours, here);
     std::string& end = writer.Pending();
     end += "</div>\n<div id=\"";
     end += markup::kMapDetailsId;

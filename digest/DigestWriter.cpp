@@ -88,12 +88,12 @@ namespace {
         const std::vector<NotePart> notes = NoteParts(latest);
         WriteSummarySection(writer, latest, file, numbers, {previous, &threats, &notes});
         WriteThreatsSection(writer, latest, threats, groupColumns, ReadShipTypeColumns(latest));
-        WriteMapSection(writer, latest, groupsAt, inlineSystems);
+        WriteMapSection(writer, latest, groupsAt, inlineSystems, previous);
         if (previous)
             WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn, groupsAt);
         WriteNotesSection(writer, latest, notes);
         if (turns.size() >= 2)
-            WriteChartsSection(writer, turns);
+            WriteChartsSection(writer, turns, latest);
         WriteTableSections(writer, latest, groupsAt);
         // The script before the report's text, the longest part: the page works while the
         // browser still reads the text.

@@ -41,9 +41,6 @@ namespace {
     // How the picture writes a report's texts: as XML, or as HTML when it stands in a page.
     using TextEscape = void (*)(std::string& out, std::string_view bytes);
 
-    // How the picture paints an owner: --map's colours, or the page's.
-    using ColourOf = std::string_view (*)(std::string_view owner, bool own);
-
     // A report's texts in one of the texts the picture shows.
     std::string Latin1Xml(std::string_view bytes, TextEscape escape)
     {
@@ -114,10 +111,10 @@ namespace {
     }
 
     // The paint of `owner` in a picture whose own race is `raceName`.
-    void AppendPaint(
-        std::string& out, std::string_view raceName, std::string_view owner, ColourOf colourOf)
+    void AppendPaint(std::string& out, std::string_view raceName, std::string_view owner,
+        const OwnerColours& colours)
     {
-        const std::string_view colour = colourOf(owner, owner == raceName);
+        const std::string_view colour = colours.Of(owner);
         if (owner == kUnknown && owner != raceName) {
             out += " fill=\"none\" stroke=\"";
             out += colour;
@@ -159,10 +156,66 @@ namespace {
         return text;
     }
 
-    // The marker of the groups of `kind` at a system, in a picture whose own race is
-    // `raceName`.
-    void AppendGroupMarker(std::string& out, std::string_view raceName, GroupKind kind,
-        const GroupCount& count, double x, double y, TextEscape escape)
+    // The most races and the most groups of a race that a marker's tooltip names.
+    constexpr std::size_t kTitleRaces = 8;
+    constexpr std::size_t kTitleGroups = 6;
+
+    // The tooltip of a marker: a line per race of the groups `here` (indices into model.Groups)
+    // whose owner is the own race or not as `kind` says, in the order of their first group:
+    // "Korvath, 2 groups, 4 ships: 3 Drone, 1 Raider".
+    void AppendGroupsTitle(std::string& out, const ReportModel& model, GroupKind kind,
+        RecordIndices here, TextEscape escape)
+    {
+        std::vector<std::string_view> races;
+        std::vector<std::vector<std::int32_t>> groupsOf;
+        for (const std::int32_t g : here) {
+            const std::string_view owner = model.Groups[g].Owner;
+            if ((owner == model.RaceName) != (kind == GroupKind::Own))
+                continue;
+            const auto r = static_cast<std::size_t>(
+                std::find(races.begin(), races.end(), owner) - races.begin());
+            if (r == races.size()) {
+                races.push_back(owner);
+                groupsOf.emplace_back();
+            }
+            groupsOf[r].push_back(g);
+        }
+        for (std::size_t r = 0; r < races.size() && r < kTitleRaces; ++r) {
+            if (r > 0)
+                out += '\n';
+            double ships = 0;
+            for (const std::int32_t g : groupsOf[r])
+                ships += model.Groups[g].Ships;
+            escape(out, races[r]);
+            out += ", ";
+            out += Counted(static_cast<double>(groupsOf[r].size()), "group", "groups");
+            out += ", ";
+            out += Counted(ships, "ship", "ships");
+            out += ':';
+            for (std::size_t k = 0; k < groupsOf[r].size() && k < kTitleGroups; ++k) {
+                const TGroup& group = model.Groups[groupsOf[r][k]];
+                out += k > 0 ? ", " : " ";
+                AppendShortestNumber(out, group.Ships);
+                out += ' ';
+                escape(out, group.ShipType);
+            }
+            if (groupsOf[r].size() > kTitleGroups) {
+                out += " and ";
+                out += std::to_string(groupsOf[r].size() - kTitleGroups);
+                out += " more";
+            }
+        }
+        if (races.size() > kTitleRaces) {
+            out += "\nand ";
+            out += Counted(
+                static_cast<double>(races.size() - kTitleRaces), "more race", "more races");
+        }
+    }
+
+    // The marker of the groups of `kind` at a system (`count` of them, `here` every group at
+    // it).
+    void AppendGroupMarker(std::string& out, const ReportModel& model, GroupKind kind,
+        const GroupCount& count, RecordIndices here, double x, double y, TextEscape escape)
     {
         if (count.groups == 0)
             return;
@@ -170,20 +223,13 @@ namespace {
                                       : "<path class=\"group other\" ";
         AppendMarkerPath(out, kind, x, y);
         out += "><title>";
-        out += Counted(count.ships, "ship", "ships");
-        out += " in ";
-        out += Counted(static_cast<double>(count.groups), "group", "groups");
-        if (kind == GroupKind::Own) {
-            out += " of ";
-            escape(out, raceName);
-        } else {
-            out += " of other races";
-        }
+        AppendGroupsTitle(out, model, kind, here, escape);
         out += "</title></path>";
     }
 
-    void WriteSystem(BufferedWriter& writer, std::string_view raceName, const TSystem& system,
-        const MapPlacement& place, const GroupsHere& groups, TextEscape escape, ColourOf colourOf)
+    void WriteSystem(BufferedWriter& writer, const ReportModel& model, const TSystem& system,
+        const MapPlacement& place, const GroupsHere& groups, RecordIndices here, TextEscape escape,
+        const OwnerColours& colours)
     {
         const double x = place.X(system.X);
         const double y = place.Y(system.Y);
@@ -209,7 +255,7 @@ namespace {
         AppendAttribute(out, "cx", x);
         AppendAttribute(out, "cy", y);
         AppendAttribute(out, "r", r);
-        AppendPaint(out, raceName, system.Owner, colourOf);
+        AppendPaint(out, model.RaceName, system.Owner, colours);
         out += "/><text";
         AppendAttribute(out, "x", x + r + 2);
         AppendAttribute(out, "y", y + 3.5);
@@ -222,9 +268,10 @@ namespace {
         // Beside the circle, on the side away from the label: the own groups above, the
         // others below.
         const double mx = x - r * 0.7 - 4;
-        AppendGroupMarker(out, raceName, GroupKind::Own, groups.own, mx, y - r * 0.7 - 4, escape);
         AppendGroupMarker(
-            out, raceName, GroupKind::Other, groups.other, mx, y + r * 0.7 + 4, escape);
+            out, model, GroupKind::Own, groups.own, here, mx, y - r * 0.7 - 4, escape);
+        AppendGroupMarker(
+            out, model, GroupKind::Other, groups.other, here, mx, y + r * 0.7 + 4, escape);
         out += "</g>\n";
         writer.Push();
     }
@@ -250,8 +297,8 @@ namespace {
     };
 
     void WriteLegend(BufferedWriter& writer, std::string_view raceName,
-        const std::vector<MapOwner>& owners, double left, double top, MarkerKinds groups,
-        TextEscape escape)
+        const std::vector<MapOwner>& owners, const OwnerColours& colours, double left, double top,
+        MarkerKinds groups, TextEscape escape)
     {
         std::string& out = writer.Pending();
         out += "<g class=\"legend\" font-size=\"12\" fill=\"#202020\">\n";
@@ -263,7 +310,7 @@ namespace {
             AppendAttribute(out, "cx", left + 6);
             AppendAttribute(out, "cy", y - 4);
             out += " r=\"6\"";
-            AppendPaint(out, raceName, entry.owner, OwnerColour);
+            AppendPaint(out, raceName, entry.owner, colours);
             out += "/><text";
             AppendAttribute(out, "x", left + 18);
             AppendAttribute(out, "y", y);
@@ -288,7 +335,6 @@ namespace {
     // How each form of the picture writes what both hold.
     struct MapStyle {
         TextEscape escape;
-        ColourOf colourOf;
         std::string labelSize; // of the systems' names, as the font-size attribute writes it
     };
 
@@ -305,7 +351,8 @@ namespace {
 
     // The systems from index 0 to the counter, each with the groups at it, in one group.
     void WriteSystems(BufferedWriter& writer, const ReportModel& model, const MapPlacement& place,
-        const std::vector<GroupsHere>& groupsAt, const MapStyle& style)
+        const GroupsBySystem& located, const std::vector<GroupsHere>& groupsAt,
+        const OwnerColours& colours, const MapStyle& style)
     {
         std::string& out = writer.Pending();
         out += "<g class=\"";
@@ -314,8 +361,9 @@ namespace {
         out += style.labelSize;
         out += "\" fill=\"#202020\">\n";
         for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
-            WriteSystem(writer, model.RaceName, model.Systems[i], place,
-                groupsAt[static_cast<std::size_t>(i)], style.escape, style.colourOf);
+            WriteSystem(writer, model, model.Systems[i], place,
+                groupsAt[static_cast<std::size_t>(i)], WalkedPart(located.At(i), model.LastGroup),
+                style.escape, colours);
         }
         out += "</g>\n";
     }
@@ -366,25 +414,24 @@ void AppendXmlText(std::string& out, std::string_view bytes)
 }
 
 void AppendOwnerPaint(
-    std::string& out, const ReportModel& model, std::string_view owner, MapForm form)
+    std::string& out, const ReportModel& model, const OwnerColours& colours, std::string_view owner)
 {
-    const ColourOf page = PageOwnerColour;
-    const ColourOf document = OwnerColour;
-    AppendPaint(out, model.RaceName, owner, form == MapForm::Inline ? page : document);
+    AppendPaint(out, model.RaceName, owner, colours);
 }
 
 void WriteMap(BufferedWriter& writer, const ReportModel& model, MapForm form)
 {
-    WriteMap(writer, model, GroupsAtEachSystem(model), form);
+    CheckWalk(model.Systems, model.LastSystem);
+    WriteMap(writer, model, GroupsAtEachSystem(model), OwnerColours(model), form);
 }
 
-void WriteMap(
-    BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& located, MapForm form)
+void WriteMap(BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& located,
+    const OwnerColours& colours, MapForm form)
 {
     const bool inline_ = form == MapForm::Inline;
-    MapStyle style{AppendXmlText, OwnerColour, "10"};
+    MapStyle style{AppendXmlText, "10"};
     if (inline_) {
-        style = {AppendHtmlText, PageOwnerColour, {}};
+        style = {AppendHtmlText, {}};
         AppendFixed(style.labelSize, kInlineLabelSize);
     }
     const TextEscape escape = style.escape;
@@ -411,7 +458,7 @@ void WriteMap(
         attributes += "\" role=\"img\"";
         AppendSvgHead(out, attributes, title);
         WriteAxes(writer, place);
-        WriteSystems(writer, model, place, groupsAt, style);
+        WriteSystems(writer, model, place, located, groupsAt, colours, style);
         out += "</svg>\n";
         writer.Push();
         return;
@@ -450,8 +497,9 @@ void WriteMap(
     out += title;
     out += "</text>\n";
     WriteAxes(writer, place);
-    WriteSystems(writer, model, place, groupsAt, style);
-    WriteLegend(writer, model.RaceName, owners, legendLeft, place.originY, markers, escape);
+    WriteSystems(writer, model, place, located, groupsAt, colours, style);
+    WriteLegend(
+        writer, model.RaceName, owners, colours, legendLeft, place.originY, markers, escape);
     out += "</svg>\n";
     writer.Push();
 }

@@ -1,8 +1,10 @@
 #include "OwnerColours.h"
 
+#include "MapGeometry.h"
 #include "PseudoEmpires.h"
 #include "ReportModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,22 +12,12 @@ namespace starfold::outputs {
 
 namespace {
 
-    constexpr std::string_view kOwnColour = "#d62728";
-    constexpr std::string_view kUninhabitedColour = "#a0a0a0";
-    constexpr std::string_view kUnknownColour = "#6b6b6b";
-    // Twenty colours apart from the three above and from each other.
-    constexpr std::array<std::string_view, 20> kPalette{"#3cb44b", "#ffe119", "#4363d8", "#f58231",
-        "#911eb4", "#42d4f4", "#f032e6", "#bfef45", "#fabed4", "#469990", "#dcbeff", "#9a6324",
-        "#aaffc3", "#808000", "#ffd8b1", "#000075", "#b8860b", "#4b0082", "#2f4f4f", "#1f77b4"};
-
-    // The page's: the own race's red, two greys, and twenty hues around the circle away from
-    // that red, at two lightnesses in turn, each between the two backgrounds' contrast limits.
-    constexpr std::string_view kPageUninhabitedColour = "#7a7a7a";
-    constexpr std::array<std::string_view, 20> kPagePalette{"#b75f0b", "#c37c00", "#99740e",
-        "#a08f12", "#798205", "#6aa10d", "#089428", "#05a86e", "#158e77", "#0aa39c", "#158a95",
-        "#109dbe", "#0e84b7", "#0a91f5", "#3e6fef", "#7b7afd", "#8658e1", "#b362e6", "#b243ba",
-        "#d851b3"};
-    static_assert(kPagePalette.size() == kPalette.size());
+    // Sixteen colours between the two backgrounds' contrast limits, chosen one by one as the
+    // farthest (by CIEDE2000) from the own race's red, the uninhabited grey, the shared colour
+    // and those before.
+    constexpr std::array<std::string_view, 16> kPalette{"#782dff", "#5aa500", "#f05ab4", "#c38700",
+        "#1e87ff", "#696900", "#00784b", "#785a87", "#b47878", "#965a1e", "#a578f0", "#f0690f",
+        "#c31e69", "#969669", "#007896", "#3ca578"};
 
     // FNV-1a, then a final mix so that the low bits depend on every byte: fixed, so a race
     // keeps its colour from run to run and machine to machine.
@@ -46,38 +38,54 @@ namespace {
 
 } // namespace
 
-std::string_view OwnerColour(const ReportModel& model, std::string_view owner)
+std::string_view PaletteColour(std::size_t index) { return kPalette[index % kPalette.size()]; }
+
+std::size_t PaletteSize() { return kPalette.size(); }
+
+OwnerColours::OwnerColours(const ReportModel& model, const std::vector<std::string>& more)
+    : m_own(model.RaceName)
 {
-    return OwnerColour(owner, owner == model.RaceName);
+    std::vector<MapOwner> owners = MapOwners(model);
+    std::stable_sort(owners.begin(), owners.end(),
+        [](const MapOwner& a, const MapOwner& b) { return a.systems > b.systems; });
+    std::vector<std::string_view> ranked;
+    for (const MapOwner& owner : owners)
+        ranked.push_back(owner.owner);
+    // The races that the list holds: a counter beyond it is the lists' readers' error to report.
+    for (std::int64_t i = 0; i <= model.LastEmpire && i < model.Empires.Count(); ++i)
+        ranked.push_back(model.Empires[i].Name);
+    ranked.insert(ranked.end(), more.begin(), more.end());
+
+    std::array<bool, kPalette.size()> taken{};
+    std::size_t left = kPalette.size();
+    for (const std::string_view race : ranked) {
+        if (race == m_own || race == kUninhabited || race == kUnknown || m_colours.contains(race))
+            continue;
+        std::string_view colour = kOthersColour;
+        if (left > 0) {
+            std::size_t index = PaletteIndex(race);
+            while (taken[index])
+                index = (index + 1) % kPalette.size();
+            taken[index] = true;
+            --left;
+            colour = kPalette[index];
+        }
+        m_colours.emplace(race, colour);
+    }
 }
 
-std::string_view OwnerColour(std::string_view owner, bool own)
+std::string_view OwnerColours::Of(std::string_view owner) const
 {
-    if (own)
+    if (owner == m_own)
         return kOwnColour;
     if (owner == kUninhabited)
         return kUninhabitedColour;
     if (owner == kUnknown)
         return kUnknownColour;
-    return kPalette[PaletteIndex(owner)];
+    const auto found = m_colours.find(owner);
+    return found == m_colours.end() ? kOthersColour : found->second;
 }
 
-std::string_view PageOwnerColour(std::string_view owner, bool own)
-{
-    if (own)
-        return kOwnColour;
-    if (owner == kUninhabited)
-        return kPageUninhabitedColour;
-    if (owner == kUnknown)
-        return kUnknownColour;
-    return kPagePalette[PaletteIndex(owner)];
-}
-
-std::string_view PagePaletteColour(std::size_t index)
-{
-    return kPagePalette[index % kPagePalette.size()];
-}
-
-std::size_t PagePaletteSize() { return kPagePalette.size(); }
+bool OwnerColours::Shared(std::string_view owner) const { return Of(owner) == kOthersColour; }
 
 } // namespace starfold::outputs

@@ -7,6 +7,7 @@
 #include "DigestTables.h"
 #include "DigestText.h"
 #include "DigestWriter.h"
+#include "MapWriter.h"
 #include "OwnerColours.h"
 #include "SummaryWriter.h"
 
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -98,6 +100,73 @@ double Contrast(std::string_view a, std::string_view b)
     const double x = luminance(a);
     const double y = luminance(b);
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The CIEDE2000 colour difference of two colours "#rrggbb" (sRGB, D65): about 2 is just
+// noticeable, and colours told apart at a glance on a map differ by well over 10.
+double Difference(std::string_view a, std::string_view b)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    const auto lab = [](std::string_view colour) {
+        double linear[3];
+        for (int i = 0; i < 3; ++i) {
+            const double c
+                = std::stoi(std::string(colour.substr(1 + 2 * i, 2)), nullptr, 16) / 255.0;
+            linear[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        const double x = (0.4124 * linear[0] + 0.3576 * linear[1] + 0.1805 * linear[2]) / 0.95047;
+        const double y = 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+        const double z = (0.0193 * linear[0] + 0.1192 * linear[1] + 0.9505 * linear[2]) / 1.08883;
+        const auto f = [](double t) {
+            return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+        };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto degrees = [&](double radians) { return radians * 180 / kPi; };
+    const auto radians = [&](double degree) { return degree * kPi / 180; };
+    const auto [l1, a1, b1] = lab(a);
+    const auto [l2, a2, b2] = lab(b);
+    const double cBar = (std::hypot(a1, b1) + std::hypot(a2, b2)) / 2;
+    const double g
+        = 0.5 * (1 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25, 7))));
+    const double a1p = (1 + g) * a1;
+    const double a2p = (1 + g) * a2;
+    const double c1 = std::hypot(a1p, b1);
+    const double c2 = std::hypot(a2p, b2);
+    const auto hue = [&](double bb, double aa) {
+        const double h = degrees(std::atan2(bb, aa));
+        return h < 0 ? h + 360 : h;
+    };
+    const double h1 = hue(b1, a1p);
+    const double h2 = hue(b2, a2p);
+    double dh = 0;
+    if (c1 * c2 != 0) {
+        dh = h2 - h1;
+        if (dh > 180)
+            dh -= 360;
+        else if (dh < -180)
+            dh += 360;
+    }
+    const double dL = l2 - l1;
+    const double dC = c2 - c1;
+    const double dH = 2 * std::sqrt(c1 * c2) * std::sin(radians(dh / 2));
+    const double lBar = (l1 + l2) / 2;
+    const double cBarP = (c1 + c2) / 2;
+    double hBar = h1 + h2;
+    if (c1 * c2 != 0)
+        hBar = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2
+            : h1 + h2 < 360             ? (h1 + h2 + 360) / 2
+                                        : (h1 + h2 - 360) / 2;
+    const double t = 1 - 0.17 * std::cos(radians(hBar - 30)) + 0.24 * std::cos(radians(2 * hBar))
+        + 0.32 * std::cos(radians(3 * hBar + 6)) - 0.20 * std::cos(radians(4 * hBar - 63));
+    const double rotation = 30 * std::exp(-std::pow((hBar - 275) / 25, 2));
+    const double rc = 2 * std::sqrt(std::pow(cBarP, 7) / (std::pow(cBarP, 7) + std::pow(25, 7)));
+    const double sl = 1 + 0.015 * std::pow(lBar - 50, 2) / std::sqrt(20 + std::pow(lBar - 50, 2));
+    const double sc = 1 + 0.045 * cBarP;
+    const double sh = 1 + 0.015 * cBarP * t;
+    const double rt = -std::sin(radians(2 * rotation)) * rc;
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2)
+        + rt * (dC / sc) * (dH / sh));
 }
 
 } // namespace
@@ -207,7 +276,8 @@ TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
     const std::string map = Written([&](outputs::BufferedWriter& out) {
         digest::WriteMapSection(out, model, GroupsAtEachSystem(model));
     });
-    EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\">\n<svg xmlns="));
+    // The frame names the own home world for the script's names.
+    EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\" data-home=\"3\">\n<svg xmlns="));
     EXPECT_THAT(map,
         HasSubstr("<g class=\"system\" data-number=\"3\" data-owner=\"Quor\">"
                   "<title>&lt;b&gt;H&amp;amp;&lt;/b&gt; #3, Quor"));
@@ -222,11 +292,18 @@ TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
     // The legend: the own race first, then the larger owners; the markers the map holds.
     const std::string legend = Between(map, "<ul class=\"legend\"", "</ul>");
     EXPECT_THAT(legend,
-        HasSubstr("<li class=\"own\" data-owner=\"Quor\"><svg class=\"swatch\" viewBox=\"0 0 "
+        HasSubstr("<li class=\"own\" data-owner=\"Quor\" data-show=\"own\"><svg "
+                  "class=\"swatch\" viewBox=\"0 0 "
                   "12 12\" aria-hidden=\"true\"><circle cx=\"6\" cy=\"6\" r=\"5\" "
                   "fill=\"#d62728\" stroke=\"#303030\" stroke-width=\"0.5\"/></svg> Quor <span "
                   "class=\"count\">(1 system)</span></li>"));
     EXPECT_LT(legend.find("data-owner=\"Quor\""), legend.find("data-owner=\"Pelt\""));
+    // "Show" keeps in view the own race, the races at war with it (the players table's R:
+    // Pelt), or every owner.
+    EXPECT_THAT(legend, HasSubstr("<li data-owner=\"Pelt\" data-show=\"war\">"));
+    EXPECT_THAT(legend, HasSubstr("<li data-owner=\"Uninhabited\" data-show=\"other\">"));
+    EXPECT_THAT(map, HasSubstr("<legend>Show</legend>"));
+    EXPECT_THAT(map, Not(HasSubstr("legend-others")));
     EXPECT_THAT(legend, HasSubstr("stroke=\"#6b6b6b\""));
     EXPECT_THAT(map, HasSubstr("your groups</li>"));
     EXPECT_THAT(map, HasSubstr("other races' groups</li>"));
@@ -242,7 +319,7 @@ TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
     });
     EXPECT_THAT(map, Not(HasSubstr("<svg xmlns")));
     EXPECT_THAT(map,
-        HasSubstr("<div class=\"map-frame\" data-systems=\"4\">\n<noscript><p "
+        HasSubstr("<div class=\"map-frame\" data-home=\"3\" data-systems=\"4\">\n<noscript><p "
                   "class=\"map-note\">This galaxy of 4 systems is drawn by the page's script"));
     const std::string data = Between(map, "<template id=\"map-data\">", "</template>");
     ASSERT_FALSE(data.empty());
@@ -257,7 +334,7 @@ TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
     // race, the others, the unknown systems drawn hollow.
     EXPECT_EQ(lines[1], "4");
     EXPECT_EQ(lines[2], "#d62728 o Quor");
-    EXPECT_EQ(lines[3], std::string(outputs::PageOwnerColour("Pelt", false)) + " - Pelt");
+    EXPECT_EQ(lines[3], std::string(outputs::OwnerColours(model).Of("Pelt")) + " - Pelt");
     EXPECT_EQ(lines[4], "#7a7a7a - Uninhabited");
     EXPECT_EQ(lines[5], "#6b6b6b h Unknown");
     // x, y, radius, owner, own and others' groups, number, name. Home stands at the axes'
@@ -286,9 +363,9 @@ TEST_F(ModelTest, DigestMapOfAStoppedLoadShowsTheGroupsUpToLastGroup)
         });
     };
     const std::string inlined = map(digest::kInlineMapSystems);
-    EXPECT_THAT(inlined, HasSubstr("<title>2 ships in 1 group of Quor</title>"));
-    EXPECT_THAT(inlined, HasSubstr("<title>4 ships in 1 group of other races</title>"));
-    EXPECT_THAT(inlined, Not(HasSubstr("groups of other races")));
+    EXPECT_THAT(inlined, HasSubstr("<title>Quor, 1 group, 2 ships: 2 Moth</title>"));
+    EXPECT_THAT(inlined, HasSubstr("<title>Pelt, 1 group, 4 ships: 4 Wasp</title>"));
+    EXPECT_THAT(inlined, Not(HasSubstr("2 groups")));
     // Drawn by the script: own groups 1, other races' 1, then the number and the name.
     EXPECT_THAT(Between(map(0), "<template id=\"map-data\">", "</template>"),
         ::testing::EndsWith(" 0 1 1 12 Quorra\n"));
@@ -354,8 +431,9 @@ TEST(DigestCharts, ManyRacesDrawTheOwnAndTheElevenLargestInColoursOfTheirOwn)
                 {planets, k == 1 ? 1e6 : 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}});
         }
     }
-    const std::string charts
-        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    const std::string charts = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteChartsSection(out, turns, ReportModel{});
+    });
     const std::string planets
         = Between(charts, "<figure class=\"chart\" id=\"chart-Planets\"", "</figure>");
     std::vector<std::string> drawn;
@@ -396,8 +474,9 @@ TEST(DigestCharts, FewRacesAreAllDrawnAndNoneUnderOthers)
         for (int k = 0; k < 12; ++k)
             turns[t].races.push_back({"R" + std::to_string(k), k == 3, {1.0 * k}});
     }
-    const std::string charts
-        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    const std::string charts = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteChartsSection(out, turns, ReportModel{});
+    });
     const std::string planets = Between(charts, "id=\"chart-Planets\"", "</figure>");
     std::size_t races = 0;
     for (std::size_t at = planets.find("<g class=\"race"); at != std::string::npos;
@@ -439,8 +518,9 @@ TEST_F(ModelTest, DigestChartsReadEachMeasureAndDrawItAsItsKindSays)
         {"CargoTech", 1.9, false, "Quor, turn 5: 1.90<"},
     };
     ASSERT_EQ(digest::kChartMeasures.size(), expected.size());
-    const std::string charts
-        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    const std::string charts = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteChartsSection(out, turns, ReportModel{});
+    });
     std::size_t last = 0;
     for (std::size_t m = 0; m < expected.size(); ++m) {
         const Expected& measure = expected[m];
@@ -478,8 +558,9 @@ TEST(DigestCharts, EachRaceIsFoundInEachTurnByNameAndATurnWithoutItBreaksItsLine
         {"2", 2, {race("Twice", 3), {"Own", true, {1.0}}, race("Twice", 9)}},
         {"3", 3, {{"Own", true, {1.0}}, race("Gone", 2), race("Twice", 4)}},
     };
-    const std::string charts
-        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    const std::string charts = Written([&](outputs::BufferedWriter& out) {
+        digest::WriteChartsSection(out, turns, ReportModel{});
+    });
     const std::string planets = Between(charts, "id=\"chart-Planets\"", "</figure>");
     // The latest turn's races in its order, then the others, latest turns first.
     std::vector<std::string> drawn;
@@ -505,17 +586,27 @@ TEST(DigestCharts, EachRaceIsFoundInEachTurnByNameAndATurnWithoutItBreaksItsLine
     EXPECT_THAT(planets, HasSubstr("<title>Early, turn 1: 5</title>"));
 }
 
-TEST(DigestColours, EveryOwnerColourOfThePageStandsOutOnBothBackgrounds)
+TEST(DigestColours, EveryOwnerColourStandsOutOnBothBackgroundsAndApartFromTheOthers)
 {
-    std::vector<std::string_view> colours{outputs::PageOwnerColour("Own", true),
-        outputs::PageOwnerColour("Uninhabited", false), outputs::PageOwnerColour("Unknown", false)};
-    for (std::size_t i = 0; i < outputs::PagePaletteSize(); ++i)
-        colours.push_back(outputs::PagePaletteColour(i));
+    // The filled colours; the unknown systems' grey is drawn hollow, as a ring.
+    std::vector<std::string_view> colours{
+        outputs::kOwnColour, outputs::kUninhabitedColour, outputs::kOthersColour};
+    for (std::size_t i = 0; i < outputs::PaletteSize(); ++i)
+        colours.push_back(outputs::PaletteColour(i));
+    EXPECT_GE(outputs::PaletteSize(), 12u);
+    colours.push_back(outputs::kUnknownColour);
     for (const std::string_view colour : colours) {
         EXPECT_GE(Contrast(colour, outputs::kPageLightBackground), 3.0) << colour;
         EXPECT_GE(Contrast(colour, outputs::kPageDarkBackground), 3.0) << colour;
     }
-    EXPECT_EQ(std::set<std::string_view>(colours.begin(), colours.end()).size(), colours.size());
+    colours.pop_back();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        for (std::size_t j = i + 1; j < colours.size(); ++j)
+            EXPECT_GE(Difference(colours[i], colours[j]), 15.0) << colours[i] << " " << colours[j];
+    }
+    // The measure itself: a pair of greens that the old palette held is too close.
+    EXPECT_LT(Difference("#3cb44b", "#089428"), 15.0);
+    EXPECT_NEAR(Difference("#ff0000", "#0000ff"), 52.9, 0.1);
     // The page's style sheet paints its backgrounds in the same two colours.
     EXPECT_THAT(
         digest::DigestStyle(), HasSubstr("--bg: " + std::string(outputs::kPageLightBackground)));
@@ -548,14 +639,13 @@ TEST_F(ModelTest, DigestPaintsEveryRaceInColoursThatStandOutOnBothBackgrounds)
         report += line + '\n';
     Load(report);
     const ReportModel model = TakeReportModel();
-    // The test bites: some of these races take a colour in --map's palette that does not stand
-    // out on the page.
     const auto standsOut = [](std::string_view colour) {
         return Contrast(colour, outputs::kPageLightBackground) >= 3.0
             && Contrast(colour, outputs::kPageDarkBackground) >= 3.0;
     };
-    ASSERT_TRUE(std::any_of(races.begin() + 1, races.end(),
-        [&](const std::string& race) { return !standsOut(outputs::OwnerColour(race, false)); }));
+    // The picture of --map.
+    const std::string document
+        = Written([&](outputs::BufferedWriter& out) { outputs::WriteMap(out, model); });
 
     // The page's pictures: the inline map with its legend, the map as the script's data, and
     // the charts over two turns.
@@ -569,8 +659,8 @@ TEST_F(ModelTest, DigestPaintsEveryRaceInColoursThatStandOutOnBothBackgrounds)
     for (std::size_t t = 0; t < turns.size(); ++t)
         turns[t] = {
             std::to_string(t + 1), static_cast<double>(t + 1), digest::ComputeRaceFigures(model)};
-    const std::string charts
-        = Written([&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns); });
+    const std::string charts = Written(
+        [&](outputs::BufferedWriter& out) { digest::WriteChartsSection(out, turns, model); });
     // The colour each element of a race is painted in: the first colour after its name.
     const auto painted = [](const std::string& text, std::string_view attribute) {
         std::multimap<std::string, std::string> colours;
@@ -586,18 +676,42 @@ TEST_F(ModelTest, DigestPaintsEveryRaceInColoursThatStandOutOnBothBackgrounds)
     std::multimap<std::string, std::string> colours = painted(inlineMap, " data-owner=\"");
     colours.merge(painted(dataMap, " data-owner=\""));
     colours.merge(painted(charts, " data-race=\""));
+    colours.merge(painted(document, " data-owner=\""));
     std::istringstream data(Between(dataMap, "<template id=\"map-data\">", "</template>"));
     std::string line;
     std::getline(data, line); // the view box
     std::getline(data, line);
     for (int owner = std::stoi(line); owner > 0 && std::getline(data, line); --owner)
         colours.emplace(line.substr(line.find(' ', 9) + 1), line.substr(0, 7));
+    // Each race in one colour everywhere: the inline map, its legend twice, the data's owners,
+    // the charts' lines and legends, --map's systems and legend.
+    std::map<std::string, std::string> colourOf;
+    std::size_t shared = 0;
     for (const std::string& race : races) {
-        // The inline map, its legend twice, the data's owners and the charts' lines and legends.
-        EXPECT_GE(colours.count(race), 4u) << race;
+        EXPECT_GE(colours.count(race), 6u) << race;
+        const auto [from, to] = colours.equal_range(race);
+        std::set<std::string> seen;
+        for (auto at = from; at != to; ++at)
+            seen.insert(at->second);
+        ASSERT_EQ(seen.size(), 1u) << race;
+        colourOf[race] = *seen.begin();
+        if (colourOf[race] == outputs::kOthersColour) {
+            ++shared;
+            // Listed under "Others" in the page's legend.
+            EXPECT_THAT(Between(inlineMap, "<ul class=\"legend more others\"", "</ul>"),
+                HasSubstr("data-owner=\"" + race + "\""));
+        }
     }
     for (const auto& [race, colour] : colours)
         EXPECT_TRUE(standsOut(colour)) << race << " in " << colour;
+    // The own race and as many others as the palette holds each in a colour of its own, the
+    // rest in the shared colour.
+    EXPECT_EQ(colourOf["Quor"], outputs::kOwnColour);
+    EXPECT_EQ(shared, races.size() - 1 - outputs::PaletteSize());
+    std::set<std::string> distinct;
+    for (const auto& [race, colour] : colourOf)
+        distinct.insert(colour);
+    EXPECT_EQ(distinct.size(), 1 + outputs::PaletteSize() + 1);
 }
 
 TEST_F(ModelTest, DigestSummaryCountsRacesApartFromOwners)

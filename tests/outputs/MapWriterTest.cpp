@@ -53,20 +53,38 @@ INSTANTIATE_TEST_SUITE_P(Bytes, XmlTextCases,
             "b\xef\xbf\xbd"}),
     CaseName());
 
-TEST_F(ModelTest, OwnerColoursAreFixedPerName)
+TEST_F(ModelTest, OwnerColoursAreFixedPerNameAndApartWhileThePaletteLasts)
 {
     Load(Report({kHeader}));
     const ReportModel model = TakeReportModel();
-    EXPECT_EQ(outputs::OwnerColour(model, "Quor"), "#d62728");
-    EXPECT_EQ(outputs::OwnerColour(model, "Uninhabited"), "#a0a0a0");
-    EXPECT_EQ(outputs::OwnerColour(model, "Unknown"), "#6b6b6b");
+    const outputs::OwnerColours colours(model, {"Pelt", "Korvath", "K\xe6l\xf8"});
+    EXPECT_EQ(colours.Of("Quor"), "#d62728");
+    EXPECT_EQ(colours.Of("Uninhabited"), "#7a7a7a");
+    EXPECT_EQ(colours.Of("Unknown"), "#6b6b6b");
     // Other races: a fixed hash of the name into the palette, the same in every run.
-    EXPECT_EQ(
-        outputs::OwnerColour(model, "Pelt"), outputs::OwnerColour(model, std::string("Pe") + "lt"));
-    EXPECT_EQ(outputs::OwnerColour(model, "Pelt"), "#b8860b");
-    EXPECT_EQ(outputs::OwnerColour(model, "Korvath"), "#f58231");
-    EXPECT_EQ(outputs::OwnerColour(model, "K\xe6l\xf8"), "#000075");
-    EXPECT_NE(outputs::OwnerColour(model, ""), "#d62728");
+    EXPECT_EQ(colours.Of("Pelt"), colours.Of(std::string("Pe") + "lt"));
+    EXPECT_EQ(colours.Of("Pelt"), "#c31e69");
+    EXPECT_EQ(colours.Of("Korvath"), "#3ca578");
+    EXPECT_EQ(colours.Of("K\xe6l\xf8"), "#c38700");
+    // A race that the report does not name.
+    EXPECT_EQ(colours.Of("Drusk"), outputs::kOthersColour);
+    EXPECT_FALSE(colours.Shared("Pelt"));
+    EXPECT_TRUE(colours.Shared("Drusk"));
+
+    // More races than the palette holds: each of the first its own colour (a later race
+    // whose hash picks a taken one takes the next free one), the rest one shared colour.
+    std::vector<std::string> many;
+    for (std::size_t k = 0; k < outputs::PaletteSize() + 3; ++k)
+        many.push_back("R" + std::to_string(k));
+    const outputs::OwnerColours crowded(model, many);
+    std::set<std::string_view> distinct;
+    for (std::size_t k = 0; k < outputs::PaletteSize(); ++k) {
+        EXPECT_FALSE(crowded.Shared(many[k])) << many[k];
+        distinct.insert(crowded.Of(many[k]));
+    }
+    EXPECT_EQ(distinct.size(), outputs::PaletteSize());
+    for (std::size_t k = outputs::PaletteSize(); k < many.size(); ++k)
+        EXPECT_EQ(crowded.Of(many[k]), outputs::kOthersColour) << many[k];
 }
 
 TEST_F(ModelTest, MapMatchesGroupsByNameOrNumberAsTheSystemDialogDoes)
@@ -79,19 +97,21 @@ TEST_F(ModelTest, MapMatchesGroupsByNameOrNumberAsTheSystemDialogDoes)
         "Pelt Groups", "", "", "4 Wasp 1 1 1 1 a b c d e Home", "6 Wasp 1 1 1 1 a b c d e 8"}));
     const std::string map = Map(TakeReportModel());
     // Home by name and by number 12 (not "12.0"); Far by its number shown without decimals.
-    // The own race's groups and the other races' are markers of their own.
+    // The own race's groups and the other races' are markers of their own, each titled with a
+    // line per race: its groups, its ships, and each group's ships and type.
     EXPECT_THAT(map,
         HasSubstr("<g class=\"system\" data-number=\"12\" data-owner=\"Quor\"><title>Home #12, "
                   "Quor, size 800</title>"));
     EXPECT_THAT(map,
-        HasSubstr("<title>5 ships in 2 groups of Quor</title></path><path class=\"group other\""));
+        HasSubstr("<title>Quor, 2 groups, 5 ships: 2 Moth, 3 Moth</title></path><path "
+                  "class=\"group other\""));
     EXPECT_THAT(map,
-        HasSubstr("<title>4 ships in 1 group of other races</title></path></g>\n"
+        HasSubstr("<title>Pelt, 1 group, 4 ships: 4 Wasp</title></path></g>\n"
                   "<g class=\"system\" data-number=\"7.5\""));
     EXPECT_THAT(map,
-        HasSubstr("<title>7 ships in 1 group of Quor</title></path><path class=\"group other\""));
-    EXPECT_THAT(
-        map, HasSubstr("<title>6 ships in 1 group of other races</title></path></g>\n</g>"));
+        HasSubstr("<title>Quor, 1 group, 7 ships: 7 Moth</title></path><path "
+                  "class=\"group other\""));
+    EXPECT_THAT(map, HasSubstr("<title>Pelt, 1 group, 6 ships: 6 Wasp</title></path></g>\n</g>"));
     EXPECT_THAT(map, HasSubstr("<title>Lantern - Quor - Turn 5</title>"));
     EXPECT_THAT(map, HasSubstr("<g class=\"legend-group own\">"));
     EXPECT_THAT(map, HasSubstr("<g class=\"legend-group other\">"));
