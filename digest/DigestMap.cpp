@@ -412,7 +412,7 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     out += markup::kMapToolsClass;
     out += "\" hidden><label>Find system <input type=\"search\" class=\"";
     out += markup::kFindSystemClass;
-    out += "\" autocomplete=\"off\" placeholder=\"part of a name, or a number\" aria-controls=\"";
+    out += "\" autocomplete=\"off\" placeholder=\"name or number\" aria-controls=\"";
     out += markup::kFindMatchesId;
     out += "\"></label> ";
     AppendShowControl(out);

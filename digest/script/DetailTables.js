@@ -1,15 +1,23 @@
 // The tables of a selected system's details, made from the rows of the lists' tables.
 
 // Some rows of a list's table, by index, as a table of their own, without the columns named
-// in `leave`.
-function figures(caption, list, rows, leave) {
+// in `leave`, the columns named in `first` first, and the headings that `short` names shorter.
+function figures(caption, list, rows, leave, first, short) {
   const keep = [];
-  list.heads.forEach(function (name, c) { if (leave.indexOf(name) === -1) keep.push(c); });
+  (first || []).forEach(function (name) {
+    const c = list.heads.indexOf(name);
+    if (c !== -1) keep.push(c);
+  });
+  list.heads.forEach(function (name, c) {
+    if (leave.indexOf(name) === -1 && keep.indexOf(c) === -1) keep.push(c);
+  });
   const table = element('table');
   table.appendChild(element('caption', caption));
   const head = table.createTHead().insertRow();
   keep.forEach(function (c) {
-    const cell = element('th', list.heads[c]);
+    const name = list.heads[c];
+    const cell = element('th', short && short[name] ? short[name] : name);
+    if (short && short[name]) cell.title = name;
     cell.scope = 'col';
     head.appendChild(cell);
   });

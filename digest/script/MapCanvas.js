@@ -17,7 +17,7 @@ function disc(radius) {
 
 // Many systems in view: each a disc (a ring for the unknown) of whole device pixels, written
 // straight into the canvas's pixels, a path of arcs being too slow for them.
-function drawPixels(canvas, context, systems, t, ratio, visible) {
+function drawPixels(canvas, context, systems, t, ratio, visible, faded) {
   const width = canvas.width;
   const height = canvas.height;
   const image = context.createImageData(width, height);
@@ -25,6 +25,7 @@ function drawPixels(canvas, context, systems, t, ratio, visible) {
   for (let v = 0; v < visible.length; v++) {
     const i = visible[v];
     const owner = systems.owners[systems.owner[i]];
+    const paint = faded[i] ? owner.faint : owner.pixel;
     const radius = Math.max(1, Math.round(Math.min(systems.r[i] * t.s, LARGEST) * ratio));
     const spans = disc(radius);
     const inner = owner.hollow && radius > 2 ? disc(radius - 2) : null;
@@ -40,22 +41,24 @@ function drawPixels(canvas, context, systems, t, ratio, visible) {
       const base = y * width;
       const hole = inner && dy > -radius + 1 && dy < radius - 1 ? inner[dy + radius - 2] : -1;
       if (hole < 0) {
-        buffer.fill(owner.pixel, base + from, base + to);
+        buffer.fill(paint, base + from, base + to);
       } else {
-        buffer.fill(owner.pixel, base + from, base + Math.max(from, Math.min(to, cx - hole)));
-        buffer.fill(owner.pixel, base + Math.min(to, Math.max(from, cx + hole + 1)), base + to);
+        buffer.fill(paint, base + from, base + Math.max(from, Math.min(to, cx - hole)));
+        buffer.fill(paint, base + Math.min(to, Math.max(from, cx + hole + 1)), base + to);
       }
     }
   }
   context.putImageData(image, 0, 0);
 }
 
-// Fewer systems in view: a path of arcs per owner, filled (stroked for the unknown).
-function drawDiscs(context, systems, t, visible) {
+// Fewer systems in view: a path of arcs per owner, filled (stroked for the unknown), the faded
+// owners' faint.
+function drawDiscs(context, systems, t, visible, faded) {
   const byOwner = systems.owners.map(function () { return []; });
   for (let w = 0; w < visible.length; w++) byOwner[systems.owner[visible[w]]].push(visible[w]);
   byOwner.forEach(function (list, k) {
     const owner = systems.owners[k];
+    context.globalAlpha = list.length && faded[list[0]] ? FAINT : 1;
     context.beginPath();
     list.forEach(function (i) {
       const x = systems.x[i] * t.s + t.ox;
@@ -73,14 +76,33 @@ function drawDiscs(context, systems, t, visible) {
       context.fill();
     }
   });
+  context.globalAlpha = 1;
+}
+
+// The marks of the threatened systems: a dashed ring in the page's warning colour.
+function drawThreats(context, systems, t, visible, emphasis, colour) {
+  context.beginPath();
+  visible.forEach(function (i) {
+    if (!emphasis.threatened(i)) return;
+    const x = systems.x[i] * t.s + t.ox;
+    const y = systems.y[i] * t.s + t.oy;
+    const r = Math.max(5, drawnRadius(systems, i, t)) + 3;
+    context.moveTo(x + r, y);
+    context.arc(x, y, r, 0, 2 * Math.PI);
+  });
+  context.setLineDash([3, 2]);
+  context.strokeStyle = colour;
+  context.lineWidth = 2;
+  context.stroke();
+  context.setLineDash([]);
 }
 
 // The groups' markers: a filled diamond for the own race's groups, a hollow triangle for the
 // other races'.
-function drawGroupMarkers(context, systems, t, visible, paint) {
+function drawGroupMarkers(context, systems, t, visible, paint, faded) {
   context.beginPath();
   visible.forEach(function (i) {
-    if (!systems.ownGroups[i]) return;
+    if (!systems.ownGroups[i] || faded[i]) return;
     const r = drawnRadius(systems, i, t);
     const x = systems.x[i] * t.s + t.ox - r * 0.7 - 4;
     const y = systems.y[i] * t.s + t.oy - r * 0.7 - 4;
@@ -94,7 +116,7 @@ function drawGroupMarkers(context, systems, t, visible, paint) {
   context.fill();
   context.beginPath();
   visible.forEach(function (i) {
-    if (!systems.otherGroups[i]) return;
+    if (!systems.otherGroups[i] || faded[i]) return;
     const r = drawnRadius(systems, i, t);
     const x = systems.x[i] * t.s + t.ox - r * 0.7 - 4;
     const y = systems.y[i] * t.s + t.oy + r * 0.7 + 4;
@@ -110,13 +132,13 @@ function drawGroupMarkers(context, systems, t, visible, paint) {
   context.stroke();
 }
 
-function Canvas(frame, systems, viewport, grid) {
+function Canvas(frame, systems, viewport, grid, emphasis) {
   const canvas = element('canvas');
   canvas.setAttribute('role', 'img');
   canvas.setAttribute('aria-label', 'The galaxy of ' + systems.count.toLocaleString('en') +
     ' systems; Find system above the map selects one by its name or number.');
   frame.appendChild(canvas);
-  const fitting = LabelPlacer(systems);
+  const fitting = LabelPlacer(systems, emphasis);
   let paint = null; // the page's colours, read once a scheme
   let visibleBuffer = null;
   let drawnSize = '';
@@ -175,8 +197,10 @@ function Canvas(frame, systems, viewport, grid) {
     if (!paint) {
       const style = getComputedStyle(frame);
       paint = { ink: style.color, paper: style.backgroundColor,
-                accent: style.getPropertyValue('--accent') || style.color };
+                accent: style.getPropertyValue('--accent') || style.color,
+                warn: style.getPropertyValue('--warn') || style.color };
     }
+    const faded = emphasis.faded;
     // The systems in view.
     const x0 = -t.ox / t.s - grid.widest;
     const y0 = -t.oy / t.s - grid.widest;
@@ -186,17 +210,23 @@ function Canvas(frame, systems, viewport, grid) {
     if (!visibleBuffer) visibleBuffer = new Int32Array(systems.count);
     const visible = visibleBuffer.subarray(0, grid.collect(x0, y0, x1, y1, visibleBuffer));
     for (let v = 0; v < visible.length; v++) inView[visible[v]] = 1;
-    if (visible.length > 2000) drawPixels(canvas, context, systems, t, ratio, visible);
-    else drawDiscs(context, systems, t, visible);
+    if (visible.length > 2000) drawPixels(canvas, context, systems, t, ratio, visible, faded);
+    else drawDiscs(context, systems, t, visible, faded);
     // The groups' markers, once the systems stand apart.
-    if (visible.length < 5000) drawGroupMarkers(context, systems, t, visible, paint);
+    if (visible.length < 5000) drawGroupMarkers(context, systems, t, visible, paint, faded);
+    drawThreats(context, systems, t, visible, emphasis, paint.warn);
     context.font = LABEL + 'px "DejaVu Sans", Verdana, sans-serif';
     context.textBaseline = 'middle';
     context.fillStyle = paint.ink;
-    fitting(t, inView, visible.length > 20000 ? 150 : 600, selected).forEach(function (i) {
-      context.fillText(systems.name[i] || systems.number[i],
-        systems.x[i] * t.s + t.ox + drawnRadius(systems, i, t) + 2, systems.y[i] * t.s + t.oy);
+    const fitted = fitting(t, inView, visible.length > 20000 ? 150 : 600, selected);
+    fitted.placed.forEach(function (i) {
+      const text = systems.name[i] || systems.number[i];
+      const at = labelBox(systems, i, t, fitted.side[i], text.length * LABEL * 0.62);
+      context.textAlign = at.anchor === 'middle' ? 'center' : at.anchor === 'end' ? 'right'
+        : 'left';
+      context.fillText(text, at.x, at.y);
     });
+    context.textAlign = 'left';
     keepSnapshot(t, ratio);
     drawRing(context, t);
     cost = performance.now() - started;

@@ -1,3 +1,7 @@
+// The groups' headings that the details, beside the map, write shorter.
+const SHORT_HEADINGS = { ShipType: 'Type', DriveTech: 'Drive', WeaponsTech: 'Weapons',
+                         ShieldsTech: 'Shields', CargoTech: 'Cargo' };
+
 // The details of a selected system beside or under the map: its figures from the systems
 // table and the groups there from the groups table.
 function Details(details, systems, tables) {
@@ -36,7 +40,8 @@ function Details(details, systems, tables) {
     room.tabIndex = 0;
     room.setAttribute('role', 'region');
     room.setAttribute('aria-label', 'Groups at this system');
-    room.appendChild(figures('Groups at this system', groups, here, [markup.groupLocationColumn]));
+    room.appendChild(figures('Groups at this system', groups, here, [markup.groupLocationColumn],
+      [markup.groupOwnerColumn], SHORT_HEADINGS));
     details.appendChild(room);
   }
 

@@ -6,6 +6,7 @@ const REACH = 12; // px, how far from a system's centre a click selects it
 // px, the largest disc the canvas draws: close in on a dense galaxy, the systems stay apart
 // rather than grow over each other.
 const LARGEST = 20;
+const FAINT = 0.2; // the opacity of the systems that "Show" fades
 
 function systemsOfPicture(svg) {
   const groups = svg.querySelectorAll('g.' + markup.mapSystemClass);
@@ -13,7 +14,8 @@ function systemsOfPicture(svg) {
   const systems = {
     count: count, x: new Float64Array(count), y: new Float64Array(count),
     r: new Float64Array(count), number: new Array(count), name: new Array(count),
-    owner: null, ownGroups: null, otherGroups: null, owners: [], nodes: groups
+    ownerName: new Array(count), owner: null, ownGroups: null, otherGroups: null, owners: [],
+    nodes: groups
   };
   each(groups, function (g, i) {
     const circle = g.querySelector('circle');
@@ -21,6 +23,7 @@ function systemsOfPicture(svg) {
     systems.y[i] = parseFloat(circle.getAttribute('cy'));
     systems.r[i] = parseFloat(circle.getAttribute('r'));
     systems.number[i] = g.getAttribute(markup.mapNumberAttribute);
+    systems.ownerName[i] = g.getAttribute('data-owner') || '';
     const label = g.querySelector('text');
     systems.name[i] = label ? label.textContent : '';
   });
@@ -59,6 +62,7 @@ function systemsOfData(template) {
     const owner = dataFields(lines[2 + k], markup.mapOwnerFields);
     owner.hollow = owner.kind === markup.mapHollowOwner;
     owner.pixel = pixel(owner.colour);
+    owner.faint = (owner.pixel & 0x00ffffff | Math.round(FAINT * 255) << 24) >>> 0;
     owners.push(owner);
   }
   const first = 2 + ownerCount;
@@ -66,7 +70,7 @@ function systemsOfData(template) {
   const systems = {
     count: count, x: new Float64Array(count), y: new Float64Array(count),
     r: new Float64Array(count), number: new Array(count), name: new Array(count),
-    owner: new Int32Array(count), ownGroups: new Int32Array(count),
+    ownerName: new Array(count), owner: new Int32Array(count), ownGroups: new Int32Array(count),
     otherGroups: new Int32Array(count), owners: owners, nodes: null,
     home: { x: box[0], y: box[1], w: box[2], h: box[3] }
   };
@@ -80,8 +84,87 @@ function systemsOfData(template) {
     systems.otherGroups[i] = +fields.otherGroups;
     systems.number[i] = fields.number;
     systems.name[i] = fields.name;
+    systems.ownerName[i] = owners[systems.owner[i]] ? owners[systems.owner[i]].name : '';
   }
   return systems;
+}
+
+// The systems that an attribute (homeAttribute, changedAttribute, threatenedAttribute) of
+// `node` names by number: a set of their indices.
+function namedSystems(node, attribute, byNumber) {
+  const named = new Set();
+  const value = node ? node.getAttribute(attribute) : null;
+  if (!value) return named;
+  value.split(' ').forEach(function (number) {
+    const i = byNumber.get(number);
+    if (i !== undefined) named.add(i);
+  });
+  return named;
+}
+
+// What the map stresses: the names placed first (the home world, the own systems, those that
+// changed owner, the threatened ones, then by size), the threatened systems' marks, and the
+// systems that the control "Show" fades (the legend's entries say which owner it keeps).
+function Emphasis(systems, section, frame, byNumber) {
+  const shows = new Map();
+  section.querySelectorAll('li[' + markup.showAttribute + ']').forEach(function (li) {
+    shows.set(li.getAttribute('data-owner'), li.getAttribute(markup.showAttribute));
+  });
+  const home = namedSystems(frame, markup.homeAttribute, byNumber);
+  const changed = namedSystems(frame, markup.changedAttribute, byNumber);
+  let threatened = new Set();
+  const faded = new Uint8Array(systems.count);
+  let order = null;
+  let mode = markup.showEvery;
+
+  function readThreats() {
+    threatened = namedSystems(document.querySelector('[' + markup.threatenedAttribute + ']'),
+      markup.threatenedAttribute, byNumber);
+    order = null;
+  }
+
+  // The names' order: the home world, the own systems (those just gained first), those that
+  // changed owner, the threatened ones, the others; each rank by size, the largest first.
+  function names() {
+    if (order) return order;
+    const bySize = rankOrder(rankKeys(systems.r, true), true);
+    const ranks = [[], [], [], [], [], []];
+    for (let k = 0; k < bySize.length; k++) {
+      const i = bySize[k];
+      const own = shows.get(systems.ownerName[i]) === markup.showOwn;
+      const rank = home.has(i) ? 0 : own && changed.has(i) ? 1 : own ? 2 : changed.has(i) ? 3
+        : threatened.has(i) ? 4 : 5;
+      ranks[rank].push(i);
+    }
+    order = Int32Array.from([].concat.apply([], ranks));
+    return order;
+  }
+
+  // Fades the systems that `how` (a value of the control "Show") does not keep.
+  function show(how) {
+    mode = how;
+    for (let i = 0; i < systems.count; i++) {
+      const kind = shows.get(systems.ownerName[i]);
+      faded[i] = how === markup.showOwn ? kind !== markup.showOwn
+        : how === markup.showWar ? kind !== markup.showOwn && kind !== markup.showWar : 0;
+    }
+    section.querySelectorAll('li[' + markup.showAttribute + ']').forEach(function (li) {
+      const kind = li.getAttribute(markup.showAttribute);
+      li.classList.toggle('faded', how === markup.showOwn ? kind !== markup.showOwn
+        : how === markup.showWar ? kind !== markup.showOwn && kind !== markup.showWar : false);
+    });
+  }
+
+  readThreats();
+  return {
+    home: Array.from(home),
+    names: names,
+    faded: faded,
+    show: show,
+    mode: function () { return mode; },
+    threatened: function (i) { return threatened.has(i); },
+    readThreats: readThreats
+  };
 }
 
 // A system's radius on the screen, px, under transform t: the picture's own, or on the canvas

@@ -10,33 +10,103 @@ function systemsByNumber(systems) {
   return byNumber;
 }
 
-// The number of the system a text names: its number, else the first system of that name
-// (ignoring case); null for none.
-function namedSystem(systems, byNumber, text) {
+// The most matches that Find system lists.
+const MATCHES = 20;
+
+// The systems a text names: the system of that number, else those whose name holds the text
+// (ignoring case), those whose name it is first; { exact, found: indices }.
+function matchingSystems(systems, byNumber, lowered, text) {
   const wanted = text.trim();
-  if (wanted === '') return null;
-  if (byNumber.has(wanted)) return wanted;
+  if (wanted === '') return { exact: -1, found: [] };
+  if (byNumber.has(wanted)) return { exact: byNumber.get(wanted), found: [byNumber.get(wanted)] };
   const lower = wanted.toLowerCase();
+  const names = lowered();
+  const exact = [];
+  const found = [];
   for (let i = 0; i < systems.count; i++) {
-    if (systems.name[i].toLowerCase() === lower) return systems.number[i];
+    if (names[i] === lower) exact.push(i);
+    else if (names[i].indexOf(lower) !== -1) found.push(i);
   }
-  return null;
+  return { exact: exact.length ? exact[0] : -1, found: exact.concat(found) };
 }
 
-// Find system (a name or a number, at Enter) and the zoom buttons above the map.
-function MapTools(tools, find, select, zoom, whole) {
+// Find system (part of a name, any case, or a number) with the list of its matches to choose
+// from and a status that says what matched, the control "Show", and the zoom buttons above the
+// map. At Enter, a number, a whole name or a single match selects its system. `find` gives the
+// matches of a text (match), a system's name and its number.
+function MapTools(tools, find, select, zoom, whole, show) {
   tools.hidden = false;
   const box = tools.querySelector('.' + markup.findSystemClass);
+  const status = tools.querySelector('.' + markup.findStatusClass);
+  const list = document.getElementById(markup.findMatchesId);
   box.setAttribute('aria-describedby', markup.mapHintId);
-  box.addEventListener('input', function () { box.setCustomValidity(''); });
+
+  function say(text) { status.textContent = text; }
+
+  function choose(i) {
+    list.hidden = true;
+    list.replaceChildren();
+    say('');
+    select(i);
+  }
+
+  // Lists the matches of the box's text; its result.
+  function update() {
+    const result = find.match(box.value);
+    list.replaceChildren();
+    const wanted = box.value.trim();
+    if (wanted === '') {
+      list.hidden = true;
+      say('');
+      return result;
+    }
+    const found = result.found;
+    if (!found.length) {
+      list.hidden = true;
+      say('No system\'s name or number matches "' + wanted + '".');
+      return result;
+    }
+    found.slice(0, MATCHES).forEach(function (i) {
+      const item = element('li');
+      const name = find.name(i);
+      const number = find.number(i);
+      item.appendChild(button(name && name !== number ? name + ' (' + number + ')' : number,
+        function () { choose(i); }));
+      list.appendChild(item);
+    });
+    list.hidden = false;
+    say(found.length === 1 ? '1 system matches: Enter or a click shows it.'
+      : found.length.toLocaleString('en') + ' systems match' +
+        (found.length > MATCHES ? ', the first ' + MATCHES + ' listed: type more of the name.'
+          : ': choose one.'));
+    return result;
+  }
+
+  box.addEventListener('input', update);
   box.addEventListener('keydown', function (e) {
+    if (e.key === 'ArrowDown' && !list.hidden && list.firstChild) {
+      e.preventDefault();
+      list.firstChild.firstChild.focus();
+      return;
+    }
     if (e.key !== 'Enter') return;
-    const number = find(box.value);
-    box.setCustomValidity(number === null ? 'No such system' : '');
-    if (number !== null) select(number);
-    else box.reportValidity();
+    const result = update();
+    const only = result.exact >= 0 ? result.exact : result.found.length === 1 ? result.found[0] : -1;
+    if (only >= 0) choose(only);
   });
-  tools.querySelectorAll('button').forEach(function (node) {
+  list.addEventListener('keydown', function (e) {
+    const item = e.target.closest ? e.target.closest('li') : null;
+    if (!item) return;
+    const next = e.key === 'ArrowDown' ? item.nextSibling : e.key === 'ArrowUp'
+      ? item.previousSibling || box : null;
+    if (!next) return;
+    e.preventDefault();
+    (next === box ? box : next.firstChild).focus();
+  });
+  tools.querySelectorAll('input[name="' + markup.showClass + '"]').forEach(function (radio) {
+    radio.addEventListener('change', function () { if (radio.checked) show(radio.value); });
+  });
+  tools.querySelectorAll('button[' + markup.zoomAttribute + ']').forEach(function (node) {
     node.addEventListener('click', function () {
       const how = node.getAttribute(markup.zoomAttribute);
       if (how === markup.zoomIn) zoom(0.5);
@@ -62,10 +132,18 @@ function MapView(section, tables) {
     'the middle.');
   const viewport = Viewport(frame, home);
   const grid = Grid(systems);
-  const drawing = svg ? Picture(svg, systems, viewport, grid) : Canvas(frame, systems, viewport, grid);
-  const details = Details(document.getElementById(markup.mapDetailsId), systems, tables);
   const byNumber = systemsByNumber(systems);
+  const emphasis = Emphasis(systems, section, frame, byNumber);
+  const drawing = svg ? Picture(svg, systems, viewport, grid, emphasis)
+    : Canvas(frame, systems, viewport, grid, emphasis);
+  const details = Details(document.getElementById(markup.mapDetailsId), systems, tables);
   let selected = -1;
+  let lowered = null; // the systems' names in lower case, once Find system asks
+
+  function names() {
+    if (!lowered) lowered = systems.name.map(function (name) { return name.toLowerCase(); });
+    return lowered;
+  }
 
   function redraw() { drawing.redraw(selected); }
 
@@ -106,9 +184,20 @@ function MapView(section, tables) {
     redraw: redraw
   };
   MapInput(frame, systems, grid, viewport, map);
-  MapTools(section.querySelector('.' + markup.mapToolsClass),
-    function (text) { return namedSystem(systems, byNumber, text); },
-    function (number) { select(number); details.reveal(); }, map.zoom, map.whole);
+  const find = {
+    match: function (text) { return matchingSystems(systems, byNumber, names, text); },
+    name: function (i) { return systems.name[i]; },
+    number: function (i) { return systems.number[i]; }
+  };
+  MapTools(section.querySelector('.' + markup.mapToolsClass), find,
+    function (i) { select(systems.number[i]); details.reveal(); }, map.zoom, map.whole,
+    function (how) { emphasis.show(how); redraw(); });
+  // The threats' section may name the threatened systems anew (its radius box).
+  const threats = document.querySelector('[' + markup.threatenedAttribute + ']');
+  if (threats && window.MutationObserver) {
+    new MutationObserver(function () { emphasis.readThreats(); redraw(); })
+      .observe(threats, { attributes: true, attributeFilter: [markup.threatenedAttribute] });
+  }
   if (window.ResizeObserver) {
     new ResizeObserver(function () {
       const size = frame.clientWidth + ' ' + frame.clientHeight;

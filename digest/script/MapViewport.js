@@ -3,15 +3,24 @@
 // data-view says where it is.
 function Viewport(frame, home) {
   let view = { x: home.x, y: home.y, w: home.w, h: home.h };
+  // The room, px, that the picture needs left of and above the view at scale s (its axes'
+  // labels), beside the view's own.
+  let margin = function () { return { left: 0, top: 0 }; };
 
   // The picture's units to the frame's pixels: scale, then offsets (the view centred in the
-  // frame, whole).
+  // frame's room beside the margin, whole).
   function transform() {
     const w = frame.clientWidth || 1;
     const h = frame.clientHeight || 1;
-    const s = Math.min(w / view.w, h / view.h);
-    return { s: s, ox: (w - view.w * s) / 2 - view.x * s, oy: (h - view.h * s) / 2 - view.y * s,
-             w: w, h: h };
+    let room = { left: 0, top: 0 };
+    let s = Math.min(w / view.w, h / view.h);
+    // The margin shrinks the scale, which widens the margin: a few rounds settle it.
+    for (let k = 0; k < 3; k++) {
+      room = margin(s);
+      s = Math.min(Math.max(1, w - room.left) / view.w, Math.max(1, h - room.top) / view.h);
+    }
+    return { s: s, ox: room.left + (w - room.left - view.w * s) / 2 - view.x * s,
+             oy: room.top + (h - room.top - view.h * s) / 2 - view.y * s, w: w, h: h };
   }
 
   function bound() {
@@ -37,6 +46,8 @@ function Viewport(frame, home) {
 
   return {
     transform: transform,
+    // Sets the room that the picture needs beside the view: fn(s) gives { left, top } px.
+    margin: function (fn) { margin = fn; },
     bound: bound,
     view: function () { return view; },
     toPicture: function (clientX, clientY) {
