@@ -439,6 +439,9 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     if (previous)
         AppendSystemsAttribute(
             out, model, markup::kChangedAttribute, OwnerChanges(*previous, model));
+    // The threatened own systems: none named here; the threats' section names them on an
+    // element of its own, which comes first in the page.
+    AppendSystemsAttribute(out, model, markup::kThreatenedAttribute, {});
     if (drawn) {
         out += " data-systems=\"";
         out += std::to_string(systems);

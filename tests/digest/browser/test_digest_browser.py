@@ -508,6 +508,121 @@ class DigestInChromium(unittest.TestCase):
             self.browser.viewport(1280, 900)
             self.browser.color_scheme("light")
 
+    def shown_names(self):
+        return set(self.js("return Array.from(document.querySelectorAll('#map g.system text'))"
+                           ".filter(t => getComputedStyle(t).display !== 'none')"
+                           ".map(t => t.textContent)"))
+
+    def test_map_names_what_matters_and_keeps_its_axes(self):
+        try:
+            for width, height in ((1280, 900), (390, 844)):
+                with self.subTest(width=width):
+                    self.browser.viewport(width, height)
+                    self.open(self.series)
+                    # The home world, Frost just gained and Caldera just lost are named on a
+                    # phone's whole map too; a laptop names Cinder and Ashwell as well.
+                    shown = self.shown_names()
+                    self.assertLessEqual({"Ixhome", "Frost", "Caldera"}, shown)
+                    if width > 1000:
+                        self.assertLessEqual({"Cinder", "Ashwell"}, shown)
+                    # Every name and every axis label stands whole within the frame.
+                    frame = self.driver.find_element(By.CSS_SELECTOR, "#map .map-frame").rect
+                    boxes = self.js("return Array.from(document.querySelectorAll('#map g.axes "
+                                    "text, #map g.system text')).filter(t => getComputedStyle(t)"
+                                    ".display !== 'none').map(t => {var r = t.getBoundingClientRect"
+                                    "(); return [t.textContent, r.left + scrollX, r.top + scrollY,"
+                                    " r.right + scrollX, r.bottom + scrollY];})")
+                    for text, left, top, right, bottom in boxes:
+                        self.assertGreaterEqual(left, frame["x"], text)
+                        self.assertGreaterEqual(top, frame["y"], text)
+                        self.assertLessEqual(right, frame["x"] + frame["width"], text)
+                        self.assertLessEqual(bottom, frame["y"] + frame["height"], text)
+                    self.assertIn("180", [box[0] for box in boxes])
+                    self.assert_quiet()
+        finally:
+            self.browser.viewport(1280, 900)
+
+    def test_map_shows_every_race_yours_and_at_war_or_yours(self):
+        self.open(self.series)
+        faded = ("return Array.from(new Set(Array.from(document.querySelectorAll("
+                 "'#map g.system.faded')).map(g => g.dataset.owner))).sort()")
+        self.assertEqual(self.js(faded), [])
+        choices = self.driver.find_elements(By.CSS_SELECTOR, "#map .map-show input")
+        self.assertEqual([c.get_attribute("value") for c in choices], ["every", "war", "own"])
+        # Korvath and Drusk are at war with Ixion; Selmari at peace.
+        for value, expected in (("war", ["Selmari", "Uninhabited", "Unknown"]),
+                                ("own", ["Drusk", "Korvath", "Selmari", "Uninhabited",
+                                         "Unknown"]),
+                                ("every", [])):
+            with self.subTest(value):
+                self.driver.find_element(
+                    By.CSS_SELECTOR, "#map .map-show input[value='%s']" % value).click()
+                self.assertEqual(self.js(faded), expected)
+                legend = self.js("return Array.from(document.querySelectorAll('#map "
+                                 "li.faded')).map(li => li.dataset.owner).sort()")
+                self.assertEqual(legend, expected)
+                # The faded systems' names give way to the others'.
+                if value == "own":
+                    shown = self.shown_names()
+                    self.assertNotIn("Korvane", shown)
+                    self.assertLessEqual({"Ixhome", "Frost", "Vesper"}, shown)
+        self.assert_quiet()
+
+    def test_find_system_lists_the_matches_of_part_of_a_name(self):
+        self.open(self.series)
+        find = self.driver.find_element(By.CSS_SELECTOR, "#map .find-system")
+        status = self.driver.find_element(By.CSS_SELECTOR, "#map .find-status")
+        matches = "return Array.from(document.querySelectorAll('#find-matches button'))" \
+            ".map(b => b.textContent)"
+        # Part of a name in any case: its one match, which Enter selects.
+        find.send_keys("ixh")
+        self.assertEqual(self.js(matches), ["Ixhome (23)"])
+        self.assertIn("1 system matches", status.text)
+        find.send_keys(Keys.ENTER)
+        self.assertEqual(self.details_title(), "Ixhome #23")
+        self.assertFalse(self.driver.find_element(By.ID, "find-matches").is_displayed())
+        # Several matches to choose from: Enter selects none of them, a click one.
+        find.clear()
+        find.send_keys("ER")
+        found = self.js(matches)
+        self.assertEqual(sorted(found), ["Caldera (57)", "Cinder (117)", "Dunmere (62)",
+                                         "Vesper (104)"])
+        self.assertIn("4 systems match", status.text)
+        find.send_keys(Keys.ENTER)
+        self.assertEqual(self.details_title(), "Ixhome #23")
+        self.driver.find_element(By.XPATH, "//ul[@id='find-matches']//button[.='Cinder (117)']"
+                                 ).click()
+        self.assertEqual(self.details_title(), "Cinder #117")
+        # No match says so.
+        find.clear()
+        find.send_keys("zzq", Keys.ENTER)
+        self.assertEqual(self.js(matches), [])
+        self.assertEqual(status.text, 'No system\'s name or number matches "zzq".')
+        self.assertEqual(self.details_title(), "Cinder #117")
+        # A number, and a whole name among names that hold it.
+        find.clear()
+        find.send_keys("212", Keys.ENTER)
+        self.assertEqual(self.details_title(), "#212")
+        self.assert_quiet()
+
+    def test_marker_tooltips_name_the_races_and_their_groups(self):
+        self.open(self.series)
+        titles = self.js("return Array.from(document.querySelectorAll('#map path.group.other "
+                         "title')).map(t => t.textContent)")
+        self.assertIn("Korvath, 1 group, 3 ships: 3 Drone", titles)
+        self.assertFalse([t for t in titles if "other races" in t])
+        # The details of Cinder list its groups with the owner first, within the panel.
+        self.driver.find_element(By.CSS_SELECTOR, "#map .find-system").send_keys(
+            "Cinder", Keys.ENTER)
+        heads = self.js("return Array.from(document.querySelectorAll('#map-details table')[1]"
+                        ".tHead.rows[0].cells).map(c => c.textContent)")
+        self.assertEqual(heads[0], "Owner")
+        widths = self.js("var t = document.querySelectorAll('#map-details table')[1]; return "
+                         "[t.getBoundingClientRect().width, document.getElementById("
+                         "'map-details').clientWidth]")
+        self.assertLessEqual(widths[0], widths[1])
+        self.assert_quiet()
+
     def test_map_clicks_pans_and_keys(self):
         self.open(self.series)
         frame = self.driver.find_element(By.CSS_SELECTOR, "#map .map-frame")
@@ -609,10 +724,11 @@ class DigestInChromium(unittest.TestCase):
         self.assertEqual(self.details_title(), "S1500 #1500")
         ActionChains(self.driver).move_to_element_with_offset(canvas, 60, 60).click().perform()
         self.assertEqual(self.details_title(), "S1500 #1500")  # nothing within 12 px there
-        # The groups there, from the page's rows: a group of Quor's and one of Pelt's at #70.
+        # The groups there, from the page's rows, the owner first: a group of Quor's and one
+        # of Pelt's at #70.
         self.js("location.hash = '#system-70'")
         owners = self.js("var t = document.querySelectorAll('#map-details table')[1]; "
-                         "return t ? Array.from(t.tBodies[0].rows).map(r => r.lastChild"
+                         "return t ? Array.from(t.tBodies[0].rows).map(r => r.firstChild"
                          ".textContent) : []")
         self.assertEqual(owners, ["Quor", "Pelt"])
         # The wheel zooms about the pointer.
