@@ -9,6 +9,7 @@
 
 #include "DigestWriter.h"
 #include "HashEncoding.h"
+#include "PageMarkup.h"
 #include "ReportFile.h"
 
 #include <gumbo.h>
@@ -30,7 +31,7 @@ const std::set<std::string, std::less<>> kElements{"html", "head", "meta", "titl
     "noscript", "body", "header", "h1", "h2", "h3", "nav", "a", "main", "section", "dl", "dt", "dd",
     "div", "label", "input", "button", "span", "figure", "table", "caption", "thead", "tbody", "tr",
     "th", "td", "ul", "li", "p", "details", "summary", "pre", "script", "svg", "g", "circle",
-    "text", "line", "path", "polyline", "rect", "template", "figcaption"};
+    "fieldset", "legend", "text", "line", "path", "polyline", "rect", "template", "figcaption"};
 
 // The FILEs of one input: written to a folder of their own, removed with it.
 class TurnFiles {
@@ -118,6 +119,16 @@ void Walk(const GumboNode* node, Findings& found, std::string_view page)
             "an attribute the page does not write", key);
         if (key == "href")
             fuzz::Check(value.starts_with("#"), "a link out of the page", value);
+        // The map's lists of systems hold numbers only, whatever the names; "Show" knows each
+        // owner as one of its three words.
+        if (key == digest::markup::kHomeAttribute || key == digest::markup::kChangedAttribute
+            || key == digest::markup::kThreatenedAttribute)
+            fuzz::Check(value.find_first_not_of("0123456789.-+e ") == value.npos,
+                "a list of systems that is not numbers", value);
+        if (key == digest::markup::kShowAttribute)
+            fuzz::Check(value == digest::markup::kShowOwn || value == digest::markup::kShowWar
+                    || value == digest::markup::kShowOther,
+                "an owner that Show does not know", value);
         if (key == "content" && name == "meta" && value.starts_with("default-src"))
             found.policy = value;
         if (key == "id" && name == "section")
