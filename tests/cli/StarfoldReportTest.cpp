@@ -598,7 +598,7 @@ TEST(StarfoldReport, MapOfTheExampleReport)
             " data-owner=\"Unknown\""}));
 
     // Groups located by name (Ixhome, Caldera) and by number (117), the own race's and the other
-    // races' apart where both are.
+    // races' apart where both are, each marker titled with its races' groups.
     EXPECT_EQ(XPath(svg, "count(//*[@class='group own'])"), std::vector<std::string>{"9"});
     EXPECT_EQ(XPath(svg, "count(//*[@class='group other'])"), std::vector<std::string>{"6"});
     const auto groupsAt = [&svg](const std::string& number, const std::string& kind) {
@@ -606,16 +606,17 @@ TEST(StarfoldReport, MapOfTheExampleReport)
             "string(//*[@class='system'][@data-number='" + number + "']/*[@class='group " + kind
                 + "']/*[local-name()='title'])");
     };
-    EXPECT_EQ(groupsAt("23", "own"), std::vector<std::string>{"9 ships in 3 groups of Ixion"});
+    EXPECT_EQ(groupsAt("23", "own"),
+        std::vector<std::string>{"Ixion, 3 groups, 9 ships: 3 Drone, 4 Lancer, 2 Lancer"});
     EXPECT_EQ(groupsAt("23", "other"), std::vector<std::string>{""});
-    EXPECT_EQ(groupsAt("57", "own"), std::vector<std::string>{"2 ships in 1 group of Ixion"});
     EXPECT_EQ(
-        groupsAt("57", "other"), std::vector<std::string>{"4 ships in 1 group of other races"});
-    EXPECT_EQ(groupsAt("117", "own"), std::vector<std::string>{"2 ships in 1 group of Ixion"});
+        groupsAt("57", "own"), std::vector<std::string>{"Ixion, 1 group, 2 ships: 2 Bastion"});
     EXPECT_EQ(
-        groupsAt("117", "other"), std::vector<std::string>{"3 ships in 1 group of other races"});
+        groupsAt("57", "other"), std::vector<std::string>{"Korvath, 1 group, 4 ships: 4 Raider"});
+    EXPECT_EQ(groupsAt("117", "own"), std::vector<std::string>{"Ixion, 1 group, 2 ships: 2 Scout"});
     EXPECT_EQ(
-        groupsAt("183", "other"), std::vector<std::string>{"1 ship in 1 group of other races"});
+        groupsAt("117", "other"), std::vector<std::string>{"Korvath, 1 group, 3 ships: 3 Drone"});
+    EXPECT_EQ(groupsAt("183", "other"), std::vector<std::string>{"Drusk, 1 group, 1 ship: 1 Maul"});
     ::unlink(svg.c_str());
 }
 

@@ -277,7 +277,8 @@ TEST_F(ModelTest, DigestMapOfASmallGalaxyIsTheInlinePicture)
         digest::WriteMapSection(out, model, GroupsAtEachSystem(model));
     });
     // The frame names the own home world for the script's names.
-    EXPECT_THAT(map, HasSubstr("<div class=\"map-frame\" data-home=\"3\">\n<svg xmlns="));
+    EXPECT_THAT(map,
+        HasSubstr("<div class=\"map-frame\" data-home=\"3\" data-threatened=\"\">\n<svg xmlns="));
     EXPECT_THAT(map,
         HasSubstr("<g class=\"system\" data-number=\"3\" data-owner=\"Quor\">"
                   "<title>&lt;b&gt;H&amp;amp;&lt;/b&gt; #3, Quor"));
@@ -319,8 +320,10 @@ TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
     });
     EXPECT_THAT(map, Not(HasSubstr("<svg xmlns")));
     EXPECT_THAT(map,
-        HasSubstr("<div class=\"map-frame\" data-home=\"3\" data-systems=\"4\">\n<noscript><p "
-                  "class=\"map-note\">This galaxy of 4 systems is drawn by the page's script"));
+        HasSubstr(
+            "<div class=\"map-frame\" data-home=\"3\" data-threatened=\"\" data-systems=\"4\">\n"
+            "<noscript><p "
+            "class=\"map-note\">This galaxy of 4 systems is drawn by the page's script"));
     const std::string data = Between(map, "<template id=\"map-data\">", "</template>");
     ASSERT_FALSE(data.empty());
     // Between the template's tags, text only.
@@ -345,6 +348,26 @@ TEST_F(ModelTest, DigestMapOfALargeGalaxyIsDataForTheScriptAndOnlyText)
     EXPECT_THAT(lines[8], ::testing::EndsWith(" 2 0 0 117 Cinder"));
     EXPECT_THAT(lines[9], ::testing::EndsWith(" 3 0 1 5 5"));
     EXPECT_EQ(std::count(lines[6].begin(), lines[6].end(), ' '), 7);
+}
+
+TEST_F(ModelTest, DigestMapNamesTheSystemsThatChangedOwnerSinceTheTurnBefore)
+{
+    // Ridge (#7) goes from Pelt to Quor; the others keep their owners.
+    Load(Turn("Home", "Pelt", "Drive"));
+    const ReportModel old = TakeReportModel();
+    Load(Turn("Home", "Your", "Drive"));
+    const ReportModel now = TakeReportModel();
+    const auto frame = [&](const ReportModel* previous) {
+        const std::string map = Written([&](outputs::BufferedWriter& out) {
+            digest::WriteMapSection(out, now, GroupsAtEachSystem(now), 3, previous);
+        });
+        return Between(map, "<div class=\"map-frame\"", ">");
+    };
+    EXPECT_THAT(frame(&old), HasSubstr(" data-changed=\"7\""));
+    EXPECT_THAT(frame(&now), HasSubstr(" data-changed=\"\""));
+    EXPECT_THAT(frame(nullptr), Not(HasSubstr("data-changed")));
+    // The home world: the own system of the largest population, Home (#3), not Ridge.
+    EXPECT_THAT(frame(&old), HasSubstr(" data-home=\"3\""));
 }
 
 TEST_F(ModelTest, DigestMapOfAStoppedLoadShowsTheGroupsUpToLastGroup)
