@@ -40,7 +40,8 @@ function Details(details, systems, tables) {
     room.tabIndex = 0;
     room.setAttribute('role', 'region');
     room.setAttribute('aria-label', 'Groups at this system');
-    room.appendChild(figures('Groups at this system', groups, here, [markup.groupLocationColumn],
+    room.appendChild(figures('Groups at this system', groups, here,
+      [markup.groupLocationColumn].concat(markup.groupDetailsOmittedFields),
       [markup.groupOwnerColumn], SHORT_HEADINGS));
     details.appendChild(room);
   }

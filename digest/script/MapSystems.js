@@ -89,8 +89,8 @@ function systemsOfData(template) {
   return systems;
 }
 
-// The systems that an attribute (homeAttribute, changedAttribute, threatenedAttribute) of
-// `node` names by number: a set of their indices.
+// The systems that an attribute (homeAttribute, changedAttribute) of `node` names by number: a
+// set of their indices.
 function namedSystems(node, attribute, byNumber) {
   const named = new Set();
   const value = node ? node.getAttribute(attribute) : null;
@@ -117,9 +117,17 @@ function Emphasis(systems, section, frame, byNumber) {
   let order = null;
   let mode = markup.showEvery;
 
+  // The threatened systems, by their indices in the systems' list.
   function readThreats() {
-    threatened = namedSystems(document.querySelector('[' + markup.threatenedAttribute + ']'),
-      markup.threatenedAttribute, byNumber);
+    threatened = new Set();
+    const node = document.querySelector('[' + markup.threatenedAttribute + ']');
+    const value = node ? node.getAttribute(markup.threatenedAttribute) : '';
+    if (value) {
+      value.split(' ').forEach(function (index) {
+        const i = Number(index);
+        if (Number.isInteger(i) && i >= 0 && i < systems.count) threatened.add(i);
+      });
+    }
     order = null;
   }
 
