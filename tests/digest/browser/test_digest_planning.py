@@ -34,6 +34,13 @@ class PlanningInChromium(unittest.TestCase):
         return self.js("return Array.from(document.querySelectorAll('#threats tbody tr'))"
                        ".map(r => Array.from(r.cells).map(c => c.textContent))")
 
+    def marked_systems(self):
+        # The names of the map's systems marked as threatened, once the map has read the
+        # threats' list anew.
+        return sorted(self.js(
+            "return Array.from(document.querySelectorAll('#map g.system.threatened text'))"
+            ".map(t => t.textContent)"))
+
     def set_radius(self, value):
         self.js("const box = document.querySelector('#threats .radius'); box.value = arguments[0];"
                 "box.dispatchEvent(new Event('input'))", value)
@@ -76,6 +83,8 @@ class PlanningInChromium(unittest.TestCase):
                           ("Korvath", "War", "Freighter", "14.34", "Dunmere (62)", "Vesper (104)",
                            "44.25")])
         self.assertEqual(section.get_attribute("data-threatened"), "2 5")
+        # The map marks those own systems (Vesper and Orrin), and no other.
+        self.assertEqual(self.marked_systems(), ["Orrin", "Vesper"])
         heard = self.js("window.heard = 0; document.getElementById('threats')"
                         ".addEventListener('threatschange', () => window.heard++); return 0")
         self.set_radius("41")
@@ -91,6 +100,7 @@ class PlanningInChromium(unittest.TestCase):
         self.assertEqual(empty.text, "No other race's group within 5 of your systems.")
         self.assertEqual(section.get_attribute("data-threatened"), "")
         self.assertEqual(self.js("return window.heard"), 2 + heard)
+        self.assertEqual(self.marked_systems(), [])
 
     def test_hostile_names_in_threats_and_notes_run_nothing(self):
         self.driver.get_log("browser")
