@@ -379,13 +379,14 @@ void AppendSystemLink(std::string& out, double number, std::string_view shown)
 }
 
 void WriteChangesSection(BufferedWriter& writer, const ReportModel& old, const ReportModel& now,
-    std::string_view oldTurn, const GroupsBySystem& nowGroupsAt)
+    std::string_view oldTurn, const GroupsBySystem& nowGroupsAt,
+    const std::vector<GroupColumns>& nowColumns)
 {
     const TurnChanges changes = FindChanges(old, now);
     CheckWalk(old.Groups, old.LastGroup);
     CheckWalk(now.Groups, now.LastGroup);
     TurnGroups oldGroups(old, ReadGroupColumns(old), nullptr);
-    TurnGroups nowGroups(now, ReadGroupColumns(now), &nowGroupsAt);
+    TurnGroups nowGroups(now, nowColumns, &nowGroupsAt);
     const std::vector<GroupChange> groupChanges
         = FindGroupChanges(old, oldGroups.Columns(), now, nowGroups.Columns());
     const std::size_t owner = OwnerField();

@@ -38,7 +38,8 @@ std::vector<GroupChange> FindGroupChanges(const ReportModel& old,
 // time with a filter and "Only yours". `nowGroupsAt` is GroupsAtEachSystem(now). Throws
 // ListIndexError before anything is written when a list does not walk to its counter.
 void WriteChangesSection(outputs::BufferedWriter& writer, const ReportModel& old,
-    const ReportModel& now, std::string_view oldTurn, const GroupsBySystem& nowGroupsAt);
+    const ReportModel& now, std::string_view oldTurn, const GroupsBySystem& nowGroupsAt,
+    const std::vector<GroupColumns>& nowColumns);
 
 // Appends a link to the system numbered `number` (`#system-N`, N as the JSON writes it) whose
 // text is `shown`, UTF-8.

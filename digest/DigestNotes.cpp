@@ -9,10 +9,13 @@
 #include "TextEncoding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace starfold::digest {
 
@@ -110,29 +113,48 @@ namespace {
         }
     }
 
-    // The systems by their names and by their numbers as the links write them: the first
-    // system of each.
-    struct SystemWords {
-        std::unordered_map<std::string_view, double> names;
-        std::unordered_map<std::string, double> numbers;
-    };
-
-    SystemWords WordsOfSystems(const ReportModel& model)
-    {
-        SystemWords words;
-        for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
-            const TSystem& system = model.Systems[s];
-            if (!system.Name.empty())
-                words.names.emplace(system.Name, system.Number);
-            words.numbers.emplace(ShortestNumber(system.Number), system.Number);
-        }
-        return words;
-    }
-
     bool Digits(std::string_view word)
     {
         return !word.empty()
             && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    // The value a word of digits writes (leading zeros dropped: 057 is 57).
+    double DigitsValue(std::string_view digits)
+    {
+        double value = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return value;
+    }
+
+    // The systems' names and shown numbers that the notes' words may name, the first system of
+    // each; the numbers by value, a word of digits finding the system whose shown number it
+    // writes. While `asked` is set, the words are only noted there and none is found: the notes
+    // are read once so, and the systems are then indexed by the words asked for alone.
+    struct SystemWords {
+        std::unordered_map<std::string_view, double> names;
+        std::unordered_map<double, double> numbers;
+        std::unordered_set<std::string_view>* asked = nullptr;
+    };
+
+    // The systems that one of the words `asked` names, by name or by shown number.
+    SystemWords WordsOfSystems(
+        const ReportModel& model, const std::unordered_set<std::string_view>& asked)
+    {
+        std::unordered_set<double> values;
+        for (const std::string_view word : asked) {
+            if (Digits(word))
+                values.insert(DigitsValue(word));
+        }
+        SystemWords words;
+        for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
+            const TSystem& system = model.Systems[s];
+            if (!system.Name.empty() && asked.count(system.Name) > 0)
+                words.names.emplace(system.Name, system.Number);
+            if (values.count(system.Number) > 0)
+                words.numbers.emplace(system.Number, system.Number);
+        }
+        return words;
     }
 
     // Appends a line of a part, its systems' names and numbers as links while `links` lasts.
@@ -156,13 +178,19 @@ namespace {
             std::optional<double> number;
             std::string_view core = word;
             const auto find = [&words](std::string_view candidate) -> std::optional<double> {
+                if (words.asked) {
+                    words.asked->insert(candidate);
+                    return std::nullopt;
+                }
                 if (const auto name = words.names.find(candidate); name != words.names.end())
                     return name->second;
                 if (!Digits(candidate))
                     return std::nullopt;
-                const std::string text(candidate.substr(
-                    std::min(candidate.find_first_not_of('0'), candidate.size() - 1))); // 057: 57
-                if (const auto n = words.numbers.find(text); n != words.numbers.end())
+                const std::string_view text = candidate.substr(
+                    std::min(candidate.find_first_not_of('0'), candidate.size() - 1)); // 057: 57
+                // The system whose number shows as this text, as the links write it.
+                if (const auto n = words.numbers.find(DigitsValue(text));
+                    n != words.numbers.end() && ShortestNumber(n->first) == text)
                     return n->second;
                 return std::nullopt;
             };
@@ -239,8 +267,34 @@ void WriteNotesSection(
     }
     out += "<p>What the report says beyond its tables, part by part as it writes it; its whole "
            "text is under <a href=\"#text\">Report</a>.</p>\n";
-    const SystemWords words = WordsOfSystems(model);
+    // The lines each part shows: those under its title, less the blank ones right below it,
+    // within the bounds of a part and of the notes.
+    std::vector<std::pair<std::int64_t, std::int64_t>> bodies; // first line, lines shown
     std::int64_t linesLeft = kMostNoteLines;
+    for (const NotePart& part : parts) {
+        std::int64_t first = part.title + 1;
+        while (first < part.end && Blank(lines.Line(first)))
+            ++first;
+        const std::int64_t shown = std::min({part.end - first, kMostPartLines, linesLeft});
+        bodies.emplace_back(first, shown);
+        if (first < part.end)
+            linesLeft -= shown;
+    }
+    // The words the notes look up, then the systems those words may name.
+    std::unordered_set<std::string_view> asked;
+    {
+        SystemWords asking;
+        asking.asked = &asked;
+        std::string unused;
+        std::int64_t links = kMostNoteLinks;
+        for (const auto& [first, shown] : bodies) {
+            for (std::int64_t i = first; i < first + shown; ++i) {
+                AppendLine(unused, lines.Line(i), asking, links);
+                unused.clear();
+            }
+        }
+    }
+    const SystemWords words = WordsOfSystems(model, asked);
     std::int64_t links = kMostNoteLinks;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const NotePart& part = parts[k];
@@ -249,11 +303,7 @@ void WriteNotesSection(
         out += "\">";
         AppendHtmlUtf8(out, part.heading);
         out += "</h3>\n";
-        // The body: the lines under the title, less the blank ones right below it.
-        std::int64_t first = part.title + 1;
-        while (first < part.end && Blank(lines.Line(first)))
-            ++first;
-        const std::int64_t shown = std::min({part.end - first, kMostPartLines, linesLeft});
+        const auto [first, shown] = bodies[k];
         if (first < part.end) {
             // The parser drops a line break that follows <pre> at once: this one.
             out += "<pre class=\"note\" tabindex=\"0\">\n";
@@ -263,7 +313,6 @@ void WriteNotesSection(
                 writer.Push();
             }
             out += "</pre>\n";
-            linesLeft -= shown;
             if (first + shown < part.end) {
                 out += "<p class=\"hint\">";
                 const std::int64_t more = part.end - first - shown;

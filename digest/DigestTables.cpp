@@ -31,8 +31,8 @@ namespace {
         const ReportModel& model;
         std::vector<EmpireFigures> figures; // by empire
         std::vector<std::int64_t> groupSystem; // by group: the system it is at, or -1
-        std::vector<GroupColumns> groupColumns; // by group
-        std::vector<ShipTypeColumns> shipTypeColumns; // by ship type
+        const std::vector<GroupColumns>& groupColumns; // by group
+        const std::vector<ShipTypeColumns>& shipTypeColumns; // by ship type
     };
 
     // A cell's content: a number or a report text (Latin-1), or nothing where the row's table
@@ -505,11 +505,11 @@ std::string NumberColumnStyle()
     return style;
 }
 
-void WriteTableSections(
-    BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt)
+void WriteTableSections(BufferedWriter& writer, const ReportModel& model,
+    const GroupsBySystem& groupsAt, const std::vector<GroupColumns>& groupColumns,
+    const std::vector<ShipTypeColumns>& shipTypeColumns)
 {
-    TableSource source{model, ComputeEmpireFigures(model), {}, ReadGroupColumns(model),
-        ReadShipTypeColumns(model)};
+    TableSource source{model, ComputeEmpireFigures(model), {}, groupColumns, shipTypeColumns};
     // The system each group is at: the first that the model's query gives it at.
     source.groupSystem.assign(static_cast<std::size_t>(model.LastGroup + 1), -1);
     for (std::int64_t s = 0; s <= model.LastSystem; ++s) {

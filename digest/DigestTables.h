@@ -1,10 +1,12 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "HeaderColumns.h"
 #include "RecordIndex.h"
 #include "ReportModel.h"
 
 #include <string>
+#include <vector>
 
 namespace starfold::digest {
 
@@ -21,9 +23,11 @@ std::string NumberColumnStyle();
 // figures with two; a field that the record's table does not give is an empty cell. Rows of
 // the own race have the class "own"; a system's number and a group's location link to
 // `#system-N`; a system's row names the groups at it (data-groups: their row indices, as the
-// model's query gives them: `groupsAt`, its GroupsAtEachSystem). The lists must walk to their
-// counters.
-void WriteTableSections(
-    outputs::BufferedWriter& writer, const ReportModel& model, const GroupsBySystem& groupsAt);
+// model's query gives them: `groupsAt`, its GroupsAtEachSystem). `groupColumns` and
+// `shipTypeColumns` are the model's ReadGroupColumns and ReadShipTypeColumns, read once for the
+// page. The lists must walk to their counters.
+void WriteTableSections(outputs::BufferedWriter& writer, const ReportModel& model,
+    const GroupsBySystem& groupsAt, const std::vector<GroupColumns>& groupColumns,
+    const std::vector<ShipTypeColumns>& shipTypeColumns);
 
 } // namespace starfold::digest

@@ -84,17 +84,19 @@ namespace {
             numbers.push_back(turn.turn);
         const GroupsBySystem groupsAt = GroupsAtEachSystem(latest);
         const std::vector<GroupColumns> groupColumns = ReadGroupColumns(latest);
+        const std::vector<ShipTypeColumns> shipTypeColumns = ReadShipTypeColumns(latest);
         const Threats threats = FindThreats(latest, groupsAt, groupColumns);
         const std::vector<NotePart> notes = NoteParts(latest);
         WriteSummarySection(writer, latest, file, numbers, {previous, &threats, &notes});
-        WriteThreatsSection(writer, latest, threats, groupColumns, ReadShipTypeColumns(latest));
+        WriteThreatsSection(writer, latest, threats, groupColumns, shipTypeColumns);
         WriteMapSection(writer, latest, groupsAt, inlineSystems, previous);
         if (previous)
-            WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn, groupsAt);
+            WriteChangesSection(
+                writer, *previous, latest, turns[turns.size() - 2].turn, groupsAt, groupColumns);
         WriteNotesSection(writer, latest, notes);
         if (turns.size() >= 2)
             WriteChartsSection(writer, turns, latest);
-        WriteTableSections(writer, latest, groupsAt);
+        WriteTableSections(writer, latest, groupsAt, groupColumns, shipTypeColumns);
         // The script before the report's text, the longest part: the page works while the
         // browser still reads the text.
         writer.Pending() += "<script>";

@@ -176,7 +176,8 @@ TEST_F(ModelTest, DigestTablesShowNumbersAsPeopleReadThemAndLeaveOutWhatNoTableG
     Load(Turn("Home", "Pelt", "Drive"));
     const ReportModel model = TakeReportModel();
     const std::string tables = Written([&](outputs::BufferedWriter& out) {
-        digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
+        digest::WriteTableSections(out, model, GroupsAtEachSystem(model), ReadGroupColumns(model),
+            ReadShipTypeColumns(model));
     });
     // The races alone, the own one marked, the players' own figures as the report writes them,
     // then what the report lists.
@@ -238,7 +239,8 @@ TEST_F(ModelTest, DigestTablesShowAFractionalCountWithTwoDecimalsAsTheSummaryDoe
         "End of report."}));
     const ReportModel model = TakeReportModel();
     const std::string tables = Written([&](outputs::BufferedWriter& out) {
-        digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
+        digest::WriteTableSections(out, model, GroupsAtEachSystem(model), ReadGroupColumns(model),
+            ReadShipTypeColumns(model));
     });
     const std::string summary
         = Written([&](outputs::BufferedWriter& out) { outputs::WriteSummary(out, model, "t"); });
@@ -257,7 +259,8 @@ TEST_F(ModelTest, DigestTablesStandInANoscriptWithPlainHeadings)
     Load(Turn("Home", "Pelt", "Drive"));
     const ReportModel model = TakeReportModel();
     const std::string tables = Written([&](outputs::BufferedWriter& out) {
-        digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
+        digest::WriteTableSections(out, model, GroupsAtEachSystem(model), ReadGroupColumns(model),
+            ReadShipTypeColumns(model));
     });
     // The script reads the markup as text; without it, the whole table shows.
     const std::string systems = Between(tables, "<section id=\"systems\">", "</section>");
@@ -821,7 +824,8 @@ TEST_F(ModelTest, DigestChangesPutOwnerChangesFirstAndLinkTheSystems)
         ""));
     const ReportModel now = TakeReportModel();
     const std::string changes = Written([&](outputs::BufferedWriter& out) {
-        digest::WriteChangesSection(out, old, now, "4", GroupsAtEachSystem(now));
+        digest::WriteChangesSection(
+            out, old, now, "4", GroupsAtEachSystem(now), ReadGroupColumns(now));
     });
     // In this order: gained, lost, new and gone, the other changes.
     std::size_t last = 0;
@@ -952,7 +956,8 @@ TEST_F(ModelTest, DigestChangesListTheExamplesOwnGroupsByNumber)
     ASSERT_FALSE(columns.empty());
     ASSERT_TRUE(columns.front().Group);
     const std::string changes = Written([&](outputs::BufferedWriter& out) {
-        digest::WriteChangesSection(out, old, now, "12", GroupsAtEachSystem(now));
+        digest::WriteChangesSection(
+            out, old, now, "12", GroupsAtEachSystem(now), ReadGroupColumns(now));
     });
     const std::string groups = Between(changes, "<h3>Your groups</h3>", "</ul>");
     std::size_t last = 0;

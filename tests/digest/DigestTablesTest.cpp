@@ -33,7 +33,8 @@ std::string Tables()
 {
     const ReportModel model = TakeReportModel();
     return Written([&](outputs::BufferedWriter& out) {
-        digest::WriteTableSections(out, model, GroupsAtEachSystem(model));
+        digest::WriteTableSections(out, model, GroupsAtEachSystem(model), ReadGroupColumns(model),
+            ReadShipTypeColumns(model));
     });
 }
 
