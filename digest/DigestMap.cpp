@@ -165,6 +165,13 @@ namespace {
                 out += "<li><svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\">"
                        "<path class=\"group other\" d=\"M1 2h10l-5 9z\"/></svg> other races' "
                        "groups</li>\n";
+            // The ring the map draws round an own system that the threats' radius finds other
+            // races' groups near.
+            if (other)
+                out += "<li><svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\">"
+                       "<circle class=\"threat-ring\" cx=\"6\" cy=\"6\" r=\"4.5\"/></svg> your "
+                       "systems with other races' groups near (<a href=\"#threats\">Threats</a>)"
+                       "</li>\n";
             out += "</ul>\n";
         }
         out += "</div>\n";
