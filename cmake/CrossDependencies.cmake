@@ -18,3 +18,19 @@ if(STARFOLD_BUILD_TESTS)
   # Its targets GTest::gtest, GTest::gtest_main, GTest::gmock and GTest::gmock_main.
   add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
+
+# The emulator's prefix (WINEPREFIX, which the preset puts in the build folder) made once, here:
+# test discovery runs each test program under Wine as it is built, within seconds, and the
+# first start in a fresh prefix takes longer than that.
+if(STARFOLD_WINE AND DEFINED ENV{WINEPREFIX} AND NOT EXISTS "$ENV{WINEPREFIX}/system.reg")
+  message(STATUS "Making the Wine prefix $ENV{WINEPREFIX}")
+  execute_process(COMMAND ${STARFOLD_WINE} wineboot --init RESULT_VARIABLE status
+    OUTPUT_QUIET ERROR_QUIET)
+  find_program(STARFOLD_WINESERVER wineserver)
+  if(STARFOLD_WINESERVER)
+    execute_process(COMMAND ${STARFOLD_WINESERVER} --wait)
+  endif()
+  if(NOT EXISTS "$ENV{WINEPREFIX}/system.reg")
+    message(FATAL_ERROR "wineboot could not make the Wine prefix $ENV{WINEPREFIX} (${status})")
+  endif()
+endif()
