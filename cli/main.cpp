@@ -15,6 +15,7 @@
 #include "StarfoldVersion.h"
 #include "SummaryWriter.h"
 #include "TextEncoding.h"
+#include "TurnSeries.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,15 +34,15 @@ using starfold::outputs::UsageError;
 constexpr std::string_view kUsage
     = "Usage: starfold-report [--json | --csv LIST | --summary | --map] FILE...\n"
       "       starfold-report --changes [--json] OLD NEW\n"
-      "       starfold-report --history empires|systems [--json] FILE...\n"
-      "       starfold-report --html FILE...\n"
+      "       starfold-report --history empires|systems [--json] [--race NAME] FILE...\n"
+      "       starfold-report --html [--race NAME] FILE...\n"
       "Try 'starfold-report --help' for more information.\n";
 
 constexpr std::string_view kFooter
     = "  starfold-report [--json | --csv LIST | --summary | --map] FILE...\n"
       "  starfold-report --changes [--json] OLD NEW\n"
-      "  starfold-report --history empires|systems [--json] FILE...\n"
-      "  starfold-report --html FILE...\n"
+      "  starfold-report --history empires|systems [--json] [--race NAME] FILE...\n"
+      "  starfold-report --html [--race NAME] FILE...\n"
       "\n"
       "The FILEs are loaded one after another, as the viewer opens them: each load starts from\n"
       "the state the one before left, also when that one stopped at an error. The summary, the\n"
@@ -65,10 +66,15 @@ constexpr std::string_view kFooter
       "JSON object per change. Records of the same key pair up in list order.\n"
       "\n"
       "--history and --html take each FILE as one turn, loaded on its own from a fresh model.\n"
-      "A FILE is left out (with a line on standard error, and exit status 1) when its load\n"
-      "stops, its turn is no whole number, it belongs to another game or race than the latest\n"
-      "turn, or it repeats a turn number (the first on the command line stays); the rest, in\n"
-      "turn order, make the series. With no FILE left, nothing is written.\n"
+      "The series is the race's that --race NAME names, else the race of the first FILE whose\n"
+      "load completes with a whole turn number; its game is that of the first such FILE of the\n"
+      "race. A FILE is left out (with a line on standard error, and exit status 1) when its\n"
+      "load stops, its turn is no whole number, it belongs to another game or race, or it\n"
+      "repeats a turn number (the first on the command line stays); the rest, in turn order,\n"
+      "make the series. With no FILE left, nothing is written; with no FILE of the race NAME,\n"
+      "\"no report of NAME\" is written to standard error too. NAME is matched as the outputs\n"
+      "write a report's words: UTF-8 of characters up to U+00FF stands for the Latin-1 bytes\n"
+      "of the report, any other NAME for its bytes as they are.\n"
       "\n"
       "--history empires|systems writes one row per turn and record, Turn first, as CSV or,\n"
       "with --json, JSON Lines; empires add the players table's own Population, Industry,\n"
@@ -100,6 +106,7 @@ struct Options {
     bool html = false;
     std::string csv;
     std::string history;
+    std::optional<std::string> race;
     std::vector<std::string> files;
 };
 
@@ -220,14 +227,14 @@ ExitStatus RunHistory(const Options& options, starfold::outputs::BufferedWriter&
             *starfold::outputs::HistoryListFromName(options.history),
             options.json ? starfold::outputs::HistoryFormat::Json
                          : starfold::outputs::HistoryFormat::Csv,
-            LeftOutReporter(out));
+            LeftOutReporter(out), options.race);
     return StatusOf(whole);
 }
 
 ExitStatus RunDigest(const Options& options, starfold::outputs::BufferedWriter& out)
 {
-    return StatusOf(starfold::digest::WriteDigest(
-        out, options.files, starfold::cli::LoadReportFileAfresh, LeftOutReporter(out)));
+    return StatusOf(starfold::digest::WriteDigest(out, options.files,
+        starfold::cli::LoadReportFileAfresh, LeftOutReporter(out), options.race));
 }
 
 // Where the program's own errors become what the user reads and the exit status: a usage error
@@ -239,7 +246,7 @@ int Fail(starfold::outputs::BufferedWriter& out, const starfold::outputs::Progra
         std::cerr << "starfold-report: " << error.what() << "\n" << kUsage;
     } else {
         out.Flush();
-        std::cerr << "starfold-report: " << error.what() << ".\n";
+        std::cerr << "starfold-report: " << ForStandardError(error.what()) << ".\n";
     }
     return static_cast<int>(error.Status());
 }
@@ -286,6 +293,11 @@ int main(int argc, char** argv)
                       starfold::outputs::kHistoryListNames.end())));
     CLI::Option* html
         = app.add_flag("--html", options.html, "an HTML page about the latest of the turns");
+    std::string raceArgument;
+    CLI::Option* race = app.add_option("--race", raceArgument,
+                               "with --history or --html: the race whose series of turns it is "
+                               "(else the race of the first FILE)")
+                            ->type_name("NAME");
     history->excludes(csv)->excludes(summary)->excludes(map)->excludes(changes)->excludes(html);
     html->excludes(json)->excludes(csv)->excludes(summary)->excludes(map)->excludes(changes);
     json->excludes(csv)->excludes(summary)->excludes(map);
@@ -302,6 +314,11 @@ int main(int argc, char** argv)
         app.parse(static_cast<int>(wordPointers.size()), wordPointers.data());
         if (options.changes && options.files.size() != 2)
             throw UsageError::ChangesWithoutTwoFiles();
+        if (race->count() > 0) {
+            if (options.history.empty() && !options.html)
+                throw UsageError::RaceWithoutSeries();
+            options.race = starfold::outputs::RaceNameOfArgument(raceArgument);
+        }
         // Standard input is read to its end once: a second "-" would have nothing to read.
         if (std::count(options.files.begin(), options.files.end(), starfold::cli::kStandardInput)
             > 1)

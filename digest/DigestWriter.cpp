@@ -1,5 +1,6 @@
 #include "DigestWriter.h"
 
+#include "CompanionErrors.h"
 #include "DigestAssets.h"
 #include "DigestChanges.h"
 #include "DigestCharts.h"
@@ -126,7 +127,7 @@ std::string DigestPolicy()
 
 bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files, const TurnLoader& load,
     const std::function<void(const std::string&, const ReportError&)>& leftOut,
-    std::int64_t inlineSystems)
+    const std::optional<std::string>& race, std::int64_t inlineSystems)
 {
     std::vector<std::optional<std::vector<RaceFigures>>> figures(files.size());
     // What the choice of the series knows of the FILEs loaded so far; a FILE not (yet) loaded
@@ -137,19 +138,22 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files, con
         = LoadTurns(files, load, [&](std::size_t i, ReportModel& model) {
               figures[i] = ComputeRaceFigures(model);
               seen[i] = {files[i], std::nullopt, model.GameName, model.RaceName, model.TurnNumber};
-              const std::vector<std::size_t> candidates = LastTurnCandidates(seen, 2);
+              const std::vector<std::size_t> candidates = LastTurnCandidates(seen, 2, race);
               std::erase_if(held, [&](const auto& turn) {
                   return !std::binary_search(candidates.begin(), candidates.end(), turn.first);
               });
               if (std::binary_search(candidates.begin(), candidates.end(), i))
                   held.emplace(i, std::move(model));
           });
-    const TurnSeries series = ChooseSeries(loaded);
+    const TurnSeries series = ChooseSeries(loaded, race);
     out.Flush();
     for (const LeftOutFile& file : series.leftOut)
         leftOut(files[file.index], file.reason);
-    if (series.turns.empty())
+    if (series.turns.empty()) {
+        if (race)
+            throw NoReportOfRaceError(*race);
         return false;
+    }
 
     std::vector<TurnFigures> turns;
     for (const std::size_t i : series.turns) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,16 @@ const std::string& DigestStyle();
 std::string DigestPolicy();
 
 // Loads the FILEs each on its own and writes one HTML page about the latest turn of the
-// series they make, the earlier turns as its history; `leftOut` hears of each FILE left out,
-// in command-line order. Nothing is written when no FILE is left. Holds the models of the
-// turns that may end the series alone. Returns false when a FILE was left out. A galaxy of more
+// series they make (ChooseSeries, the series of `race` when given), the earlier turns as its
+// history; `leftOut` hears of each FILE left out, in command-line order. Nothing is written
+// when no FILE is left; after the FILEs left out, NoReportOfRaceError is thrown when no FILE is
+// of `race`. Holds the models of the series' two latest turns so far alone. Returns false when a
+// FILE was left out. A galaxy of more
 // than `inlineSystems` systems is drawn by the page's script (WriteMapSection).
 bool WriteDigest(outputs::BufferedWriter& out, const std::vector<std::string>& files,
     const outputs::TurnLoader& load,
     const std::function<void(const std::string&, const ReportError&)>& leftOut,
+    const std::optional<std::string>& race = std::nullopt,
     std::int64_t inlineSystems = kInlineMapSystems);
 
 } // namespace starfold::digest

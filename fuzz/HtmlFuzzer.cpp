@@ -225,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string page = fuzz::Written([&](outputs::BufferedWriter& out) {
             digest::WriteDigest(
                 out, turns.Paths(), cli::LoadReportFileAfresh,
-                [](const std::string&, const ReportError&) {},
+                [](const std::string&, const ReportError&) {}, std::nullopt,
                 drawn ? 0 : digest::kInlineMapSystems);
         });
         CheckPage(page, drawn);

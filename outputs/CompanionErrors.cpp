@@ -83,6 +83,11 @@ OutputWriteError::OutputWriteError()
 {
 }
 
+NoReportOfRaceError::NoReportOfRaceError(std::string_view raceName)
+    : ProgramError("no report of " + std::string(raceName), ExitStatus::Stopped)
+{
+}
+
 UsageError::UsageError(const std::string& message)
     : ProgramError(message, ExitStatus::Usage)
 {
@@ -96,6 +101,11 @@ UsageError UsageError::ChangesWithoutTwoFiles()
 UsageError UsageError::StandardInputTwice()
 {
     return UsageError("- (standard input) may be given only once");
+}
+
+UsageError UsageError::RaceWithoutSeries()
+{
+    return UsageError("--race is only for --history and --html");
 }
 
 } // namespace starfold::outputs

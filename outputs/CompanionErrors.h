@@ -103,6 +103,14 @@ public:
     OutputWriteError();
 };
 
+// `--race NAME` names a race of which no FILE is left once the FILEs whose load stopped or
+// whose turn is no whole number are left out: "no report of NAME", NAME the race's bytes
+// (RaceNameOfArgument), written as standard error writes report words.
+class NoReportOfRaceError : public ProgramError {
+public:
+    explicit NoReportOfRaceError(std::string_view raceName);
+};
+
 // The command line was not understood: written as "starfold-report: MESSAGE" with the usage
 // text after it, and the run ends with ExitStatus::Usage.
 class UsageError : public ProgramError {
@@ -115,6 +123,9 @@ public:
 
     // "- (standard input) may be given only once".
     static UsageError StandardInputTwice();
+
+    // "--race is only for --history and --html".
+    static UsageError RaceWithoutSeries();
 };
 
 } // namespace starfold::outputs

@@ -260,7 +260,8 @@ void WriteHistoryRows(BufferedWriter& out, const ReportModel& model, HistoryList
 
 bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
     const TurnLoader& load, HistoryList list, HistoryFormat format,
-    const std::function<void(const std::string&, const ReportError&)>& leftOut)
+    const std::function<void(const std::string&, const ReportError&)>& leftOut,
+    const std::optional<std::string>& race)
 {
     // One temporary file for every turn, opened at the first turn's rows: a descriptor for the
     // run, whatever the count of FILEs.
@@ -282,12 +283,15 @@ bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
                   throw TemporaryFileWriteError();
               spilled[i] = {offset, static_cast<std::streamoff>(spill->tellp()) - offset};
           });
-    const TurnSeries series = ChooseSeries(turns);
+    const TurnSeries series = ChooseSeries(turns, race);
     out.Flush();
     for (const LeftOutFile& file : series.leftOut)
         leftOut(files[file.index], file.reason);
-    if (series.turns.empty())
+    if (series.turns.empty()) {
+        if (race)
+            throw NoReportOfRaceError(*race);
         return false;
+    }
     if (format == HistoryFormat::Csv)
         WriteHistoryHeader(out, list);
     spill->flush();

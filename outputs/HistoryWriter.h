@@ -42,14 +42,16 @@ void WriteHistoryRows(BufferedWriter& out, const ReportModel& model, HistoryList
 // own figures and of the seen figures.
 void WriteHistoryHeader(BufferedWriter& out, HistoryList list);
 
-// Loads the FILEs each on its own and writes the rows of the series they make, turns in
-// increasing order; `leftOut` hears of each FILE left out, in command-line order. Nothing is
-// written when no FILE is left. One turn's model is held at a time: the turns' rows wait in one
-// temporary file (one descriptor, whatever the count of FILEs) until the series is known.
-// Returns false when a FILE was left out; throws TemporaryFileError and its kin of
+// Loads the FILEs each on its own and writes the rows of the series they make (ChooseSeries,
+// the series of `race` when given), turns in increasing order; `leftOut` hears of each FILE left
+// out, in command-line order. Nothing is written when no FILE is left. One turn's model is held at
+// a time: the turns' rows wait in one temporary file (one descriptor, whatever the count of FILEs)
+// until the series is known. Returns false when a FILE was left out; throws NoReportOfRaceError,
+// after the FILEs left out, when no FILE is of `race`, and TemporaryFileError and its kin of
 // CompanionErrors.h when the temporary file fails.
 bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
     const TurnLoader& load, HistoryList list, HistoryFormat format,
-    const std::function<void(const std::string&, const ReportError&)>& leftOut);
+    const std::function<void(const std::string&, const ReportError&)>& leftOut,
+    const std::optional<std::string>& race = std::nullopt);
 
 } // namespace starfold::outputs

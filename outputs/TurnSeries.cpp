@@ -30,34 +30,37 @@ namespace {
         }
     };
 
-    // The FILEs of one game and race by turn number: the first FILE of each number.
+    // The FILEs of the series by turn number: the first FILE of each number.
     using TurnsOfRace = std::map<std::string_view, std::size_t, ByTurn>;
 
-    // What the rules of a series make of the FILEs before the latest turn is known: the one
-    // place that says which FILEs may be in a series, which one of a turn stays and in which
-    // order the turns go. It views the FILEs' texts.
+    // What the rules of a series make of the FILEs: the one place that says which FILEs may be
+    // in the series, whose race and game it is, which FILE of a turn stays and in which order
+    // the turns go. It views the FILEs' texts and `race`.
     struct Standing {
         // The turn number of each FILE that may be in a series: none for a FILE whose load
         // stopped or whose turn is no whole number (step 1).
         std::vector<std::optional<std::string_view>> numbers;
-        // Of each game and race, the series it would make were its turn the latest: the first
-        // FILE of each turn number (step 3), by turn number (step 4); its last turns alone when
-        // Stand is told to keep no more.
-        std::map<std::pair<std::string_view, std::string_view>, TurnsOfRace> series;
-        // The latest turn (step 2): the highest number, the first on the command line on a tie.
-        std::optional<std::size_t> latest;
+        // The series' race and game (step 2): the given race or that of the first FILE left,
+        // the game of the first FILE left of that race; no game while there is no such FILE.
+        std::optional<std::string_view> race;
+        std::optional<std::string_view> game;
+        // The series: the first FILE of the race and game of each turn number (step 3), by turn
+        // number (step 4); its last turns alone when Stand is told to keep no more.
+        TurnsOfRace turns;
 
-        // The series of the FILE's game and race; the FILE must be one that may be in a series.
-        const TurnsOfRace& SeriesOf(const TurnFile& turn) const
+        // Whether the FILE, one that may be in a series, is of the series' game and race.
+        bool OfSeries(const TurnFile& turn) const
         {
-            return series.at({turn.gameName, turn.raceName});
+            return game && turn.gameName == *game && turn.raceName == *race;
         }
     };
 
-    Standing Stand(const std::vector<TurnFile>& files,
+    Standing Stand(const std::vector<TurnFile>& files, const std::optional<std::string>& race,
         std::size_t keep = std::numeric_limits<std::size_t>::max())
     {
         Standing standing;
+        if (race)
+            standing.race = *race;
         standing.numbers.resize(files.size());
         for (std::size_t i = 0; i < files.size(); ++i) {
             const TurnFile& turn = files[i];
@@ -66,14 +69,17 @@ namespace {
             if (!number)
                 continue;
             standing.numbers[i] = number;
-            TurnsOfRace& turns = standing.series[{turn.gameName, turn.raceName}];
+            if (!standing.race)
+                standing.race = turn.raceName;
+            if (!standing.game && turn.raceName == *standing.race)
+                standing.game = turn.gameName;
+            if (!standing.OfSeries(turn))
+                continue;
             // A turn that falls out of the last `keep` stays out: a repeat of it finds as many
             // turns above.
-            turns.emplace(*number, i);
-            if (turns.size() > keep)
-                turns.erase(turns.begin());
-            if (!standing.latest || ByTurn()(*standing.numbers[*standing.latest], *number))
-                standing.latest = i;
+            standing.turns.emplace(*number, i);
+            if (standing.turns.size() > keep)
+                standing.turns.erase(standing.turns.begin());
         }
         return standing;
     }
@@ -88,14 +94,12 @@ std::optional<std::string> WholeTurnNumber(std::string_view turn)
     return std::string(*digits);
 }
 
-TurnSeries ChooseSeries(const std::vector<TurnFile>& files)
+TurnSeries ChooseSeries(const std::vector<TurnFile>& files, const std::optional<std::string>& race)
 {
-    const Standing standing = Stand(files);
+    const Standing standing = Stand(files, race);
     TurnSeries series;
-    if (standing.latest) {
-        for (const auto& [number, index] : standing.SeriesOf(files[*standing.latest]))
-            series.turns.push_back(index);
-    }
+    for (const auto& [number, index] : standing.turns)
+        series.turns.push_back(index);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const TurnFile& turn = files[i];
         if (turn.error) {
@@ -106,28 +110,47 @@ TurnSeries ChooseSeries(const std::vector<TurnFile>& files)
             series.leftOut.push_back({i, NoTurnNumberError()});
             continue;
         }
-        // A FILE that may be in a series makes a latest turn.
-        const TurnFile& last = files[*standing.latest];
-        if (turn.gameName != last.gameName)
+        // A FILE that may be in a series gives the series a race.
+        if (standing.game && turn.gameName != *standing.game)
             series.leftOut.push_back({i, AnotherGameError(turn.gameName)});
-        else if (turn.raceName != last.raceName)
+        else if (turn.raceName != *standing.race)
             series.leftOut.push_back({i, AnotherRaceError(turn.raceName)});
-        else if (standing.SeriesOf(turn).at(*standing.numbers[i]) != i)
+        else if (standing.turns.at(*standing.numbers[i]) != i)
             series.leftOut.push_back({i, RepeatedTurnError(turn.turnNumber)});
     }
     return series;
 }
 
-std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count)
+std::vector<std::size_t> LastTurnCandidates(
+    const std::vector<TurnFile>& files, std::size_t count, const std::optional<std::string>& race)
 {
-    const Standing standing = Stand(files, count);
+    const Standing standing = Stand(files, race, count);
     std::vector<std::size_t> candidates;
-    for (const auto& [race, turns] : standing.series) {
-        for (const auto& [number, index] : turns)
-            candidates.push_back(index);
-    }
+    for (const auto& [number, index] : standing.turns)
+        candidates.push_back(index);
     std::sort(candidates.begin(), candidates.end());
     return candidates;
+}
+
+std::string RaceNameOfArgument(std::string_view name)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x80) {
+            bytes += static_cast<char>(byte);
+            continue;
+        }
+        // U+0080 to U+00FF: 0xC2 or 0xC3, then a continuation byte. Every other sequence, a
+        // valid one of a higher character as well as one that is no UTF-8, makes the NAME its
+        // bytes as they are.
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if ((byte != 0xC2 && byte != 0xC3) || (next & 0xC0) != 0x80)
+            return std::string(name);
+        bytes += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+        ++i;
+    }
+    return bytes;
 }
 
 std::vector<TurnFile> LoadTurns(const std::vector<std::string>& files, const TurnLoader& load,

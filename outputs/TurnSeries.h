@@ -45,18 +45,30 @@ std::optional<std::string> WholeTurnNumber(std::string_view turn);
 
 // Chooses the series among the loaded FILEs, step by step:
 // 1. a FILE whose load stopped, or whose turn is no whole number, is left out;
-// 2. the latest turn is the highest turn number among the rest (the first on the command line
-//    on a tie); a FILE of another game or race than the latest's is left out;
-// 3. of FILEs with the same turn number the first on the command line stays, the others are
-//    left out as repeats;
+// 2. the series' race is `race` when given (the report's bytes, as RaceNameOfArgument makes
+//    them), else the RaceName of the first FILE left; its game is the GameName of the first
+//    FILE left of that race; a FILE of another game, else of another race, is left out;
+// 3. of the race's FILEs with the same turn number the first on the command line stays, the
+//    others are left out as repeats;
 // 4. the series is the FILEs left, in increasing turn order.
-TurnSeries ChooseSeries(const std::vector<TurnFile>& files);
+// With `race` given and no FILE of it left after step 1, the series has no turn.
+TurnSeries ChooseSeries(
+    const std::vector<TurnFile>& files, const std::optional<std::string>& race = std::nullopt);
 
 // The FILEs among those loaded so far that may be among the last `count` turns of the series,
-// whatever FILEs follow: by the steps of ChooseSeries, the last `count` turns of the series
-// that each game and race would make were its turn the latest. A FILE that is not among them
-// now never will be, so a caller holds the models of these alone.
-std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count);
+// whatever FILEs follow: the series' race and game are those of the first FILE that makes them
+// (step 2 of ChooseSeries), so these are the last `count` turns of the series as it stands. A
+// FILE that is not among them now never will be, so a caller holds the models of these alone.
+std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count,
+    const std::optional<std::string>& race = std::nullopt);
+
+// The race that `--race NAME` names, as the bytes of a report's RaceName. A report's bytes are
+// written as the Unicode characters of the same numbers (Latin-1), so a NAME that is UTF-8 of
+// characters U+0000 to U+00FF alone stands for the bytes of those numbers: "K\u00e6l\u00f8"
+// typed as the outputs show it is the report's "K\xE6l\xF8". Any other NAME (not UTF-8, as a
+// Latin-1 terminal gives the report's own bytes, or with a character beyond U+00FF, which no
+// report byte shows) stands for its bytes as they are.
+std::string RaceNameOfArgument(std::string_view name);
 
 // Loads one FILE on its own, from a fresh model, and hands over the model the load filled; throws
 // ReportError when the load stops. The program's is LoadReportFileAfresh.

@@ -14,6 +14,7 @@
 using starfold::ReportError;
 using starfold::outputs::ChooseSeries;
 using starfold::outputs::LastTurnCandidates;
+using starfold::outputs::RaceNameOfArgument;
 using starfold::outputs::TurnFile;
 using starfold::outputs::TurnSeries;
 using starfold::outputs::WholeTurnNumber;
@@ -52,6 +53,8 @@ struct SeriesCase {
     std::vector<TurnFile> files;
     std::vector<std::size_t> series;
     std::vector<LeftOut> leftOut;
+    // The race that --race names, as the report's bytes.
+    std::optional<std::string> race = std::nullopt;
 };
 
 class ChooseSeriesTest : public ::testing::TestWithParam<SeriesCase> { };
@@ -59,7 +62,7 @@ class ChooseSeriesTest : public ::testing::TestWithParam<SeriesCase> { };
 TEST_P(ChooseSeriesTest, KeepsTheSeriesInTurnOrderAndSaysWhyTheOthersAreLeftOut)
 {
     const SeriesCase& c = GetParam();
-    const TurnSeries series = ChooseSeries(c.files);
+    const TurnSeries series = ChooseSeries(c.files, c.race);
     EXPECT_EQ(series.turns, c.series);
     EXPECT_EQ(LeftOutOf(series), c.leftOut);
 }
@@ -86,24 +89,48 @@ INSTANTIATE_TEST_SUITE_P(Selection, ChooseSeriesTest,
             {4},
             {{0, "no turn number"}, {1, "no turn number"}, {2, "no turn number"},
                 {3, "no turn number"}}},
-        SeriesCase{"AnotherGameOrRaceThanTheLatestTurnsIsLeftOut",
-            {Turn("Vale", "Ixion", "10"), Turn("Tarn", "Ixion", "12"),
+        SeriesCase{"TheFirstFileGivesTheRaceAndTheGame",
+            {Turn("Tarn", "Ixion", "12"), Turn("Vale", "Ixion", "10"),
                 Turn("Tarn", "Korvath", "11"), Turn("Tarn", "Ixion", "13")},
-            {1, 3}, {{0, "another game (Vale)"}, {2, "another race (Korvath)"}}},
-        SeriesCase{"AHigherTurnOfAnotherGameDecides",
-            {Turn("Tarn", "Ixion", "12"), Turn("Vale", "Ixion", "20")}, {1},
-            {{0, "another game (Tarn)"}}},
-        SeriesCase{"TheLatestTurnsRaceDecides",
-            {Turn("Tarn", "Korvath", "11"), Turn("Tarn", "Ixion", "13"),
+            {0, 3}, {{1, "another game (Vale)"}, {2, "another race (Korvath)"}}},
+        SeriesCase{"ALaterReportOfAnotherRaceTakesNotTheSeries",
+            {Turn("Tarn", "Ixion", "12"), Turn("Tarn", "Selmari", "14"),
+                Turn("Tarn", "Ixion", "13")},
+            {0, 2}, {{1, "another race (Selmari)"}}},
+        SeriesCase{"AHigherTurnOfAnotherGameIsLeftOut",
+            {Turn("Tarn", "Ixion", "12"), Turn("Vale", "Ixion", "20")}, {0},
+            {{1, "another game (Vale)"}}},
+        SeriesCase{"AFileLeftOutByItsLoadOrTurnGivesNoRace",
+            {Stopped("Cannot open file t99.txt"), Turn("Tarn", "Korvath", "x"),
+                Turn("Tarn", "Ixion", "12"), Turn("Tarn", "Korvath", "13")},
+            {2},
+            {{0, "Cannot open file t99.txt"}, {1, "no turn number"},
+                {3, "another race (Korvath)"}}},
+        SeriesCase{"TheGivenRaceMakesTheSeries",
+            {Turn("Tarn", "Korvath", "13"), Turn("Tarn", "Ixion", "12"),
+                Turn("Tarn", "Korvath", "12"), Turn("Tarn", "Ixion", "11"),
                 Turn("Tarn", "Ixion", "12")},
-            {2, 1}, {{0, "another race (Korvath)"}}},
-        SeriesCase{"OnATieForTheLatestTheFirstOnTheCommandLineDecides",
-            {Turn("Tarn", "Korvath", "13"), Turn("Tarn", "Ixion", "13"),
-                Turn("Tarn", "Korvath", "12")},
-            {2, 0}, {{1, "another race (Ixion)"}}},
-        SeriesCase{"AStoppedLoadOfAHigherTurnDoesNotDecide",
-            {Stopped("Cannot open file t99.txt"), Turn("Tarn", "Ixion", "12")}, {1},
-            {{0, "Cannot open file t99.txt"}}},
+            {3, 1},
+            {{0, "another race (Korvath)"}, {2, "another race (Korvath)"}, {4, "turn 12 again"}},
+            "Ixion"},
+        SeriesCase{"TheGameIsThatOfTheGivenRacesFirstFile",
+            {Turn("Vale", "Korvath", "5"), Turn("Tarn", "Korvath", "7"), Turn("Vale", "Ixion", "3"),
+                Turn("Tarn", "Ixion", "12")},
+            {2},
+            {{0, "another race (Korvath)"}, {1, "another game (Tarn)"}, {3, "another game (Tarn)"}},
+            "Ixion"},
+        SeriesCase{"TheGivenRaceIsMatchedByteForByte",
+            {Turn("Tarn", "ixion", "12"), Turn("Tarn", "Ixion ", "12"),
+                Turn("Tarn", "K\xC6l\xF8", "12"), Turn("Tarn", "K\xE6l\xF8", "11")},
+            {3},
+            {{0, "another race (ixion)"}, {1, "another race (Ixion )"},
+                {2, "another race (K\xC6l\xF8)"}},
+            "K\xE6l\xF8"},
+        SeriesCase{"NoFileOfTheGivenRace",
+            {Turn("Tarn", "Ixion", "12"), Stopped("Cannot open file s.txt"),
+                Turn("Tarn", "Selmari", "")},
+            {}, {{0, "another race (Ixion)"}, {1, "Cannot open file s.txt"}, {2, "no turn number"}},
+            "Selmari"},
         SeriesCase{"ARepeatAfterAStoppedLoadOfTheSameTurnStays",
             {Stopped("Floating point overflow"), Turn("G", "R", "5"), Turn("G", "R", "5")}, {1},
             {{0, "Floating point overflow"}, {2, "turn 5 again"}}},
@@ -122,7 +149,7 @@ TEST_P(ChooseSeriesTest, TheLastTwoTurnsAreCandidatesFromTheirLoadOn)
     std::set<std::size_t> held;
     for (std::size_t loaded = 1; loaded <= c.files.size(); ++loaded) {
         const std::vector<TurnFile> soFar(c.files.begin(), c.files.begin() + loaded);
-        const std::vector<std::size_t> candidates = LastTurnCandidates(soFar, 2);
+        const std::vector<std::size_t> candidates = LastTurnCandidates(soFar, 2, c.race);
         // Only what was held or is the FILE just loaded can be held on.
         for (const std::size_t i : candidates)
             EXPECT_TRUE(held.contains(i) || i == loaded - 1) << c.name << " " << i;
@@ -132,13 +159,15 @@ TEST_P(ChooseSeriesTest, TheLastTwoTurnsAreCandidatesFromTheirLoadOn)
         EXPECT_TRUE(held.contains(i)) << i;
 }
 
-TEST(LastTurnCandidates, TheTwoHighestOfEachGameAndRace)
+TEST(LastTurnCandidates, TheHighestTurnsOfTheSeriesAlone)
 {
-    const std::vector<TurnFile> files{Turn("Tarn", "Ixion", "11"), Turn("Vale", "Ixion", "5"),
-        Turn("Tarn", "Ixion", "13"), Turn("Tarn", "Ixion", "012"), Turn("Tarn", "Ixion", "12"),
-        Stopped("Cannot open file x"), Turn("Tarn", "Ixion", "x")};
-    EXPECT_EQ(LastTurnCandidates(files, 2), (std::vector<std::size_t>{1, 2, 3}));
-    EXPECT_EQ(LastTurnCandidates(files, 1), (std::vector<std::size_t>{1, 2}));
+    const std::vector<TurnFile> files{Stopped("Cannot open file x"), Turn("Tarn", "Korvath", "20"),
+        Turn("Tarn", "Ixion", "11"), Turn("Vale", "Ixion", "5"), Turn("Tarn", "Ixion", "13"),
+        Turn("Tarn", "Ixion", "012"), Turn("Tarn", "Ixion", "12"), Turn("Tarn", "Ixion", "x")};
+    EXPECT_EQ(LastTurnCandidates(files, 2), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(LastTurnCandidates(files, 2, "Ixion"), (std::vector<std::size_t>{4, 5}));
+    EXPECT_EQ(LastTurnCandidates(files, 1, "Ixion"), (std::vector<std::size_t>{4}));
+    EXPECT_EQ(LastTurnCandidates(files, 2, "Selmari"), (std::vector<std::size_t>{}));
 }
 
 TEST(WholeTurnNumber, DigitsOnlyWithoutTheirLeadingZeros)
@@ -154,3 +183,33 @@ TEST(WholeTurnNumber, DigitsOnlyWithoutTheirLeadingZeros)
     EXPECT_EQ(WholeTurnNumber("1e3"), std::nullopt);
     EXPECT_EQ(WholeTurnNumber(std::string_view("1\0", 2)), std::nullopt);
 }
+
+struct RaceArgumentCase {
+    std::string name;
+    std::string argument;
+    std::string race;
+};
+
+class RaceNameOfArgumentTest : public ::testing::TestWithParam<RaceArgumentCase> { };
+
+TEST_P(RaceNameOfArgumentTest, IsTheReportsBytesAsTheOutputsShowThem)
+{
+    EXPECT_EQ(RaceNameOfArgument(GetParam().argument), GetParam().race);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, RaceNameOfArgumentTest,
+    ::testing::Values(RaceArgumentCase{"Ascii", "Ixion", "Ixion"},
+        RaceArgumentCase{"Empty", "", ""},
+        RaceArgumentCase{"Utf8OfLatin1Characters", "K\xC3\xA6l\xC3\xB8", "K\xE6l\xF8"},
+        RaceArgumentCase{"TheEndsOfTheRange", "\xC2\x80\xC3\xBF", "\x80\xFF"},
+        RaceArgumentCase{"Latin1BytesStayAsTheyAre", "K\xE6l\xF8", "K\xE6l\xF8"},
+        RaceArgumentCase{
+            "ACharacterBeyondLatin1KeepsItsBytes", "\xC3\xA6\xCE\xA9", "\xC3\xA6\xCE\xA9"},
+        RaceArgumentCase{"ATruncatedSequenceKeepsItsBytes", "K\xC3\xA6\xC3", "K\xC3\xA6\xC3"},
+        RaceArgumentCase{"AnOverlongSequenceKeepsItsBytes", "\xC1\xA6", "\xC1\xA6"},
+        RaceArgumentCase{"ALeadWithoutItsContinuation",
+            "\xC3"
+            "A",
+            "\xC3"
+            "A"}),
+    CaseName());
