@@ -672,7 +672,11 @@ INSTANTIATE_TEST_SUITE_P(Errors, StarfoldReportUsage,
         UsageCase{"ChangesAndMap", {"--changes", "--map", kChangesOld, kChangesNew}},
         UsageCase{"ChangesAndCsv", {"--changes", "--csv", "systems", kChangesOld, kChangesNew}},
         UsageCase{"ChangesOfOneFile", {"--changes", kChangesOld}},
-        UsageCase{"ChangesOfThreeFiles", {"--changes", kChangesOld, kChangesNew, kChangesNew}}),
+        UsageCase{"ChangesOfThreeFiles", {"--changes", kChangesOld, kChangesNew, kChangesNew}},
+        UsageCase{"RaceOfASummary", {"--race", "Ixion", "examples/turn12.txt"}},
+        UsageCase{"RaceOfJson", {"--json", "--race", "Ixion", "examples/turn12.txt"}},
+        UsageCase{"RaceOfTheChanges", {"--changes", "--race", "Ixion", kChangesOld, kChangesNew}},
+        UsageCase{"RaceWithoutAName", {"--html", "examples/turn12.txt", "--race"}}),
     CaseName());
 
 TEST(StarfoldReport, HelpAndVersion)
@@ -1162,4 +1166,92 @@ TEST(StarfoldReportDigest, TheChangesAreFromTheTurnBeforeTheLatestWhateverTheOrd
     EXPECT_THAT(run.out, HasSubstr("<h2>Changes since turn 12</h2>"));
     EXPECT_THAT(run.out, HasSubstr("<dt>File</dt><dd>examples/turn13.txt</dd>"));
     EXPECT_THAT(run.out, HasSubstr("<dt>Turns</dt><dd>11, 12, 13</dd>"));
+}
+
+// The series is the first FILE's race, or the one --race names, whichever report is newest:
+// a later report of an ally is left out, and --race makes the series the ally's.
+const std::string kSelmari14 = "tests/data/series-selmari-14.txt";
+
+TEST(StarfoldReportSeries, IsTheRaceOfTheFirstFileOrTheOneNamedWhicheverReportIsNewest)
+{
+    for (const std::string mode : {"--history", "--html"}) {
+        std::vector<std::string> args{mode};
+        if (mode == "--history")
+            args.push_back("systems");
+        const std::vector<std::string> files{
+            "examples/turn12.txt", kSelmari14, "examples/turn13.txt"};
+        std::vector<std::string> own = args;
+        own.insert(own.end(), files.begin(), files.end());
+        const RunResult ixion = RunReport(own);
+        EXPECT_EQ(ixion.status, 1) << mode;
+        EXPECT_EQ(ixion.err, "starfold-report: " + kSelmari14 + ": another race (Selmari).\n")
+            << mode;
+
+        std::vector<std::string> named = args;
+        named.insert(named.end(), {"--race", "Selmari"});
+        named.insert(named.end(), files.begin(), files.end());
+        const RunResult selmari = RunReport(named);
+        EXPECT_EQ(selmari.status, 1) << mode;
+        EXPECT_EQ(selmari.err,
+            "starfold-report: examples/turn12.txt: another race (Ixion).\n"
+            "starfold-report: examples/turn13.txt: another race (Ixion).\n")
+            << mode;
+        if (mode == "--history") {
+            const std::vector<std::string> rows = Lines(ixion.out);
+            ASSERT_EQ(rows.size(), 1u + 26u + 27u);
+            EXPECT_THAT(rows[1], StartsWith("12,"));
+            EXPECT_THAT(rows.back(), StartsWith("13,"));
+            for (const std::string& row : Lines(selmari.out))
+                EXPECT_THAT(row, Not(StartsWith("12,")));
+            EXPECT_THAT(Lines(selmari.out).back(), StartsWith("14,"));
+        } else {
+            EXPECT_THAT(ixion.out, HasSubstr("<title>Tarn - Ixion - Turn 13</title>"));
+            EXPECT_THAT(ixion.out, HasSubstr("<h2>Changes since turn 12</h2>"));
+            EXPECT_THAT(selmari.out, HasSubstr("<title>Tarn - Selmari - Turn 14</title>"));
+            EXPECT_THAT(selmari.out, Not(HasSubstr("<h2>Changes since")));
+        }
+    }
+}
+
+TEST(StarfoldReportSeries, ARaceNamedInUtf8IsTheReportsLatin1Name)
+{
+    const std::string path = ::testing::TempDir() + "starfold-report-latin1-race.txt";
+    std::string report = ReadFile(STARFOLD_SOURCE_DIR "/examples/turn12.txt");
+    const std::string header = "Report for Ixion,";
+    report.replace(report.find(header), header.size(), "Report for K\xe6l\xf8,");
+    std::ofstream(path, std::ios::binary) << report;
+    const RunResult run
+        = RunReport({"--html", "--race", "K\xc3\xa6l\xc3\xb8", "examples/turn11.txt", path});
+    const RunResult history = RunReport(
+        {"--history", "empires", "--race", "K\xc3\xa6l\xc3\xb8", "examples/turn11.txt", path});
+    std::remove(path.c_str());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "starfold-report: examples/turn11.txt: another race (Ixion).\n");
+    EXPECT_THAT(run.out, HasSubstr("<title>Tarn - K\xc3\xa6l\xc3\xb8 - Turn 12</title>"));
+    EXPECT_EQ(history.err, run.err);
+    EXPECT_THAT(Lines(history.out).back(), StartsWith("12,"));
+}
+
+TEST(StarfoldReportSeries, NoReportOfTheRaceNamedWritesNothing)
+{
+    for (const std::string mode : {"--history", "--html"}) {
+        std::vector<std::string> args{mode};
+        if (mode == "--history")
+            args.push_back("empires");
+        // A control character of the name is shown as standard error shows report words.
+        args.insert(args.end(),
+            {"--race", "Sel\x1b[2Jmari", "examples/turn12.txt", kStoppedSystems, kSelmari14});
+        const RunResult run = RunReport(args);
+        EXPECT_EQ(run.status, 1) << mode;
+        EXPECT_EQ(run.out, "") << mode;
+        EXPECT_EQ(run.err,
+            "starfold-report: examples/turn12.txt: another race (Ixion).\n"
+            "starfold-report: tests/data/cli-stopped-systems.txt:18: '?' is not a valid "
+            "floating point value.\n"
+            "starfold-report: "
+                + kSelmari14
+                + ": another race (Selmari).\n"
+                  "starfold-report: no report of Sel\\u001b[2Jmari.\n")
+            << mode;
+    }
 }
