@@ -30,14 +30,14 @@ constexpr ExitStatus StatusOf(bool whole)
     return whole ? ExitStatus::Complete : ExitStatus::Stopped;
 }
 
-// A FILE is left out of a series because it belongs to another game than the latest turn:
+// A FILE is left out of a series because it belongs to another game than the series':
 // "another game (NAME)", NAME the FILE's own game.
 class AnotherGameError : public ReportError {
 public:
     explicit AnotherGameError(std::string_view gameName);
 };
 
-// ... to another race than the latest turn: "another race (NAME)", NAME the FILE's own race.
+// ... to another race than the series': "another race (NAME)", NAME the FILE's own race.
 class AnotherRaceError : public ReportError {
 public:
     explicit AnotherRaceError(std::string_view raceName);
