@@ -15,6 +15,7 @@
 #include "SystemInfoDialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -58,10 +59,33 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption)
     return menu;
 }
 
+#ifdef Q_OS_WIN
+// The family of the fixed-pitch face that the Windows build ships in fonts/ beside the
+// program, registered for this process alone (nothing is installed or written); empty when
+// the file is not there. Windows may have no fixed-pitch "Courier" at 11 pixels, and Qt's
+// offscreen platform there knows no font but those registered.
+QString ShippedFixedFamily()
+{
+    const int id = QFontDatabase::addApplicationFont(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/DejaVuSansMono.ttf"));
+    return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+}
+#endif
+
 // "Courier" at 11 pixels; where the system has no fixed-pitch face under that name, its
-// own fixed-pitch font.
+// own fixed-pitch font. On Windows, the face shipped beside the program, when it is there.
 QFont ReportFont()
 {
+#ifdef Q_OS_WIN
+    static const QString shipped = ShippedFixedFamily();
+    if (!shipped.isEmpty()) {
+        QFont font(shipped);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+        font.setPixelSize(11);
+        return font;
+    }
+#endif
     QFont font(QStringLiteral("Courier"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
