@@ -255,8 +255,13 @@ void TMainDlg::OpenReport(const QString& path)
     // Until the report is open or the load stops; an error report comes after it.
     const WaitCursor waiting;
     // Read into a store of its own first: a file that cannot be read changes nothing.
-    starfold::LineStore lines
-        = starfold::LineStore::FromFile(QFile::encodeName(path).toStdString());
+#ifdef Q_OS_WIN
+    // The model names files in UTF-8 on Windows, whatever the code page.
+    const QByteArray name = path.toUtf8();
+#else
+    const QByteArray name = QFile::encodeName(path);
+#endif
+    starfold::LineStore lines = starfold::LineStore::FromFile(name.toStdString());
     // The model takes the new lines and the view shows them; the report commands are enabled
     // once the header is read, before the tables are. The dialogs are handed the loaded report,
     // and refill their selectors from it at their next activation.
