@@ -4,9 +4,9 @@
 #include "LineStore.h"
 #include "ReportLoader.h"
 #include "ReportModel.h"
+#include "SystemFiles.h"
 
 #include <new>
-#include <unistd.h>
 
 namespace starfold::cli {
 
@@ -18,7 +18,7 @@ namespace {
     {
         try {
             if (file == kStandardInput)
-                return LineStore::FromDescriptor(STDIN_FILENO, file);
+                return LineStore::FromDescriptor(files::kStandardInput, file);
             return LineStore::FromFile(file);
         } catch (const std::bad_alloc&) {
             throw outputs::InputTooLargeError(file);

@@ -8,6 +8,7 @@
 #include "HistoryWriter.h"
 #include "JsonWriter.h"
 #include "MapWriter.h"
+#include "ProgramStart.h"
 #include "ReportErrors.h"
 #include "ReportFile.h"
 #include "ReportModel.h"
@@ -246,12 +247,19 @@ int Fail(starfold::outputs::BufferedWriter& out, const starfold::outputs::Progra
 
 int main(int argc, char** argv)
 {
+    starfold::cli::UseBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
+    const std::vector<std::string> words = starfold::cli::CommandLineWords(argc, argv);
+    std::vector<const char*> wordPointers;
+    for (const std::string& word : words)
+        wordPointers.push_back(word.c_str());
 
     Options options;
     CLI::App app{"Loads Blind Nebrix turn reports one after another, as the Starfold viewer "
                  "opens them, and prints what the report model holds after each load.",
         "starfold-report"};
+    // A FILE such as /tmp/turn12.txt is a FILE everywhere, never a Windows-style option.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", "starfold-report " STARFOLD_VERSION);
     CLI::Option* json = app.add_flag("--json", options.json,
         "one JSON object per load (JSON Lines); with --changes, one per change; with --history, "
@@ -290,7 +298,7 @@ int main(int argc, char** argv)
 
     starfold::outputs::BufferedWriter out(std::cout);
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(wordPointers.size()), wordPointers.data());
         if (options.changes && options.files.size() != 2)
             throw UsageError::ChangesWithoutTwoFiles();
         // Standard input is read to its end once: a second "-" would have nothing to read.

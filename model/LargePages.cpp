@@ -1,7 +1,9 @@
 #include "LargePages.h"
 
 #include <cstdint>
-#include <sys/mman.h>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h> // madvise; Windows has none, and no advice to give
+#endif
 
 namespace starfold {
 

@@ -1,15 +1,14 @@
 #include "LineStore.h"
 
+#include "ByteSearch.h"
 #include "LargePages.h"
 #include "ReportErrors.h"
+#include "SystemFiles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace starfold {
 
@@ -18,7 +17,7 @@ namespace {
     // Closes a file descriptor on every path out.
     struct FileCloser {
         int fd;
-        ~FileCloser() { ::close(fd); }
+        ~FileCloser() { files::Close(fd); }
     };
 
     // The count of line feeds in text, and whether it holds a carriage return.
@@ -104,15 +103,15 @@ void LineStore::Index(std::int64_t lineCount, bool carriageReturn)
 LineStore LineStore::FromFile(const std::string& path)
 {
     // Without blocking: a FIFO or a device is refused before anything is read from it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = files::OpenForReading(path);
     if (fd < 0)
         throw FileOpenError(path);
     FileCloser closer{fd};
-    struct stat info { };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    const std::optional<std::int64_t> fileSize = files::RegularFileSize(fd);
+    if (!fileSize)
         throw FileOpenError(path);
     std::string text;
-    const auto expected = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    const auto expected = static_cast<std::size_t>(std::max<std::int64_t>(*fileSize, 0));
     text.reserve(expected);
     AdviseLargePages(text.data(), expected);
     text.resize(expected);
@@ -121,15 +120,12 @@ LineStore LineStore::FromFile(const std::string& path)
     for (;;) {
         // Into the buffer of the size fstat gave, then on, should the file have grown.
         const bool full = size == text.size();
-        const ssize_t got = full ? ::read(fd, more, sizeof more)
-                                 : ::read(fd, text.data() + size, text.size() - size);
+        const std::int64_t got = full ? files::ReadSome(fd, more, sizeof more)
+                                      : files::ReadSome(fd, text.data() + size, text.size() - size);
         if (got == 0)
             break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        if (got < 0)
             throw FileOpenError(path);
-        }
         if (full)
             text.append(more, static_cast<std::size_t>(got));
         size += static_cast<std::size_t>(got);
@@ -147,9 +143,8 @@ LineStore LineStore::FromDescriptor(int fd, const std::string& name, std::int64_
 {
     constexpr std::size_t kChunk = std::size_t{1} << 16;
     std::string text;
-    struct stat info { };
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        text.reserve(static_cast<std::size_t>(info.st_size));
+    if (const std::optional<std::int64_t> fileSize = files::RegularFileSize(fd); fileSize > 0)
+        text.reserve(static_cast<std::size_t>(*fileSize));
     std::size_t size = 0;
     // Line breaks counted so far, in text[0, counted): each "\n", and each "\r" that no "\n"
     // follows. A "\r" that ends what has come waits for the byte after it.
@@ -158,14 +153,11 @@ LineStore LineStore::FromDescriptor(int fd, const std::string& name, std::int64_
     for (;;) {
         if (text.size() < size + kChunk)
             text.resize(std::max(size + kChunk, text.size() * 2));
-        const ssize_t got = ::read(fd, text.data() + size, kChunk);
+        const std::int64_t got = files::ReadSome(fd, text.data() + size, kChunk);
         if (got == 0)
             break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        if (got < 0)
             throw FileOpenError(name);
-        }
         size += static_cast<std::size_t>(got);
         const std::size_t end = text[size - 1] == '\r' ? size - 1 : size;
         const std::string_view fresh(text.data() + counted, end - counted);
@@ -201,11 +193,10 @@ std::int64_t LineStore::Find(std::string_view needle, std::int64_t first, std::i
     const char* begin = m_text.data() + m_starts[static_cast<std::size_t>(first)];
     const std::string_view lastLine = Line(last);
     const char* end = lastLine.data() + lastLine.size();
-    const void* hit
-        = ::memmem(begin, static_cast<std::size_t>(end - begin), needle.data(), needle.size());
+    const char* const hit = FindBytes(begin, static_cast<std::size_t>(end - begin), needle);
     if (!hit)
         return -1;
-    return LineAt(static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data()));
+    return LineAt(static_cast<std::size_t>(hit - m_text.data()));
 }
 
 std::int64_t LineStore::LineAt(std::size_t offset) const

@@ -1,5 +1,7 @@
 #include "SearchMemo.h"
 
+#include "ByteSearch.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -301,8 +303,7 @@ bool SearchMemo::LearnSuffixed(const LineStore& lines, const std::vector<std::st
         const char* nextStart = count > 2 ? lines.Line(2).data() : end;
         std::size_t left = distinct.size();
         for (const char* at = lineStart; left > 0 && at < end; ++at) {
-            at = static_cast<const char*>(
-                memmem(at, static_cast<std::size_t>(end - at), suffix.data(), suffix.size()));
+            at = FindBytes(at, static_cast<std::size_t>(end - at), suffix);
             if (at == nullptr)
                 break;
             while (at >= nextStart) {

@@ -1,5 +1,7 @@
 #include "TextSearch.h"
 
+#include "ByteSearch.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -146,8 +148,7 @@ std::optional<TextMatch> TextFinder::Previous(const LineStore& lines, TextSpot b
     const char* const low = base + m_key;
     const char* const high = base + lastStart + m_key + 1; // one past the last key byte
     const auto scan = [low](const char* to, char byte) {
-        const void* hit = ::memrchr(low, byte, static_cast<std::size_t>(to - low));
-        return hit ? static_cast<const char*>(hit) : nullptr;
+        return FindLastByte(low, static_cast<std::size_t>(to - low), byte);
     };
     const bool two = m_keyOther != m_keyByte;
     const char* one = scan(high, m_keyByte);

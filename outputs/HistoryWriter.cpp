@@ -14,7 +14,19 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#ifdef _WIN32
+#include <cerrno>
+#include <chrono>
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace starfold::outputs {
 
@@ -110,8 +122,54 @@ namespace {
         HistoryFormat m_format;
     };
 
+#ifdef _WIN32
+    // A stream over a descriptor of the C library.
+    class DescriptorStream : public std::iostream {
+    public:
+        explicit DescriptorStream(int fd)
+            : std::iostream(nullptr)
+            , m_buffer(fd, std::ios::in | std::ios::out | std::ios::binary)
+        {
+            rdbuf(&m_buffer);
+            if (!m_buffer.is_open())
+                setstate(std::ios::failbit);
+        }
+
+    private:
+        __gnu_cxx::stdio_filebuf<char> m_buffer;
+    };
+
+    // A temporary file that Windows removes as its descriptor closes, also when the process
+    // ends any other way (it cannot remove an open file: "Sharing violation").
+    std::unique_ptr<std::iostream> OpenSpill()
+    {
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+        if (error)
+            throw TemporaryFileError();
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::wstring path = (folder
+                / ("starfold-report-" + std::to_string(::_getpid()) + "-" + std::to_string(now)
+                    + "-" + std::to_string(attempt)))
+                                          .wstring();
+            const int fd = ::_wsopen(path.c_str(),
+                _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY | _O_NOINHERIT, _SH_DENYNO,
+                _S_IREAD | _S_IWRITE);
+            if (fd >= 0) {
+                auto spill = std::make_unique<DescriptorStream>(fd);
+                if (!*spill)
+                    throw TemporaryFileError();
+                return spill;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        throw TemporaryFileError();
+    }
+#else
     // A temporary file that is gone from the directory as soon as it is open.
-    std::unique_ptr<std::fstream> OpenSpill()
+    std::unique_ptr<std::iostream> OpenSpill()
     {
         std::string path
             = (std::filesystem::temp_directory_path() / "starfold-report-XXXXXX").string();
@@ -126,6 +184,7 @@ namespace {
             throw TemporaryFileError();
         return spill;
     }
+#endif
 
     // Where one turn's rows lie in the spill file.
     struct SpilledRows {
@@ -205,7 +264,7 @@ bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
 {
     // One temporary file for every turn, opened at the first turn's rows: a descriptor for the
     // run, whatever the count of FILEs.
-    std::unique_ptr<std::fstream> spill;
+    std::unique_ptr<std::iostream> spill;
     std::vector<SpilledRows> spilled(files.size());
     const std::vector<TurnFile> turns
         = LoadTurns(files, load, [&](std::size_t i, ReportModel& model) {

@@ -1,21 +1,30 @@
 // End-to-end runs of the built starfold-report, from the source directory so that the FILE
 // arguments (and so the output) do not depend on where the tree lies.
 
+#include "SystemCalls.h"
+#include "SystemFiles.h"
 #include "TestCases.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdint>
 #include <cstdio>
-#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -46,19 +55,134 @@ struct Input {
     std::size_t repeat = 1;
 };
 
-// Limits of the run's resources (setrlimit in the child); 0 leaves one as it is.
+// Limits of the run's resources (setrlimit in the child); 0 leaves one as it is. Windows has
+// no such limits to set for a child: the tests that need one skip their point there.
 struct Limits {
-    rlim_t descriptors = 0; // RLIMIT_NOFILE
-    rlim_t addressSpace = 0; // RLIMIT_AS, in bytes
-    rlim_t fileSize = 0; // RLIMIT_FSIZE, in bytes; a write beyond it fails (SIGXFSZ ignored)
+    std::uint64_t descriptors = 0; // RLIMIT_NOFILE
+    std::uint64_t addressSpace = 0; // RLIMIT_AS, in bytes
+    std::uint64_t fileSize = 0; // RLIMIT_FSIZE, in bytes; a write beyond it fails (SIGXFSZ ignored)
 };
+
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+#ifdef _WIN32
+
+// One word of a command line, quoted as the C runtime's splitting of it undoes.
+std::wstring QuotedWord(const std::wstring& word)
+{
+    if (!word.empty() && word.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return word;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : word) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped; others stay.
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L'"';
+}
+
+// Runs program with args in the source directory (CreateProcess, the handles of standard input,
+// output and error inherited); its standard output and error go to files of their own. The
+// test's own standard input stands for the null device here.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+    const Input& input = {}, const Limits& = {})
+{
+    using starfold::files::WideFromUtf8;
+    const std::string base = ::testing::TempDir() + "starfold-report-" + test_support::ProcessId();
+    const std::string outPath = base + ".out";
+    const std::string errPath = base + ".err";
+    const std::string inPath = base + ".in";
+    std::wstring commandLine = QuotedWord(WideFromUtf8(program));
+    for (const std::string& arg : args)
+        commandLine += L" " + QuotedWord(WideFromUtf8(arg));
+
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const auto create = [&inherited](const std::string& path, DWORD access, DWORD disposition) {
+        return ::CreateFileW(WideFromUtf8(path).c_str(), access,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherited, disposition,
+            FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE in = INVALID_HANDLE_VALUE;
+    HANDLE feed = INVALID_HANDLE_VALUE;
+    if (input.kind == Input::Kind::Pipe) {
+        if (!::CreatePipe(&in, &feed, &inherited, 0))
+            return {};
+        ::SetHandleInformation(feed, HANDLE_FLAG_INHERIT, 0);
+    } else if (input.kind == Input::Kind::File) {
+        std::ofstream(inPath, std::ios::binary) << input.text;
+        in = create(inPath, GENERIC_READ, OPEN_EXISTING);
+    } else {
+        in = create("NUL", GENERIC_READ, OPEN_EXISTING);
+    }
+    const HANDLE out = create(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE err = create(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION child{};
+    const bool started = in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE
+        && err != INVALID_HANDLE_VALUE
+        && ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+            WideFromUtf8(STARFOLD_SOURCE_DIR).c_str(), &startup, &child);
+    for (const HANDLE handle : {in, out, err}) {
+        if (handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+    }
+    if (feed != INVALID_HANDLE_VALUE) {
+        // A program that stops reading closes the pipe: the write fails, and the test goes on.
+        bool open = started;
+        for (std::size_t n = 0; open && n < input.repeat; ++n) {
+            for (std::size_t at = 0; open && at < input.text.size();) {
+                DWORD put = 0;
+                const auto most = static_cast<DWORD>(
+                    std::min<std::size_t>(input.text.size() - at, std::size_t{1} << 20));
+                open = ::WriteFile(feed, input.text.data() + at, most, &put, nullptr) && put > 0;
+                at += put;
+            }
+        }
+        ::CloseHandle(feed);
+    }
+    std::remove(inPath.c_str());
+    RunResult result;
+    if (!started)
+        return result;
+    DWORD status = 0;
+    ::WaitForSingleObject(child.hProcess, INFINITE);
+    const bool exited = ::GetExitCodeProcess(child.hProcess, &status);
+    ::CloseHandle(child.hProcess);
+    ::CloseHandle(child.hThread);
+    if (!exited)
+        return result;
+    result.status = static_cast<int>(status);
+    result.out = ReadFile(outPath);
+    result.err = ReadFile(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return result;
+}
+
+#else
 
 // Runs program with args in the source directory; its standard output and error go to files
 // of their own.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
     const Input& input = {}, const Limits& limits = {})
 {
-    const std::string base = ::testing::TempDir() + "starfold-report-" + std::to_string(::getpid());
+    const std::string base = ::testing::TempDir() + "starfold-report-" + test_support::ProcessId();
     const std::string outPath = base + ".out";
     const std::string errPath = base + ".err";
     std::vector<std::string> copies{program};
@@ -92,7 +216,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
         for (const auto& [resource, most] : {std::pair{RLIMIT_NOFILE, limits.descriptors},
                  std::pair{RLIMIT_AS, limits.addressSpace},
                  std::pair{RLIMIT_FSIZE, limits.fileSize}}) {
-            const rlimit limit{most, most};
+            const rlimit limit{static_cast<rlim_t>(most), static_cast<rlim_t>(most)};
             if (most != 0 && ::setrlimit(resource, &limit) != 0)
                 ::_exit(126);
         }
@@ -127,6 +251,8 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     ::unlink(errPath.c_str());
     return result;
 }
+
+#endif
 
 RunResult RunReport(
     const std::vector<std::string>& args, const Input& input = {}, const Limits& limits = {})
@@ -325,7 +451,7 @@ TEST(StarfoldReport, AMessageKeepsEveryByteOfItsWord)
                     18);
     }
     const RunResult run = RunReport({"--json", path});
-    ::unlink(path.c_str());
+    std::remove(path.c_str());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
         "starfold-report: " + path
@@ -338,18 +464,22 @@ TEST(StarfoldReport, StandardErrorShowsNoByteATerminalActsOn)
 {
     // ESC [ and CSI (0x9B) begin terminal commands; DEL and the other C1 bytes (NEL, 0x85, in
     // the file name) act on some terminals too. Standard error shows them as escapes; the
-    // JSON's error value keeps its own form.
-    const std::string path = ::testing::TempDir() + "starfold-report-\x85-csi.txt";
-    std::ofstream(path, std::ios::binary)
+    // JSON's error value keeps its own form. A file name on Windows is Unicode, given to the
+    // program as UTF-8: NEL there is the bytes C2 85, the first of them shown as Latin-1.
+    const std::string nel = kWindows ? "\xc2\x85" : "\x85";
+    const std::string shownNel = kWindows ? "\xc3\x82\\u0085" : "\\u0085";
+    const std::string path = ::testing::TempDir() + "starfold-report-" + nel + "-csi.txt";
+    const std::filesystem::path name(std::u8string(path.begin(), path.end()));
+    std::ofstream(kWindows ? name : std::filesystem::path(path), std::ios::binary)
         << "Blind Nebrix game Lantern Report for Quor, Turn 9\n\nStatus of Players\n\n\n"
         << "Quor 2.4\x1b[2J\x9b"
            "31m\x7f\xa0 1 1 1\n";
     const RunResult run = RunReport({"--json", path});
-    ::unlink(path.c_str());
+    std::filesystem::remove(kWindows ? name : std::filesystem::path(path));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-        "starfold-report: " + ::testing::TempDir()
-            + "starfold-report-\\u0085-csi.txt:6: '2.4\\u001b[2J\\u009b31m\\u007f\xc2\xa0' is not "
+        "starfold-report: " + ::testing::TempDir() + "starfold-report-" + shownNel
+            + "-csi.txt:6: '2.4\\u001b[2J\\u009b31m\\u007f\xc2\xa0' is not "
               "a valid floating point value.\n");
     EXPECT_THAT(run.out,
         HasSubstr("\"error\":\"'2.4\\u001b[2J\xc2\x9b"
@@ -417,9 +547,11 @@ TEST(StarfoldReport, AReportTooLargeForMemorySaysSo)
 {
     if (kAddressSanitizer)
         GTEST_SKIP() << "the address space limit leaves AddressSanitizer no room";
+    if (kWindows)
+        GTEST_SKIP() << "Windows has no limit of a child's address space to set (setrlimit)";
     // 128 MiB of address space: a stream of one endless line is refused within a few dozen
     // MiB of bytes (at most 1 GiB are offered), a regular file of 4 GiB before it is read.
-    const Limits limits{.addressSpace = rlim_t{128} << 20};
+    const Limits limits{.addressSpace = std::uint64_t{128} << 20};
     const RunResult stream = RunReport({"--json", "-"},
         {Input::Kind::Pipe, std::string(std::size_t{1} << 16, 'x'), std::size_t{1} << 14}, limits);
     EXPECT_EQ(stream.status, 1);
@@ -430,12 +562,11 @@ TEST(StarfoldReport, AReportTooLargeForMemorySaysSo)
 
     // A FILE as large is left out of a series like any FILE whose load stops.
     const std::string large
-        = ::testing::TempDir() + "starfold-report-large-" + std::to_string(::getpid());
-    const int fd = ::open(large.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    const bool sized = ::ftruncate(fd, off_t{1} << 32) == 0;
-    ::close(fd);
-    ASSERT_TRUE(sized);
+        = ::testing::TempDir() + "starfold-report-large-" + test_support::ProcessId();
+    std::ofstream(large, std::ios::binary).close();
+    std::error_code sized;
+    std::filesystem::resize_file(large, std::uintmax_t{1} << 32, sized);
+    ASSERT_FALSE(sized) << sized.message();
     const RunResult series
         = RunReport({"--history", "systems", large, "examples/turn12.txt"}, {}, limits);
     std::remove(large.c_str());
@@ -448,6 +579,8 @@ TEST(StarfoldReport, AReportTooLargeForMemorySaysSo)
 
 TEST(StarfoldReport, AFailedWriteEndsTheRunWithItsSentence)
 {
+    if (kWindows)
+        GTEST_SKIP() << "Windows has no limit of a child's file sizes to set (setrlimit)";
     // Files may grow to 1,000 bytes: standard output (a file here) takes a few records of the
     // JSON, the temporary file a few rows of the history; nothing is written that stops short.
     const Limits limits{.fileSize = 1000};
@@ -458,6 +591,27 @@ TEST(StarfoldReport, AFailedWriteEndsTheRunWithItsSentence)
     EXPECT_EQ(spill.status, 1);
     EXPECT_EQ(spill.err, "starfold-report: cannot write to a temporary file.\n");
     EXPECT_EQ(spill.out, "");
+}
+
+TEST(StarfoldReport, AFileNamedInAnyScriptOrBeginningWithASlashOpens)
+{
+    // The name reaches the program as UTF-8 on every system (on Windows from the wide command
+    // line, and opened by its UTF-16 name); a name with a space is one word. A FILE whose name
+    // begins with "/" (the source folder's, on POSIX and under Wine) is a FILE, never a
+    // Windows-style option.
+    const std::string name = ::testing::TempDir() + "\xe6\x98\x9f turn 12.txt"; // U+661F
+    std::filesystem::copy_file(STARFOLD_SOURCE_DIR "/examples/turn12.txt",
+        std::filesystem::path(std::u8string(name.begin(), name.end())),
+        std::filesystem::copy_options::overwrite_existing);
+    const RunResult run = RunReport({"--json", name, STARFOLD_SOURCE_DIR "/examples/turn13.txt"});
+    std::filesystem::remove(std::filesystem::path(std::u8string(name.begin(), name.end())));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], HasSubstr(R"("error":null,"lineCount":209,)"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("error":null,)"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("turnNumber":"13",)"));
 }
 
 TEST(StarfoldReport, StandardInputTwiceIsAUsageError)
@@ -554,6 +708,9 @@ TEST(StarfoldReport, MapOfTheExampleReport)
     const RunResult run = RunReport({"--map", "examples/turn12.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
+    if (kWindows)
+        GTEST_SKIP() << "xmllint, which reads the picture here, is a Linux program; the same "
+                        "picture on Linux passes (the whole outputs compare it byte for byte)";
     const std::string svg = ::testing::TempDir() + "starfold-report-map.svg";
     std::ofstream(svg, std::ios::binary) << run.out;
 
@@ -616,7 +773,7 @@ TEST(StarfoldReport, MapOfTheExampleReport)
         groupsAt("117", "other"), std::vector<std::string>{"3 ships in 1 group of other races"});
     EXPECT_EQ(
         groupsAt("183", "other"), std::vector<std::string>{"1 ship in 1 group of other races"});
-    ::unlink(svg.c_str());
+    std::remove(svg.c_str());
 }
 
 TEST(StarfoldReport, ChangesAsText)
@@ -886,10 +1043,7 @@ class TurnCopies {
 public:
     explicit TurnCopies(const std::vector<std::string>& turns)
     {
-        std::string folder = ::testing::TempDir() + "starfold-turns-XXXXXX";
-        if (::mkdtemp(folder.data()) == nullptr)
-            return;
-        m_folder = folder;
+        m_folder = test_support::MakeTemporaryFolder("starfold-turns-");
         const std::string report = ReadFile(STARFOLD_SOURCE_DIR "/examples/turn12.txt");
         const std::string header = ", Turn 12 (";
         const std::size_t at = report.find(header);
@@ -907,7 +1061,7 @@ public:
         for (const std::string& path : m_paths)
             std::remove(path.c_str());
         if (!m_folder.empty())
-            ::rmdir(m_folder.c_str());
+            std::filesystem::remove(m_folder);
     }
 
     const std::vector<std::string>& Paths() const { return m_paths; }
@@ -941,7 +1095,7 @@ TEST(StarfoldReportSeries, ThreeTimesMoreTurnsThanDescriptors)
 {
     // Far more FILEs than descriptors: each turn's rows wait in one temporary file, and each
     // FILE is closed once read.
-    constexpr rlim_t kDescriptors = 32;
+    constexpr std::uint64_t kDescriptors = 32;
     std::vector<std::string> turns;
     for (int turn = 1; turn <= 100; ++turn)
         turns.push_back(std::to_string(turn));
@@ -963,6 +1117,9 @@ TEST(StarfoldReportSeries, ThreeTimesMoreTurnsThanDescriptors)
             EXPECT_THAT(run.out, HasSubstr("<title>Tarn - Ixion - Turn 100</title>"));
         }
     }
+    if (kWindows)
+        GTEST_SKIP() << "the hundred turns ran, but under no limit of descriptors: Windows has "
+                        "none to set for a child (setrlimit)";
 }
 
 TEST(StarfoldReportHistory, UsageErrors)

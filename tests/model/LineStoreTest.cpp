@@ -2,20 +2,25 @@
 #include "LineCount.h"
 #include "ModelFixture.h"
 #include "ReportErrors.h"
+#include "SystemCalls.h"
+#include "SystemFiles.h"
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace starfold {
 inline void PrintTo(const TextSpot& spot, std::ostream* out)
@@ -76,7 +81,7 @@ TEST(LineStoreFind, FindsTheFirstLineInRangeAndNeverAcrossLines)
 TEST(LineStoreFile, ReadsTheFileBytesUnchanged)
 {
     const std::string path
-        = ::testing::TempDir() + "starfold-linestore-" + std::to_string(::getpid()) + ".txt";
+        = ::testing::TempDir() + "starfold-linestore-" + test_support::ProcessId() + ".txt";
     const char raw[] = "one\r\ntwo\0\xfe\nthree";
     const std::string bytes(raw, sizeof raw - 1);
     std::ofstream(path, std::ios::binary) << bytes;
@@ -91,16 +96,31 @@ TEST(LineStoreFile, ReportsAFileThatCannotBeReadOrIsNoRegularFile)
 {
     // A FIFO with no writer and a character device are refused at once, before any read
     // (reading either would wait or never end).
+#ifdef _WIN32
+    // A named pipe with no client yet, and the null device.
+    const std::string fifo = "\\\\.\\pipe\\starfold-linestore-" + test_support::ProcessId();
+    const HANDLE server = ::CreateNamedPipeA(
+        fifo.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const std::string device = "NUL";
+#else
     const std::string fifo
-        = ::testing::TempDir() + "starfold-linestore-fifo-" + std::to_string(::getpid());
+        = ::testing::TempDir() + "starfold-linestore-fifo-" + test_support::ProcessId();
     std::remove(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string path : {"/nonexistent/turn%s%n.txt", "/", fifo.c_str(), "/dev/zero"}) {
+    const std::string device = "/dev/zero";
+#endif
+    for (const std::string& path :
+        {std::string("/nonexistent/turn%s%n.txt"), std::string("/"), fifo, device}) {
         SCOPED_TRACE(path);
         EXPECT_THROW_MSG(
             (void)LineStore::FromFile(path), starfold::FileOpenError, "Cannot open file " + path);
     }
+#ifdef _WIN32
+    ::CloseHandle(server);
+#else
     std::remove(fifo.c_str());
+#endif
 }
 
 namespace {
@@ -139,7 +159,7 @@ TEST(LineStoreLines, RandomTextsSplitAsThePlainRulesSay)
     std::mt19937 random(17);
     const std::string alphabet{'a', '\n', '\n', '\r', '\0', '\x0b', '\x0c', '\x8a', '\x8d', '\xff'};
     const std::string path
-        = ::testing::TempDir() + "starfold-linestore-random-" + std::to_string(::getpid()) + ".txt";
+        = ::testing::TempDir() + "starfold-linestore-random-" + test_support::ProcessId() + ".txt";
     for (int round = 0; round < 300; ++round) {
         std::string text;
         const std::size_t length = round < 40 ? static_cast<std::size_t>(round) : random() % 5000;
@@ -231,20 +251,18 @@ public:
     explicit FedPipe(std::string text)
         : m_text(std::move(text))
     {
-        int ends[2];
-        if (::pipe(ends) != 0)
-            throw std::runtime_error("pipe");
-        m_read = ends[0];
-        m_writer = std::thread([this, write = ends[1]] {
+        const test_support::PipeEnds ends = test_support::OpenPipe();
+        m_read = ends.read;
+        m_writer = std::thread([this, write = ends.write] {
             for (std::size_t at = 0; at < m_text.size();) {
                 const std::size_t piece = std::min<std::size_t>(m_text.size() - at, 1000);
-                const ssize_t put = ::write(write, m_text.data() + at, piece);
+                const std::int64_t put = test_support::WriteSome(write, m_text.data() + at, piece);
                 if (put <= 0)
                     break;
                 at += static_cast<std::size_t>(put);
                 m_written = at;
             }
-            ::close(write);
+            test_support::CloseDescriptor(write);
         });
     }
     ~FedPipe() { Close(); }
@@ -255,7 +273,7 @@ public:
     std::size_t Close()
     {
         if (m_read >= 0)
-            ::close(std::exchange(m_read, -1));
+            test_support::CloseDescriptor(std::exchange(m_read, -1));
         if (m_writer.joinable())
             m_writer.join();
         return m_written;
@@ -268,10 +286,15 @@ private:
     std::thread m_writer;
 };
 
-// Ignores SIGPIPE while it lives: a write to a closed pipe fails instead.
+// Ignores SIGPIPE while it lives: a write to a closed pipe fails instead (as it always does
+// on Windows, which has no such signal).
 struct NoPipeSignal {
+#ifdef SIGPIPE
     NoPipeSignal() { std::signal(SIGPIPE, SIG_IGN); }
     ~NoPipeSignal() { std::signal(SIGPIPE, SIG_DFL); }
+#else
+    NoPipeSignal() { }
+#endif
 };
 
 } // namespace
@@ -317,11 +340,11 @@ TEST(LineStoreStream, CountsLinesExactlyAcrossItsReads)
     const std::int64_t count = LineCountOf(text);
     ASSERT_EQ(count, 4);
     const std::string path
-        = ::testing::TempDir() + "starfold-linestore-pieces-" + std::to_string(::getpid());
+        = ::testing::TempDir() + "starfold-linestore-pieces-" + test_support::ProcessId();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     for (const std::int64_t maxLines : {count, count - 1}) {
         SCOPED_TRACE(maxLines);
-        const int fd = ::open(path.c_str(), O_RDONLY);
+        const int fd = starfold::files::OpenForReading(path);
         ASSERT_GE(fd, 0);
         if (maxLines == count) {
             EXPECT_EQ(LineStore::FromDescriptor(fd, "pieces", maxLines).Count(), count);
@@ -329,7 +352,7 @@ TEST(LineStoreStream, CountsLinesExactlyAcrossItsReads)
             EXPECT_THROW_MSG((void)LineStore::FromDescriptor(fd, "pieces", maxLines),
                 starfold::FileOpenError, "Cannot open file pieces");
         }
-        ::close(fd);
+        starfold::files::Close(fd);
     }
     std::remove(path.c_str());
 }

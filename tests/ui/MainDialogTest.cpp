@@ -486,7 +486,7 @@ private slots:
                              "B 2 1 2.4";
         report += '\0';
         report += "5 1 1 1 1 P 1 1 1\n";
-        const QString path = WriteFile(QDir(m_dir.path()), QStringLiteral("nul.txt"), report);
+        const QString path = WriteFile(QDir(m_dir.path()), QStringLiteral("nul-byte.txt"), report);
         const ErrorReportSeen error = OpenThroughDialog(path);
         QVERIFY(error.shown);
         QCOMPARE(error.text,
