@@ -15,6 +15,7 @@
 #include "SystemInfoDialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -58,10 +59,33 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption)
     return menu;
 }
 
+#ifdef Q_OS_WIN
+// The family of the fixed-pitch face that the Windows build ships in fonts/ beside the
+// program, registered for this process alone (nothing is installed or written); empty when
+// the file is not there. Windows may have no fixed-pitch "Courier" at 11 pixels, and Qt's
+// offscreen platform there knows no font but those registered.
+QString ShippedFixedFamily()
+{
+    const int id = QFontDatabase::addApplicationFont(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/DejaVuSansMono.ttf"));
+    return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+}
+#endif
+
 // "Courier" at 11 pixels; where the system has no fixed-pitch face under that name, its
-// own fixed-pitch font.
+// own fixed-pitch font. On Windows, the face shipped beside the program, when it is there.
 QFont ReportFont()
 {
+#ifdef Q_OS_WIN
+    static const QString shipped = ShippedFixedFamily();
+    if (!shipped.isEmpty()) {
+        QFont font(shipped);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+        font.setPixelSize(11);
+        return font;
+    }
+#endif
     QFont font(QStringLiteral("Courier"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -231,8 +255,13 @@ void TMainDlg::OpenReport(const QString& path)
     // Until the report is open or the load stops; an error report comes after it.
     const WaitCursor waiting;
     // Read into a store of its own first: a file that cannot be read changes nothing.
-    starfold::LineStore lines
-        = starfold::LineStore::FromFile(QFile::encodeName(path).toStdString());
+#ifdef Q_OS_WIN
+    // The model names files in UTF-8 on Windows, whatever the code page.
+    const QByteArray name = path.toUtf8();
+#else
+    const QByteArray name = QFile::encodeName(path);
+#endif
+    starfold::LineStore lines = starfold::LineStore::FromFile(name.toStdString());
     // The model takes the new lines and the view shows them; the report commands are enabled
     // once the header is read, before the tables are. The dialogs are handed the loaded report,
     // and refill their selectors from it at their next activation.

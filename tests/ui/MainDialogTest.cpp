@@ -41,9 +41,16 @@
 #include <string>
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 using namespace std::string_literals;
 
@@ -154,10 +161,34 @@ private:
     QList<int> m_shapes;
 };
 
-// A Unix socket bound at a path: it exists, and opening it for reading fails.
-class BoundSocket {
+#ifdef Q_OS_WIN
+// A file that this process holds open and shares with no one: it exists, and opening it again
+// for reading fails.
+class UnopenableFile {
 public:
-    explicit BoundSocket(const QString& path)
+    explicit UnopenableFile(const QString& path)
+    {
+        _wsopen_s(&m_fd, reinterpret_cast<const wchar_t*>(path.utf16()),
+            _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
+    }
+    ~UnopenableFile()
+    {
+        if (m_fd >= 0)
+            _close(m_fd);
+    }
+    UnopenableFile(const UnopenableFile&) = delete;
+    UnopenableFile& operator=(const UnopenableFile&) = delete;
+    bool Ready() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+constexpr const char* kUnopenableRow = "a file open without sharing";
+#else
+// A Unix socket bound at a path: it exists, and opening it for reading fails.
+class UnopenableFile {
+public:
+    explicit UnopenableFile(const QString& path)
         : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
     {
         sockaddr_un address{};
@@ -168,19 +199,21 @@ public:
             m_bound = ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         }
     }
-    ~BoundSocket()
+    ~UnopenableFile()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    BoundSocket(const BoundSocket&) = delete;
-    BoundSocket& operator=(const BoundSocket&) = delete;
-    bool Bound() const { return m_bound; }
+    UnopenableFile(const UnopenableFile&) = delete;
+    UnopenableFile& operator=(const UnopenableFile&) = delete;
+    bool Ready() const { return m_bound; }
 
 private:
     int m_fd;
     bool m_bound = false;
 };
+constexpr const char* kUnopenableRow = "a Unix socket";
+#endif
 
 } // namespace
 
@@ -366,20 +399,20 @@ private slots:
 
     void aFileThatCannotBeReadChangesNothing_data()
     {
-        QTest::addColumn<bool>("socket");
-        QTest::newRow("a Unix socket") << true;
+        QTest::addColumn<bool>("unopenable");
+        QTest::newRow(kUnopenableRow) << true;
         QTest::newRow("removed after it was chosen") << false;
     }
     void aFileThatCannotBeReadChangesNothing()
     {
-        QFETCH(bool, socket);
+        QFETCH(bool, unopenable);
         QString path;
-        std::unique_ptr<BoundSocket> bound;
+        std::unique_ptr<UnopenableFile> held;
         QObject remover;
-        if (socket) {
+        if (unopenable) {
             path = QDir(m_dir.path()).filePath(QStringLiteral("socket-report"));
-            bound = std::make_unique<BoundSocket>(path);
-            QVERIFY(bound->Bound());
+            held = std::make_unique<UnopenableFile>(path);
+            QVERIFY(held->Ready());
         } else {
             path = WriteFile(QDir(m_dir.path()), QStringLiteral("gone.txt"), kBadNumberReport);
             connect(MainDlg->OpenDialog1, &QFileDialog::fileSelected, &remover,
