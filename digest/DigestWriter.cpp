@@ -1,6 +1,5 @@
 #include "DigestWriter.h"
 
-#include "CompanionErrors.h"
 #include "DigestAssets.h"
 #include "DigestChanges.h"
 #include "DigestCharts.h"
@@ -147,13 +146,8 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files, con
           });
     const TurnSeries series = ChooseSeries(loaded, race);
     out.Flush();
-    for (const LeftOutFile& file : series.leftOut)
-        leftOut(files[file.index], file.reason);
-    if (series.turns.empty()) {
-        if (race)
-            throw NoReportOfRaceError(*race);
+    if (!TellLeftOut(series, files, leftOut, race))
         return false;
-    }
 
     std::vector<TurnFigures> turns;
     for (const std::size_t i : series.turns) {

@@ -285,13 +285,8 @@ bool WriteHistory(BufferedWriter& out, const std::vector<std::string>& files,
           });
     const TurnSeries series = ChooseSeries(turns, race);
     out.Flush();
-    for (const LeftOutFile& file : series.leftOut)
-        leftOut(files[file.index], file.reason);
-    if (series.turns.empty()) {
-        if (race)
-            throw NoReportOfRaceError(*race);
+    if (!TellLeftOut(series, files, leftOut, race))
         return false;
-    }
     if (format == HistoryFormat::Csv)
         WriteHistoryHeader(out, list);
     spill->flush();

@@ -174,4 +174,15 @@ std::vector<TurnFile> LoadTurns(const std::vector<std::string>& files, const Tur
     return turns;
 }
 
+bool TellLeftOut(const TurnSeries& series, const std::vector<std::string>& files,
+    const std::function<void(const std::string&, const ReportError&)>& leftOut,
+    const std::optional<std::string>& race)
+{
+    for (const LeftOutFile& file : series.leftOut)
+        leftOut(files[file.index], file.reason);
+    if (series.turns.empty() && race)
+        throw NoReportOfRaceError(*race);
+    return !series.turns.empty();
+}
+
 } // namespace starfold::outputs

@@ -62,6 +62,13 @@ TurnSeries ChooseSeries(
 std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count,
     const std::optional<std::string>& race = std::nullopt);
 
+// Tells `leftOut` each FILE left out of `series` with its reason, in command-line order; gives
+// whether a turn is left. A series of no turn for a race `race` names throws
+// NoReportOfRaceError, once the FILEs left out are told.
+bool TellLeftOut(const TurnSeries& series, const std::vector<std::string>& files,
+    const std::function<void(const std::string&, const ReportError&)>& leftOut,
+    const std::optional<std::string>& race);
+
 // The race that `--race NAME` names, as the bytes of a report's RaceName. A report's bytes are
 // written as the Unicode characters of the same numbers (Latin-1), so a NAME that is UTF-8 of
 // characters U+0000 to U+00FF alone stands for the bytes of those numbers: "K\u00e6l\u00f8"

@@ -1,6 +1,7 @@
 // The notes of the turn digest: the parts of the report that the model does not read.
 
 #include "DigestNotes.h"
+#include "WriterOutput.h"
 
 #include "ModelFixture.h"
 
@@ -15,15 +16,7 @@ using namespace starfold;
 
 namespace {
 
-std::string Written(const std::function<void(outputs::BufferedWriter&)>& write)
-{
-    std::ostringstream out;
-    {
-        outputs::BufferedWriter writer(out);
-        write(writer);
-    }
-    return out.str();
-}
+using outputs::Written;
 
 std::vector<std::string> Headings(const std::vector<digest::NotePart>& parts)
 {

@@ -10,6 +10,7 @@
 #include "MapWriter.h"
 #include "OwnerColours.h"
 #include "SummaryWriter.h"
+#include "WriterOutput.h"
 
 #include "ModelFixture.h"
 
@@ -35,15 +36,7 @@ namespace {
 const std::string_view kHeader = "Blind Nebrix game Lantern Report for Quor, Turn 5";
 
 // What `write` writes, as one string.
-std::string Written(const std::function<void(outputs::BufferedWriter&)>& write)
-{
-    std::ostringstream out;
-    {
-        outputs::BufferedWriter writer(out);
-        write(writer);
-    }
-    return out.str();
-}
+using outputs::Written;
 
 // A turn of Quor: the players table, the own and Pelt's ship types and systems, uninhabited and
 // unknown systems, and groups of both races.

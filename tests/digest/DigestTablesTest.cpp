@@ -2,6 +2,7 @@
 // locations by name and number.
 
 #include "DigestTables.h"
+#include "WriterOutput.h"
 
 #include "ModelFixture.h"
 
@@ -18,15 +19,7 @@ using namespace starfold;
 namespace {
 
 // What `write` writes, as one string.
-std::string Written(const std::function<void(outputs::BufferedWriter&)>& write)
-{
-    std::ostringstream out;
-    {
-        outputs::BufferedWriter writer(out);
-        write(writer);
-    }
-    return out.str();
-}
+using outputs::Written;
 
 // The page's tables of the current report.
 std::string Tables()

@@ -3,6 +3,7 @@
 // every pair on a larger one.
 
 #include "DigestThreats.h"
+#include "WriterOutput.h"
 
 #include "ModelFixture.h"
 
@@ -17,15 +18,7 @@ using namespace starfold;
 
 namespace {
 
-std::string Written(const std::function<void(outputs::BufferedWriter&)>& write)
-{
-    std::ostringstream out;
-    {
-        outputs::BufferedWriter writer(out);
-        write(writer);
-    }
-    return out.str();
-}
+using outputs::Written;
 
 // What a row says, for comparing: the group's owner and ships, where it is, the nearest own
 // system's name and the distance.

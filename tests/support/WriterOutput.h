@@ -5,12 +5,24 @@
 #include "JsonWriter.h"
 #include "ReportModel.h"
 
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 namespace starfold::outputs {
+
+// What `write` writes through a BufferedWriter, as one string.
+inline std::string Written(const std::function<void(BufferedWriter&)>& write)
+{
+    std::ostringstream sink;
+    {
+        BufferedWriter writer(sink);
+        write(writer);
+    }
+    return std::move(sink).str();
+}
 
 // The CSV of one list of `model` as one string: what WriteListCsv writes.
 inline std::string ListCsv(const ReportModel& model, ListKind list)
