@@ -107,7 +107,7 @@ namespace {
     // of colours of their own (the own race first, then the largest; beyond twelve the rest in
     // a list that scrolls), then the races that share one colour under "Others".
     void WriteLegend(BufferedWriter& writer, const ReportModel& model, const OwnerColours& colours,
-        const std::vector<GroupsHere>& groupsAt)
+        const std::vector<GroupsHere>& groupsAt, bool allies, bool allyOnly)
     {
         std::vector<MapOwner> owners;
         std::vector<MapOwner> shared;
@@ -167,13 +167,19 @@ namespace {
                        "groups</li>\n";
             // The ring the map draws round an own system that the threats' radius finds other
             // races' groups near.
-            if (other)
+            if (other) {
                 out += "<li><svg class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\">"
-                       "<circle class=\"threat-ring\" cx=\"6\" cy=\"6\" r=\"4.5\"/></svg> your "
-                       "systems with other races' groups near (<a href=\"#threats\">Threats</a>)"
-                       "</li>\n";
+                       "<circle class=\"threat-ring\" cx=\"6\" cy=\"6\" r=\"4.5\"/></svg> ";
+                out += allies ? "your and your allies' systems" : "your systems";
+                out += " with other races' groups near (<a href=\"#threats\">Threats</a>)</li>\n";
+            }
             out += "</ul>\n";
         }
+        if (allyOnly)
+            out += "<ul class=\"legend allies\" aria-label=\"Allies' reports\">\n<li><svg "
+                   "class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\"><circle "
+                   "class=\"ally-ring\" cx=\"6\" cy=\"6\" r=\"4.5\"/></svg> systems known "
+                   "only through an ally's report</li>\n</ul>\n";
         out += "</div>\n";
         writer.Push();
     }
@@ -406,8 +412,14 @@ namespace {
 } // namespace
 
 void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
-    const GroupsBySystem& groupsAt, std::int64_t inlineSystems, const ReportModel* previous)
+    const GroupsBySystem& groupsAt, std::int64_t inlineSystems, const ReportModel* previous,
+    const std::vector<bool>* allyOnly)
 {
+    std::vector<std::int64_t> throughAllies;
+    for (std::size_t i = 0; allyOnly && i < allyOnly->size(); ++i) {
+        if ((*allyOnly)[i])
+            throughAllies.push_back(static_cast<std::int64_t>(i));
+    }
     CheckWalk(model.Systems, model.LastSystem);
     CheckWalk(model.Groups, model.LastGroup);
     const std::int64_t systems = std::int64_t{model.LastSystem} + 1;
@@ -446,6 +458,8 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     if (previous)
         AppendSystemsAttribute(
             out, model, markup::kChangedAttribute, OwnerChanges(*previous, model));
+    if (!throughAllies.empty())
+        AppendSystemsAttribute(out, model, markup::kAllyOnlyAttribute, throughAllies);
     // The threatened own systems: none named here; the threats' section names them on an
     // element of its own, which comes first in the page.
     AppendSystemsAttribute(out, model, markup::kThreatenedAttribute, {});
@@ -467,7 +481,7 @@ void WriteMapSection(BufferedWriter& writer, const ReportModel& model,
     else
         WriteMap(writer, model, groupsAt, colours, MapForm::Inline);
     writer.Pending() += "</div>\n";
-    WriteLegend(writer, model, colours, here);
+    WriteLegend(writer, model, colours, here, allyOnly != nullptr, !throughAllies.empty());
     std::string& end = writer.Pending();
     end += "</div>\n<div id=\"";
     end += markup::kMapDetailsId;

@@ -4,6 +4,7 @@
 #include "RecordIndex.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace starfold {
 struct ReportModel;
@@ -25,10 +26,11 @@ inline constexpr std::int64_t kInlineMapSystems = 2000;
 // list of its matches, the control "Show" (every race, yours and at war, yours: the legend's
 // entries say which owner is which), the zoom buttons. The frame names the own home world (its own
 // system of the largest population) and, with `previous` (the turn before), the systems whose owner
-// changed since, for the script's names. The lists must walk to their counters (ListIndexError
-// before anything is written).
+// changed since, for the script's names; with `allyOnly` (by system), the systems known only
+// through an ally, which the script marks and the legend names. The lists must walk to their
+// counters (ListIndexError before anything is written).
 void WriteMapSection(outputs::BufferedWriter& writer, const ReportModel& model,
     const GroupsBySystem& groupsAt, std::int64_t inlineSystems = kInlineMapSystems,
-    const ReportModel* previous = nullptr);
+    const ReportModel* previous = nullptr, const std::vector<bool>* allyOnly = nullptr);
 
 } // namespace starfold::digest

@@ -92,7 +92,8 @@ namespace {
         }
         if (thisTurn.threats) {
             const Threats& threats = *thisTurn.threats;
-            out += "<li>Other races' groups at your systems: ";
+            out += thisTurn.merged ? "<li>Other races' groups at your and your allies' systems: "
+                                   : "<li>Other races' groups at your systems: ";
             out += GroupCount(threats.atOwn, threats.atOwnWar);
             out += "; near them (within ";
             out += ShownRadius(threats.radius);
@@ -202,7 +203,24 @@ void WriteSummarySection(BufferedWriter& writer, const ReportModel& model, std::
     WriteThisTurn(out, model, thisTurn);
     out += "<dl>\n<dt>File</dt><dd>";
     AppendHtmlText(out, file);
-    out += "</dd>\n<dt>Lines</dt><dd>";
+    out += "</dd>\n";
+    if (thisTurn.merged) {
+        out += "<dt>Reports merged</dt><dd><ul class=\"merged\">\n";
+        for (std::size_t r = 0; r < thisTurn.merged->size(); ++r) {
+            const MergedReport& report = (*thisTurn.merged)[r];
+            out += "<li>";
+            AppendHtmlText(out, report.file);
+            out += " (";
+            AppendHtmlText(out, report.race);
+            out += r == 0 ? ", yours): " : "): added ";
+            out += std::to_string(report.systemsAdded);
+            out += report.systemsAdded == 1 ? " system, " : " systems, ";
+            out += std::to_string(report.groupsAdded);
+            out += report.groupsAdded == 1 ? " group</li>\n" : " groups</li>\n";
+        }
+        out += "</ul></dd>\n";
+    }
+    out += "<dt>Lines</dt><dd>";
     out += std::to_string(model.Lines->Count());
     out += "</dd>\n<dt>Your race</dt><dd class=\"own\">";
     AppendHtmlText(out, model.RaceName);
@@ -242,18 +260,34 @@ void WriteSummarySection(BufferedWriter& writer, const ReportModel& model, std::
             WalkedPart(SystemsOwnedBy(model, owner), model.LastSystem).size());
     };
     std::int64_t ownGroups = 0;
-    for (std::int64_t i = 0; i <= model.LastGroup; ++i)
-        ownGroups += model.Groups[i].Owner == model.RaceName ? 1 : 0;
+    std::int64_t allyGroups = 0;
+    for (std::int64_t i = 0; i <= model.LastGroup; ++i) {
+        const ReportText owner = model.Groups[i].Owner;
+        ownGroups += owner == model.RaceName ? 1 : 0;
+        if (thisTurn.merged && owner != model.RaceName) {
+            allyGroups += std::any_of(thisTurn.merged->begin() + 1, thisTurn.merged->end(),
+                              [owner](const MergedReport& report) { return report.race == owner; })
+                ? 1
+                : 0;
+        }
+    }
     const std::int64_t groups = std::int64_t{model.LastGroup} + 1;
     count("Races", "empires", RaceCount(model), "");
     count("Ship types", "shiptypes", std::int64_t{model.LastShipType} + 1, "");
     count("Systems", "systems", std::int64_t{model.LastSystem} + 1,
         " (" + std::to_string(walked(model.RaceName)) + " yours, "
             + std::to_string(walked(kUninhabited)) + " uninhabited, "
-            + std::to_string(walked(kUnknown)) + " unknown)");
+            + std::to_string(walked(kUnknown)) + " unknown"
+            + (thisTurn.allyOnly ? ", "
+                        + std::to_string(
+                            std::count(thisTurn.allyOnly->begin(), thisTurn.allyOnly->end(), true))
+                        + " known only through an ally"
+                                 : std::string())
+            + ")");
     count("Groups", "groups", groups,
-        " (" + std::to_string(ownGroups) + " yours" + ", " + std::to_string(groups - ownGroups)
-            + " of other races)");
+        " (" + std::to_string(ownGroups) + " yours"
+            + (thisTurn.merged ? ", " + std::to_string(allyGroups) + " of allies" : std::string())
+            + ", " + std::to_string(groups - ownGroups - allyGroups) + " of other races)");
     out += "</dl>\n</section>\n";
     writer.Push();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "DigestAllies.h"
 #include "DigestNotes.h"
 #include "DigestThreats.h"
 #include "PlayerFigures.h"
@@ -23,6 +24,10 @@ struct ThisTurn {
     const ReportModel* previous = nullptr;
     const Threats* threats = nullptr;
     const std::vector<NotePart>* notes = nullptr;
+    // The reports merged into the page's lists (the own report first), where allies' reports
+    // are; the systems known only through an ally, by system.
+    const std::vector<MergedReport>* merged = nullptr;
+    const std::vector<bool>* allyOnly = nullptr;
 };
 
 // The systems whose owner changed from `old` to `now` (systems paired by Number, the k-th of a
@@ -43,8 +48,9 @@ std::string RankText(const ReportModel& model, std::optional<Real> PlayerFigures
 // turn before, the other races' groups at the own systems and near them, those of races at war
 // apart, the own race's rank by population, industry and planets, and a link to each part of
 // the notes), then the file, its line count, the options that are on, the turns of the series,
-// the own race, and the sizes of the lists, races counted apart from the owners "Uninhabited"
-// and "Unknown". The lists must walk to their counters.
+// the own race, the reports merged (each FILE, its race and what it added) where there are
+// allies' reports, and the sizes of the lists, races counted apart from the owners
+// "Uninhabited" and "Unknown". The lists must walk to their counters.
 void WriteSummarySection(outputs::BufferedWriter& writer, const ReportModel& model,
     std::string_view file, const std::vector<std::string>& turns, const ThisTurn& thisTurn = {});
 

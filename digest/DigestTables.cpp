@@ -1,5 +1,6 @@
 #include "DigestTables.h"
 
+#include "DigestAllies.h"
 #include "DigestChanges.h"
 #include "DigestSummary.h"
 #include "EmpireFigures.h"
@@ -33,6 +34,7 @@ namespace {
         std::vector<std::int64_t> groupSystem; // by group: the system it is at, or -1
         const std::vector<GroupColumns>& groupColumns; // by group
         const std::vector<ShipTypeColumns>& shipTypeColumns; // by ship type
+        const AllianceView* alliance = nullptr; // the merge the lists come from, if any
     };
 
     // A cell's content: a number or a report text (Latin-1), or nothing where the row's table
@@ -188,6 +190,14 @@ namespace {
         return source.model.ShipTypes[i].Owner == source.model.RaceName;
     }
 
+    // Whether a ship type's record is its owner's own table's, which gives every field.
+    bool FromOwnersTable(const TableSource& source, std::int64_t i)
+    {
+        if (source.alliance)
+            return source.alliance->shipTypeFromOwner.at(static_cast<std::size_t>(i));
+        return OwnShipType(source, i);
+    }
+
     const EmpireFigures& FiguresOf(const TableSource& source, std::int64_t i)
     {
         return source.figures[static_cast<std::size_t>(i)];
@@ -293,7 +303,7 @@ namespace {
             const auto read = column.read;
             const bool mass = field.Name == "Mass";
             column.read = [read, mass](const TableSource& source, std::int64_t i) {
-                if (OwnShipType(source, i))
+                if (FromOwnersTable(source, i))
                     return read(source, i);
                 if (mass)
                     return ColumnCell(source.shipTypeColumns[static_cast<std::size_t>(i)].Mass);
@@ -409,6 +419,30 @@ namespace {
         return tables;
     }
 
+    // Whose reports list a row of a merged list: "Seen by".
+    Column SeenByColumn(const std::vector<std::vector<std::uint32_t>> AllianceView::*seenBy)
+    {
+        return {"Seen by", FieldKind::Text, [seenBy](const TableSource& source, std::int64_t i) {
+                    const AllianceView& alliance = *source.alliance;
+                    return CellValue{{},
+                        SeenByText(
+                            alliance.reports, (alliance.*seenBy).at(static_cast<std::size_t>(i))),
+                        {}};
+                }};
+    }
+
+    // The columns of a table as the page writes it: with a merge, the systems and the groups
+    // say whose reports list them.
+    std::vector<Column> ColumnsOf(const Table& table, const TableSource& source)
+    {
+        std::vector<Column> columns = table.columns;
+        if (source.alliance && table.id == markup::kSystemsTable)
+            columns.push_back(SeenByColumn(&AllianceView::systemSeenBy));
+        if (source.alliance && table.id == markup::kGroupsTable)
+            columns.push_back(SeenByColumn(&AllianceView::groupSeenBy));
+        return columns;
+    }
+
     // A pager above or below a table, empty and hidden until the script fills it.
     void AppendPager(std::string& out)
     {
@@ -424,6 +458,7 @@ namespace {
         const RowAttributes& rowAttributes)
     {
         const std::int64_t rows = table.rows(source.model);
+        const std::vector<Column> columns = ColumnsOf(table, source);
         std::string& out = writer.Pending();
         out += "<section id=\"";
         out += table.id;
@@ -445,7 +480,7 @@ namespace {
         out += std::to_string(rows);
         out += rows == 1 ? " row" : " rows";
         out += ")</caption>\n<thead><tr>";
-        for (const Column& column : table.columns) {
+        for (const Column& column : columns) {
             if (column.kind == FieldKind::Text) {
                 out += "<th scope=\"col\">";
             } else {
@@ -467,7 +502,7 @@ namespace {
                 out += '"';
             }
             out += '>';
-            for (const Column& column : table.columns) {
+            for (const Column& column : columns) {
                 out += "<td>";
                 AppendCell(out, column.kind, column.read(source, i));
             }
@@ -507,9 +542,10 @@ std::string NumberColumnStyle()
 
 void WriteTableSections(BufferedWriter& writer, const ReportModel& model,
     const GroupsBySystem& groupsAt, const std::vector<GroupColumns>& groupColumns,
-    const std::vector<ShipTypeColumns>& shipTypeColumns)
+    const std::vector<ShipTypeColumns>& shipTypeColumns, const AllianceView* alliance)
 {
-    TableSource source{model, ComputeEmpireFigures(model), {}, groupColumns, shipTypeColumns};
+    TableSource source{
+        model, ComputeEmpireFigures(model), {}, groupColumns, shipTypeColumns, alliance};
     // The system each group is at: the first that the model's query gives it at.
     source.groupSystem.assign(static_cast<std::size_t>(model.LastGroup + 1), -1);
     for (std::int64_t s = 0; s <= model.LastSystem; ++s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "DigestAllies.h"
 #include "HeaderColumns.h"
 #include "RecordIndex.h"
 #include "ReportModel.h"
@@ -25,9 +26,11 @@ std::string NumberColumnStyle();
 // `#system-N`; a system's row names the groups at it (data-groups: their row indices, as the
 // model's query gives them: `groupsAt`, its GroupsAtEachSystem). `groupColumns` and
 // `shipTypeColumns` are the model's ReadGroupColumns and ReadShipTypeColumns, read once for the
-// page. The lists must walk to their counters.
+// page. With `alliance`, `model` is its merged model: a ship type gives every field where its
+// record is its owner's table's, and the systems and the groups end with the column "Seen by".
+// The lists must walk to their counters.
 void WriteTableSections(outputs::BufferedWriter& writer, const ReportModel& model,
     const GroupsBySystem& groupsAt, const std::vector<GroupColumns>& groupColumns,
-    const std::vector<ShipTypeColumns>& shipTypeColumns);
+    const std::vector<ShipTypeColumns>& shipTypeColumns, const AllianceView* alliance = nullptr);
 
 } // namespace starfold::digest

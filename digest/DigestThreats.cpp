@@ -14,6 +14,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -188,12 +190,20 @@ namespace {
         return relations;
     }
 
-    double DefaultRadius(const ReportModel& model, const std::vector<GroupColumns>& columns)
+    // Whether `owner` is the own race or an ally.
+    bool Friendly(const ReportModel& model, std::span<const std::string> allies, ReportText owner)
+    {
+        return owner == model.RaceName
+            || std::find(allies.begin(), allies.end(), owner) != allies.end();
+    }
+
+    double DefaultRadius(const ReportModel& model, const std::vector<GroupColumns>& columns,
+        std::span<const std::string> allies)
     {
         std::optional<double> speed;
         for (std::int64_t g = 0; g <= model.LastGroup && g < std::int64_t(columns.size()); ++g) {
             const std::optional<ColumnValue>& read = columns[static_cast<std::size_t>(g)].Speed;
-            if (model.Groups[g].Owner != model.RaceName && read && read->Number
+            if (!Friendly(model, allies, model.Groups[g].Owner) && read && read->Number
                 && std::isfinite(*read->Number))
                 speed = std::max(speed.value_or(*read->Number), *read->Number);
         }
@@ -278,7 +288,9 @@ namespace {
         out += "<td>";
         AppendNamedSystemLink(out, model.Systems[threat.at]);
         out += "<td>";
-        AppendNamedSystemLink(out, model.Systems[threat.nearest]);
+        const TSystem& nearest = model.Systems[threat.nearest];
+        AppendNamedSystemLink(
+            out, nearest, nearest.Owner == model.RaceName ? std::string_view() : nearest.Owner);
         out += "<td>";
         AppendShownNumber(out, threat.distance, FieldKind::Figure);
         out += "</tr>\n"; // a line break after the last cell would be part of its text
@@ -287,15 +299,25 @@ namespace {
 } // namespace
 
 Threats FindThreats(const ReportModel& model, const GroupsBySystem& located,
-    const std::vector<GroupColumns>& columns)
+    const std::vector<GroupColumns>& columns, std::span<const std::string> allies)
 {
     CheckWalk(model.Systems, model.LastSystem);
     CheckWalk(model.Groups, model.LastGroup);
     Threats threats;
-    threats.radius = DefaultRadius(model, columns);
+    threats.radius = DefaultRadius(model, columns, allies);
     threats.farthest = std::round(threats.radius * kThreatReach * 100) / 100;
+    // The systems guarded: the own race's and the allies', in list order.
     const RecordIndices own = WalkedPart(SystemsOwnedBy(model, model.RaceName), model.LastSystem);
-    const NearestGrid grid(model, std::vector<std::int32_t>(own.begin(), own.end()));
+    std::vector<std::int32_t> guarded(own.begin(), own.end());
+    for (const std::string& ally : allies) {
+        const RecordIndices theirs = WalkedPart(SystemsOwnedBy(model, ally), model.LastSystem);
+        guarded.insert(guarded.end(), theirs.begin(), theirs.end());
+    }
+    if (!allies.empty()) {
+        std::sort(guarded.begin(), guarded.end());
+        guarded.erase(std::unique(guarded.begin(), guarded.end()), guarded.end());
+    }
+    const NearestGrid grid(model, std::move(guarded));
     const auto relations = Relations(model);
     // By group: its row in threats.rows, or -1.
     std::vector<std::int32_t> rowOf(static_cast<std::size_t>(model.LastGroup + 1), -1);
@@ -304,7 +326,7 @@ Threats FindThreats(const ReportModel& model, const GroupsBySystem& located,
         bool asked = false;
         for (const std::int32_t g : WalkedPart(located.At(s), model.LastGroup)) {
             const TGroup& group = model.Groups[g];
-            if (group.Owner == model.RaceName)
+            if (Friendly(model, allies, group.Owner))
                 continue;
             if (!asked) {
                 const TSystem& system = model.Systems[s];
@@ -331,7 +353,7 @@ Threats FindThreats(const ReportModel& model, const GroupsBySystem& located,
     }
     threats.found = static_cast<std::int64_t>(threats.rows.size());
     for (const Threat& threat : threats.rows) {
-        if (model.Systems[threat.at].Owner == model.RaceName) {
+        if (Friendly(model, allies, model.Systems[threat.at].Owner)) {
             ++threats.atOwn;
             threats.atOwnWar += threat.war ? 1 : 0;
         } else if (threat.distance <= threats.radius) {
@@ -372,7 +394,7 @@ std::vector<std::int32_t> ThreatenedSystems(const Threats& threats, double radiu
     return systems;
 }
 
-void AppendNamedSystemLink(std::string& out, const TSystem& system)
+void AppendNamedSystemLink(std::string& out, const TSystem& system, std::string_view whose)
 {
     std::string shown;
     AppendLatin1(shown, system.Name);
@@ -381,6 +403,11 @@ void AppendNamedSystemLink(std::string& out, const TSystem& system)
         shown += " (";
         shown += number;
         shown += ')';
+    }
+    if (!whose.empty()) {
+        shown += ", ";
+        AppendLatin1(shown, whose);
+        shown += "'s";
     }
     AppendSystemLink(out, system.Number, shown);
 }
@@ -408,8 +435,10 @@ std::string ThreatsStyle()
 
 void WriteThreatsSection(BufferedWriter& writer, const ReportModel& model, const Threats& threats,
     const std::vector<GroupColumns>& groupColumns,
-    const std::vector<ShipTypeColumns>& shipTypeColumns)
+    const std::vector<ShipTypeColumns>& shipTypeColumns, std::span<const std::string> allies)
 {
+    const std::string_view systems
+        = allies.empty() ? "your systems" : "your and your allies' systems";
     const std::string radius = ShownRadius(threats.radius);
     const auto within
         = static_cast<std::size_t>(std::count_if(threats.rows.begin(), threats.rows.end(),
@@ -426,8 +455,20 @@ void WriteThreatsSection(BufferedWriter& writer, const ReportModel& model, const
             out += ' ';
         out += std::to_string(threatened[i]);
     }
-    out += "\">\n<h2>Threats</h2>\n<p>Other races' groups at a system near yours, races at war "
-           "first, then by the distance to your nearest system. The radius starts at ";
+    out += "\">\n<h2>Threats</h2>\n<p>";
+    if (allies.empty()) {
+        out += "Other races' groups at a system near yours, races at war first, then by the "
+               "distance to your nearest system.";
+    } else {
+        out += "Other races' groups at a system near yours or your allies' (";
+        for (std::size_t a = 0; a < allies.size(); ++a) {
+            if (a > 0)
+                out += ", ";
+            AppendHtmlText(out, allies[a]);
+        }
+        out += "), races at war first, then by the distance to the nearest of those systems.";
+    }
+    out += " The radius starts at ";
     out += radius;
     out += ", the largest speed of another race's groups (one turn's move), or a tenth of the "
            "galaxy's width where no speed is read.</p>\n<div class=\"";
@@ -438,7 +479,9 @@ void WriteThreatsSection(BufferedWriter& writer, const ReportModel& model, const
     out += ShownRadius(std::max(threats.radius, threats.farthest));
     out += "\" step=\"any\" value=\"";
     out += radius;
-    out += "\"> of your systems (up to ";
+    out += "\"> of ";
+    out += systems;
+    out += " (up to ";
     out += ShownRadius(threats.farthest);
     out += ")</label> <label>Filter <input type=\"search\" class=\"";
     out += markup::kFilterClass;
@@ -451,13 +494,17 @@ void WriteThreatsSection(BufferedWriter& writer, const ReportModel& model, const
         out += " hidden";
     out += ">No other race's group within ";
     out += radius;
-    out += " of your systems.</p>\n<div class=\"";
+    out += " of ";
+    out += systems;
+    out += ".</p>\n<div class=\"";
     out += markup::kPagerClass;
     out += "\" hidden></div>\n<div class=\"scroller\">\n<";
     out += markup::kRowsElement;
     out += "><table>\n<caption>Other races' groups within ";
     out += ShownRadius(threats.farthest);
-    out += " of your systems (";
+    out += " of ";
+    out += systems;
+    out += " (";
     out += std::to_string(threats.rows.size());
     out += threats.rows.size() == 1 ? " row, " : " rows, ";
     if (static_cast<std::int64_t>(threats.rows.size()) < threats.found) {

@@ -6,6 +6,7 @@
 #include "ReportModel.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,11 @@ inline constexpr std::size_t kMostThreatRows = 10000;
 // located at its systems (0 to LastSystem) as `located` gives them (its GroupsAtEachSystem),
 // each with the own system nearest to its location, found in a grid over the own systems (no
 // search over every pair); `columns` are its groups' columns read by their header words
-// (ReadGroupColumns), whose Speed sets the radius. The lists must walk to their counters.
+// (ReadGroupColumns), whose Speed sets the radius. With `allies` (races), their systems are
+// guarded as the own ones, and their groups are no threats. The lists must walk to their
+// counters.
 Threats FindThreats(const ReportModel& model, const GroupsBySystem& located,
-    const std::vector<GroupColumns>& columns);
+    const std::vector<GroupColumns>& columns, std::span<const std::string> allies = {});
 
 // The own systems that the rows of `threats` within `radius` are nearest to, by index in
 // Systems, ascending, each once.
@@ -60,8 +63,9 @@ std::vector<std::int32_t> ThreatenedSystems(const Threats& threats, double radiu
 std::string ShownRadius(double radius);
 
 // Appends a link to `system` on the map that names it as a player does: "Cinder (117)", or its
-// name alone where the name is its number (an unknown system).
-void AppendNamedSystemLink(std::string& out, const TSystem& system);
+// name alone where the name is its number (an unknown system); with `whose`, a race's name
+// after it: "Lumenor (12), Selmari's".
+void AppendNamedSystemLink(std::string& out, const TSystem& system, std::string_view whose = {});
 
 // The style rules that right-align the number columns of the threats' table.
 std::string ThreatsStyle();
@@ -72,9 +76,11 @@ std::string ThreatsStyle();
 // its owner's table gives, the group's Speed where read, its location and the nearest own
 // system as links to the map, and the distance), and a sentence where no row lies within the
 // radius. The section's threatenedAttribute lists ThreatenedSystems at the radius.
-// `shipTypeColumns` are ReadShipTypeColumns(model).
+// `shipTypeColumns` are ReadShipTypeColumns(model). With `allies` (the races FindThreats was
+// given), the texts name the allies' systems beside the own, and a nearest system of an ally
+// says whose it is.
 void WriteThreatsSection(outputs::BufferedWriter& writer, const ReportModel& model,
     const Threats& threats, const std::vector<GroupColumns>& groupColumns,
-    const std::vector<ShipTypeColumns>& shipTypeColumns);
+    const std::vector<ShipTypeColumns>& shipTypeColumns, std::span<const std::string> allies = {});
 
 } // namespace starfold::digest

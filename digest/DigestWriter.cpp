@@ -1,5 +1,6 @@
 #include "DigestWriter.h"
 
+#include "DigestAllies.h"
 #include "DigestAssets.h"
 #include "DigestChanges.h"
 #include "DigestCharts.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 
 namespace starfold::digest {
 
@@ -43,15 +45,22 @@ namespace {
         out += "</a> ";
     }
 
-    // The page about `latest`; `previous` is the turn before it, if any.
+    // The page about `latest`; `previous` is the turn before it, if any; `alliance`, where
+    // allies' reports of the latest turn are, the merge of `latest` and theirs, which the
+    // summary, the threats, the map and the lists show. The changes, the notes, the charts and
+    // the report's text are the own reports'.
     void WritePage(BufferedWriter& writer, const std::string& file,
         const std::vector<TurnFigures>& turns, const ReportModel& latest,
-        const ReportModel* previous, std::int64_t inlineSystems)
+        const ReportModel* previous, const AllianceView* alliance, std::int64_t inlineSystems)
     {
         CheckWalk(latest.Empires, latest.LastEmpire);
         CheckWalk(latest.ShipTypes, latest.LastShipType);
         CheckWalk(latest.Systems, latest.LastSystem);
         CheckWalk(latest.Groups, latest.LastGroup);
+        const ReportModel& seen = alliance ? alliance->model : latest;
+        const std::span<const std::string> allies = alliance
+            ? std::span<const std::string>(alliance->friends).subspan(1)
+            : std::span<const std::string>();
         const std::string title = Html(latest.GameName) + " - " + Html(latest.RaceName) + " - Turn "
             + Html(latest.TurnNumber);
         std::string& out = writer.Pending();
@@ -82,21 +91,33 @@ namespace {
         std::vector<std::string> numbers;
         for (const TurnFigures& turn : turns)
             numbers.push_back(turn.turn);
-        const GroupsBySystem groupsAt = GroupsAtEachSystem(latest);
-        const std::vector<GroupColumns> groupColumns = ReadGroupColumns(latest);
-        const std::vector<ShipTypeColumns> shipTypeColumns = ReadShipTypeColumns(latest);
-        const Threats threats = FindThreats(latest, groupsAt, groupColumns);
+        const GroupsBySystem groupsAt = GroupsAtEachSystem(seen);
+        const std::vector<GroupColumns> groupColumns
+            = alliance ? alliance->groupColumns : ReadGroupColumns(latest);
+        const std::vector<ShipTypeColumns> shipTypeColumns
+            = alliance ? alliance->shipTypeColumns : ReadShipTypeColumns(latest);
+        const Threats threats = FindThreats(seen, groupsAt, groupColumns, allies);
         const std::vector<NotePart> notes = NoteParts(latest);
-        WriteSummarySection(writer, latest, file, numbers, {previous, &threats, &notes});
-        WriteThreatsSection(writer, latest, threats, groupColumns, shipTypeColumns);
-        WriteMapSection(writer, latest, groupsAt, inlineSystems, previous);
-        if (previous)
+        ThisTurn thisTurn{previous, &threats, &notes};
+        if (alliance) {
+            thisTurn.merged = &alliance->reports;
+            thisTurn.allyOnly = &alliance->allyOnly;
+        }
+        WriteSummarySection(writer, seen, file, numbers, thisTurn);
+        WriteThreatsSection(writer, seen, threats, groupColumns, shipTypeColumns, allies);
+        WriteMapSection(writer, seen, groupsAt, inlineSystems, previous,
+            alliance ? &alliance->allyOnly : nullptr);
+        if (previous && alliance) {
+            WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn,
+                GroupsAtEachSystem(latest), ReadGroupColumns(latest));
+        } else if (previous) {
             WriteChangesSection(
                 writer, *previous, latest, turns[turns.size() - 2].turn, groupsAt, groupColumns);
+        }
         WriteNotesSection(writer, latest, notes);
         if (turns.size() >= 2)
             WriteChartsSection(writer, turns, latest);
-        WriteTableSections(writer, latest, groupsAt, groupColumns, shipTypeColumns);
+        WriteTableSections(writer, seen, groupsAt, groupColumns, shipTypeColumns, alliance);
         // The script before the report's text, the longest part: the page works while the
         // browser still reads the text.
         writer.Pending() += "<script>";
@@ -133,18 +154,30 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files, con
     // counts as one whose load stopped.
     std::vector<TurnFile> seen(files.size(), TurnFile{{}, ReportError(""), {}, {}, {}});
     std::map<std::size_t, ReportModel> held;
+    // The allies' reports that may be of the latest turn.
+    std::map<std::size_t, ReportModel> allies;
     const std::vector<TurnFile> loaded
         = LoadTurns(files, load, [&](std::size_t i, ReportModel& model) {
-              figures[i] = ComputeRaceFigures(model);
               seen[i] = {files[i], std::nullopt, model.GameName, model.RaceName, model.TurnNumber};
               const std::vector<std::size_t> candidates = LastTurnCandidates(seen, 2, race);
-              std::erase_if(held, [&](const auto& turn) {
-                  return !std::binary_search(candidates.begin(), candidates.end(), turn.first);
-              });
+              const std::vector<std::size_t> allyCandidates = LatestAllyCandidates(seen, race);
+              const auto heldOn = [](const std::vector<std::size_t>& kept) {
+                  return [&kept](const auto& turn) {
+                      return !std::binary_search(kept.begin(), kept.end(), turn.first);
+                  };
+              };
+              std::erase_if(held, heldOn(candidates));
+              std::erase_if(allies, heldOn(allyCandidates));
+              // An ally's report of a turn of the series charts nothing: the charts draw the
+              // own reports.
+              if (!std::binary_search(allyCandidates.begin(), allyCandidates.end(), i))
+                  figures[i] = ComputeRaceFigures(model);
               if (std::binary_search(candidates.begin(), candidates.end(), i))
                   held.emplace(i, std::move(model));
+              else if (std::binary_search(allyCandidates.begin(), allyCandidates.end(), i))
+                  allies.emplace(i, std::move(model));
           });
-    const TurnSeries series = ChooseSeries(loaded, race);
+    const TurnSeries series = ChooseSeries(loaded, race, AllyReports::Taken);
     out.Flush();
     if (!TellLeftOut(series, files, leftOut, race))
         return false;
@@ -159,8 +192,19 @@ bool WriteDigest(BufferedWriter& out, const std::vector<std::string>& files, con
     }
     const ReportModel* previous
         = series.turns.size() >= 2 ? &held.at(series.turns[series.turns.size() - 2]) : nullptr;
-    WritePage(out, files[series.turns.back()], turns, held.at(series.turns.back()), previous,
-        inlineSystems);
+    const std::size_t last = series.turns.back();
+    const ReportModel& latest = held.at(last);
+    // The allies' reports of the latest turn, in command-line order.
+    std::vector<ReportToMerge> latestAllies;
+    for (const std::size_t i : series.allies) {
+        if (WholeTurnNumber(loaded[i].turnNumber) == WholeTurnNumber(loaded[last].turnNumber))
+            latestAllies.push_back({files[i], &allies.at(i)});
+    }
+    std::optional<AllianceView> alliance;
+    if (!latestAllies.empty())
+        alliance = MergeAlliance({files[last], &latest}, latestAllies);
+    WritePage(
+        out, files[last], turns, latest, previous, alliance ? &*alliance : nullptr, inlineSystems);
     return series.leftOut.empty();
 }
 

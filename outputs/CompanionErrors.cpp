@@ -42,6 +42,11 @@ AnotherRaceError::AnotherRaceError(std::string_view raceName)
 {
 }
 
+NoReportForTurnError::NoReportForTurnError(std::string_view raceName, std::string_view turn)
+    : ReportError("no report of " + std::string(raceName) + " for turn " + std::string(turn))
+{
+}
+
 RepeatedTurnError::RepeatedTurnError(std::string_view turn)
     : ReportError(Repeated(turn))
 {

@@ -50,6 +50,13 @@ public:
     explicit RepeatedTurnError(std::string_view turn);
 };
 
+// ... because it is of another race and of a turn that the series has not: "no report of RACE
+// for turn TURN", RACE the series' race, TURN the FILE's turn without its leading zeros.
+class NoReportForTurnError : public ReportError {
+public:
+    NoReportForTurnError(std::string_view raceName, std::string_view turn);
+};
+
 // ... because its turn is no whole number: "no turn number".
 class NoTurnNumberError : public ReportError {
 public:

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace starfold::outputs {
@@ -94,9 +96,12 @@ std::optional<std::string> WholeTurnNumber(std::string_view turn)
     return std::string(*digits);
 }
 
-TurnSeries ChooseSeries(const std::vector<TurnFile>& files, const std::optional<std::string>& race)
+TurnSeries ChooseSeries(
+    const std::vector<TurnFile>& files, const std::optional<std::string>& race, AllyReports allies)
 {
     const Standing standing = Stand(files, race);
+    // The allies' races and turns taken so far: a second report of one is a repeat.
+    std::set<std::pair<std::string_view, std::string_view>> allyTurns;
     TurnSeries series;
     for (const auto& [number, index] : standing.turns)
         series.turns.push_back(index);
@@ -113,9 +118,18 @@ TurnSeries ChooseSeries(const std::vector<TurnFile>& files, const std::optional<
         // A FILE that may be in a series gives the series a race.
         if (standing.game && turn.gameName != *standing.game)
             series.leftOut.push_back({i, AnotherGameError(turn.gameName)});
-        else if (turn.raceName != *standing.race)
+        else if (turn.raceName != *standing.race
+            && (allies == AllyReports::LeftOut || !standing.game))
             series.leftOut.push_back({i, AnotherRaceError(turn.raceName)});
-        else if (standing.turns.at(*standing.numbers[i]) != i)
+        else if (turn.raceName != *standing.race) {
+            const std::string_view number = *standing.numbers[i];
+            if (!standing.turns.contains(number))
+                series.leftOut.push_back({i, NoReportForTurnError(*standing.race, number)});
+            else if (!allyTurns.emplace(turn.raceName, number).second)
+                series.leftOut.push_back({i, RepeatedTurnError(turn.turnNumber)});
+            else
+                series.allies.push_back(i);
+        } else if (standing.turns.at(*standing.numbers[i]) != i)
             series.leftOut.push_back({i, RepeatedTurnError(turn.turnNumber)});
     }
     return series;
@@ -129,6 +143,29 @@ std::vector<std::size_t> LastTurnCandidates(
     for (const auto& [number, index] : standing.turns)
         candidates.push_back(index);
     std::sort(candidates.begin(), candidates.end());
+    return candidates;
+}
+
+std::vector<std::size_t> LatestAllyCandidates(
+    const std::vector<TurnFile>& files, const std::optional<std::string>& race)
+{
+    const Standing standing = Stand(files, race, 1);
+    const std::optional<std::string_view> latest = standing.turns.empty()
+        ? std::nullopt
+        : std::optional<std::string_view>(standing.turns.begin()->first);
+    std::set<std::tuple<std::string_view, std::string_view, std::string_view>> first;
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::optional<std::string_view> number = standing.numbers[i];
+        const TurnFile& turn = files[i];
+        if (!number || turn.raceName == *standing.race
+            || (standing.game && turn.gameName != *standing.game))
+            continue;
+        if (!first.emplace(turn.gameName, turn.raceName, *number).second)
+            continue;
+        if (!latest || !ByTurn()(*number, *latest))
+            candidates.push_back(i);
+    }
     return candidates;
 }
 

@@ -33,11 +33,17 @@ struct LeftOutFile {
 };
 
 // The series: indexes of the FILEs that make it, in increasing turn order (the latest last),
-// and the FILEs left out, in command-line order.
+// the FILEs that are allies' reports of its turns (where they are taken), and the FILEs left
+// out, in command-line order.
 struct TurnSeries {
     std::vector<std::size_t> turns;
+    std::vector<std::size_t> allies;
     std::vector<LeftOutFile> leftOut;
 };
+
+// What a series makes of a FILE of its game and another race: one left out ("another race
+// (NAME)"), or an ally's report of a turn of the series (the page's).
+enum class AllyReports { LeftOut, Taken };
 
 // The turn number without its leading zeros ("0" for zeros only), or none when `turn` is not
 // a whole number: one or more digits 0-9 and nothing else.
@@ -50,10 +56,16 @@ std::optional<std::string> WholeTurnNumber(std::string_view turn);
 //    FILE left of that race; a FILE of another game, else of another race, is left out;
 // 3. of the race's FILEs with the same turn number the first on the command line stays, the
 //    others are left out as repeats;
-// 4. the series is the FILEs left, in increasing turn order.
+// 4. the series is the FILEs left, in increasing turn order;
+// 5. with `allies` Taken, a FILE of the series' game and another race whose turn is a turn of
+//    the series is an ally's report of that turn, unless a FILE before it is the same race's
+//    of the same turn (a repeat); one whose turn is none of the series' is left out ("no report
+//    of RACE for turn N", RACE the series' race); with no FILE of the series' race, there is
+//    no series whose ally it could be, and it is of another race.
 // With `race` given and no FILE of it left after step 1, the series has no turn.
-TurnSeries ChooseSeries(
-    const std::vector<TurnFile>& files, const std::optional<std::string>& race = std::nullopt);
+TurnSeries ChooseSeries(const std::vector<TurnFile>& files,
+    const std::optional<std::string>& race = std::nullopt,
+    AllyReports allies = AllyReports::LeftOut);
 
 // The FILEs among those loaded so far that may be among the last `count` turns of the series,
 // whatever FILEs follow: the series' race and game are those of the first FILE that makes them
@@ -61,6 +73,14 @@ TurnSeries ChooseSeries(
 // FILE that is not among them now never will be, so a caller holds the models of these alone.
 std::vector<std::size_t> LastTurnCandidates(const std::vector<TurnFile>& files, std::size_t count,
     const std::optional<std::string>& race = std::nullopt);
+
+// The FILEs among those loaded so far that may be allies' reports of the series' latest turn,
+// whatever FILEs follow (step 5 of ChooseSeries): of another race than the series', of its game
+// (any game while no FILE of its race is loaded), the first of its race and turn, and of a turn
+// no lower than the latest of the series as it stands. A FILE that is not among them now never
+// will be.
+std::vector<std::size_t> LatestAllyCandidates(
+    const std::vector<TurnFile>& files, const std::optional<std::string>& race = std::nullopt);
 
 // Tells `leftOut` each FILE left out of `series` with its reason, in command-line order; gives
 // whether a turn is left. A series of no turn for a race `race` names throws

@@ -79,18 +79,20 @@ function drawDiscs(context, systems, t, visible, faded) {
   context.globalAlpha = 1;
 }
 
-// The marks of the threatened systems: a dashed ring in the page's warning colour.
-function drawThreats(context, systems, t, visible, emphasis, colour) {
+// Rings round the systems that `marked` names, `gap` px beyond their discs, dashed as `dash`:
+// the threatened systems' in the page's warning colour, those known only through an ally's
+// report dotted, farther out.
+function drawRings(context, systems, t, visible, marked, gap, dash, colour) {
   context.beginPath();
   visible.forEach(function (i) {
-    if (!emphasis.threatened(i)) return;
+    if (!marked(i)) return;
     const x = systems.x[i] * t.s + t.ox;
     const y = systems.y[i] * t.s + t.oy;
-    const r = Math.max(5, drawnRadius(systems, i, t)) + 3;
+    const r = Math.max(5, drawnRadius(systems, i, t)) + gap;
     context.moveTo(x + r, y);
     context.arc(x, y, r, 0, 2 * Math.PI);
   });
-  context.setLineDash([3, 2]);
+  context.setLineDash(dash);
   context.strokeStyle = colour;
   context.lineWidth = 2;
   context.stroke();
@@ -198,7 +200,8 @@ function Canvas(frame, systems, viewport, grid, emphasis) {
       const style = getComputedStyle(frame);
       paint = { ink: style.color, paper: style.backgroundColor,
                 accent: style.getPropertyValue('--accent') || style.color,
-                warn: style.getPropertyValue('--warn') || style.color };
+                warn: style.getPropertyValue('--warn') || style.color,
+                ally: style.getPropertyValue('--ally') || style.color };
     }
     const faded = emphasis.faded;
     // The systems in view.
@@ -214,7 +217,8 @@ function Canvas(frame, systems, viewport, grid, emphasis) {
     else drawDiscs(context, systems, t, visible, faded);
     // The groups' markers, once the systems stand apart.
     if (visible.length < 5000) drawGroupMarkers(context, systems, t, visible, paint, faded);
-    drawThreats(context, systems, t, visible, emphasis, paint.warn);
+    drawRings(context, systems, t, visible, emphasis.threatened, 3, [3, 2], paint.warn);
+    drawRings(context, systems, t, visible, emphasis.allyOnly, 6, [1, 2], paint.ally);
     context.font = LABEL + 'px "DejaVu Sans", Verdana, sans-serif';
     context.textBaseline = 'middle';
     context.fillStyle = paint.ink;

@@ -62,6 +62,7 @@ function Picture(svg, systems, viewport, grid, emphasis) {
         if (texts[i]) texts[i].classList.toggle('hidden-label', !shown[i]);
         g.classList.toggle('faded', emphasis.faded[i] === 1);
         g.classList.toggle('threatened', emphasis.threatened(i));
+        g.classList.toggle('ally-only', emphasis.allyOnly(i));
       });
     }
   };

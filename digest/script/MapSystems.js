@@ -103,8 +103,9 @@ function namedSystems(node, attribute, byNumber) {
 }
 
 // What the map stresses: the names placed first (the home world, the own systems, those that
-// changed owner, the threatened ones, then by size), the threatened systems' marks, and the
-// systems that the control "Show" fades (the legend's entries say which owner it keeps).
+// changed owner, the threatened ones, then by size), the threatened systems' marks, those known
+// only through an ally's report, and the systems that the control "Show" fades (the legend's
+// entries say which owner it keeps).
 function Emphasis(systems, section, frame, byNumber) {
   const shows = new Map();
   section.querySelectorAll('li[' + markup.showAttribute + ']').forEach(function (li) {
@@ -112,6 +113,7 @@ function Emphasis(systems, section, frame, byNumber) {
   });
   const home = namedSystems(frame, markup.homeAttribute, byNumber);
   const changed = namedSystems(frame, markup.changedAttribute, byNumber);
+  const allyOnly = namedSystems(frame, markup.allyOnlyAttribute, byNumber);
   let threatened = new Set();
   const faded = new Uint8Array(systems.count);
   let order = null;
@@ -171,6 +173,7 @@ function Emphasis(systems, section, frame, byNumber) {
     show: show,
     mode: function () { return mode; },
     threatened: function (i) { return threatened.has(i); },
+    allyOnly: function (i) { return allyOnly.has(i); },
     readThreats: readThreats
   };
 }

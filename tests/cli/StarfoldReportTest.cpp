@@ -1169,7 +1169,8 @@ TEST(StarfoldReportDigest, TheChangesAreFromTheTurnBeforeTheLatestWhateverTheOrd
 }
 
 // The series is the first FILE's race, or the one --race names, whichever report is newest:
-// a later report of an ally is left out, and --race makes the series the ally's.
+// a later report of an ally is left out (by --html as an ally's report of a turn that the
+// series has not), and --race makes the series the ally's.
 const std::string kSelmari14 = "tests/data/series-selmari-14.txt";
 
 TEST(StarfoldReportSeries, IsTheRaceOfTheFirstFileOrTheOneNamedWhicheverReportIsNewest)
@@ -1184,7 +1185,10 @@ TEST(StarfoldReportSeries, IsTheRaceOfTheFirstFileOrTheOneNamedWhicheverReportIs
         own.insert(own.end(), files.begin(), files.end());
         const RunResult ixion = RunReport(own);
         EXPECT_EQ(ixion.status, 1) << mode;
-        EXPECT_EQ(ixion.err, "starfold-report: " + kSelmari14 + ": another race (Selmari).\n")
+        const bool html = mode == "--html";
+        EXPECT_EQ(ixion.err,
+            "starfold-report: " + kSelmari14
+                + (html ? ": no report of Ixion for turn 14.\n" : ": another race (Selmari).\n"))
             << mode;
 
         std::vector<std::string> named = args;
@@ -1193,8 +1197,10 @@ TEST(StarfoldReportSeries, IsTheRaceOfTheFirstFileOrTheOneNamedWhicheverReportIs
         const RunResult selmari = RunReport(named);
         EXPECT_EQ(selmari.status, 1) << mode;
         EXPECT_EQ(selmari.err,
-            "starfold-report: examples/turn12.txt: another race (Ixion).\n"
-            "starfold-report: examples/turn13.txt: another race (Ixion).\n")
+            html ? "starfold-report: examples/turn12.txt: no report of Selmari for turn 12.\n"
+                   "starfold-report: examples/turn13.txt: no report of Selmari for turn 13.\n"
+                 : "starfold-report: examples/turn12.txt: another race (Ixion).\n"
+                   "starfold-report: examples/turn13.txt: another race (Ixion).\n")
             << mode;
         if (mode == "--history") {
             const std::vector<std::string> rows = Lines(ixion.out);
@@ -1226,9 +1232,10 @@ TEST(StarfoldReportSeries, ARaceNamedInUtf8IsTheReportsLatin1Name)
         {"--history", "empires", "--race", "K\xc3\xa6l\xc3\xb8", "examples/turn11.txt", path});
     std::remove(path.c_str());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "starfold-report: examples/turn11.txt: another race (Ixion).\n");
+    EXPECT_EQ(run.err,
+        "starfold-report: examples/turn11.txt: no report of K\xc3\xa6l\xc3\xb8 for turn 11.\n");
     EXPECT_THAT(run.out, HasSubstr("<title>Tarn - K\xc3\xa6l\xc3\xb8 - Turn 12</title>"));
-    EXPECT_EQ(history.err, run.err);
+    EXPECT_EQ(history.err, "starfold-report: examples/turn11.txt: another race (Ixion).\n");
     EXPECT_THAT(Lines(history.out).back(), StartsWith("12,"));
 }
 

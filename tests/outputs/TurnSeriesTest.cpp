@@ -12,8 +12,10 @@
 #include <vector>
 
 using starfold::ReportError;
+using starfold::outputs::AllyReports;
 using starfold::outputs::ChooseSeries;
 using starfold::outputs::LastTurnCandidates;
+using starfold::outputs::LatestAllyCandidates;
 using starfold::outputs::RaceNameOfArgument;
 using starfold::outputs::TurnFile;
 using starfold::outputs::TurnSeries;
@@ -158,6 +160,80 @@ TEST_P(ChooseSeriesTest, TheLastTwoTurnsAreCandidatesFromTheirLoadOn)
     for (const std::size_t i : last)
         EXPECT_TRUE(held.contains(i)) << i;
 }
+
+// The page's series, which takes allies' reports of its turns.
+struct AllyCase {
+    std::string name;
+    std::vector<TurnFile> files;
+    std::vector<std::size_t> series;
+    std::vector<std::size_t> allies;
+    std::vector<LeftOut> leftOut;
+    std::optional<std::string> race = std::nullopt;
+};
+
+class AllyReportsTest : public ::testing::TestWithParam<AllyCase> { };
+
+TEST_P(AllyReportsTest, AreReportsOfTheSeriesGameAndTurnsOfAnotherRace)
+{
+    const AllyCase& c = GetParam();
+    const TurnSeries series = ChooseSeries(c.files, c.race, AllyReports::Taken);
+    EXPECT_EQ(series.turns, c.series);
+    EXPECT_EQ(series.allies, c.allies);
+    EXPECT_EQ(LeftOutOf(series), c.leftOut);
+}
+
+// Whoever holds the candidates alone as the FILEs load still holds, in the end, every ally's
+// report of the latest turn.
+TEST_P(AllyReportsTest, TheLatestTurnsAlliesAreCandidatesFromTheirLoadOn)
+{
+    const AllyCase& c = GetParam();
+    std::set<std::size_t> held;
+    for (std::size_t loaded = 1; loaded <= c.files.size(); ++loaded) {
+        const std::vector<TurnFile> soFar(c.files.begin(), c.files.begin() + loaded);
+        const std::vector<std::size_t> candidates = LatestAllyCandidates(soFar, c.race);
+        for (const std::size_t i : candidates)
+            EXPECT_TRUE(held.contains(i) || i == loaded - 1) << c.name << " " << i;
+        held = std::set<std::size_t>(candidates.begin(), candidates.end());
+    }
+    if (c.series.empty())
+        return;
+    const std::string latest = *WholeTurnNumber(c.files[c.series.back()].turnNumber);
+    for (const std::size_t i : c.allies) {
+        if (*WholeTurnNumber(c.files[i].turnNumber) == latest) {
+            EXPECT_TRUE(held.contains(i)) << c.name << " " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Allies, AllyReportsTest,
+    ::testing::Values(AllyCase{"AnAllyOfTheLatestTurn",
+                          {Turn("Tarn", "Ixion", "13"), Turn("Tarn", "Selmari", "13"),
+                              Turn("Tarn", "Velquon", "13")},
+                          {0}, {1, 2}, {}},
+        AllyCase{"AnAllyOfAnEarlierTurnOfTheSeries",
+            {Turn("Tarn", "Ixion", "12"), Turn("Tarn", "Selmari", "012"),
+                Turn("Tarn", "Ixion", "13")},
+            {0, 2}, {1}, {}},
+        AllyCase{"AnAllyOfATurnWithoutAnOwnReport",
+            {Turn("Tarn", "Ixion", "12"), Turn("Tarn", "Selmari", "14"),
+                Turn("Tarn", "Ixion", "13")},
+            {0, 2}, {}, {{1, "no report of Ixion for turn 14"}}},
+        AllyCase{"ASecondReportOfTheSameAllyAndTurnIsARepeat",
+            {Turn("Tarn", "Selmari", "13"), Turn("Tarn", "Ixion", "13"),
+                Turn("Tarn", "Selmari", "0013"), Turn("Tarn", "Velquon", "13")},
+            {1}, {0, 3}, {{2, "turn 0013 again"}}, "Ixion"},
+        AllyCase{"AnAllyOfAnotherGame",
+            {Turn("Tarn", "Ixion", "13"), Turn("Brine", "Selmari", "13")}, {0}, {},
+            {{1, "another game (Brine)"}}},
+        AllyCase{"TheFirstFileStillGivesTheRace",
+            {Turn("Tarn", "Selmari", "13"), Turn("Tarn", "Ixion", "13")}, {0}, {1}, {}},
+        AllyCase{"AnAllyBeforeTheGameIsKnown",
+            {Turn("Brine", "Selmari", "13"), Turn("Tarn", "Selmari", "13"),
+                Turn("Tarn", "Ixion", "13"), Turn("Tarn", "Ixion", "11")},
+            {3, 2}, {1}, {{0, "another game (Brine)"}}, "Ixion"},
+        AllyCase{"NoReportOfTheGivenRace", {Turn("Tarn", "Selmari", "13")}, {}, {},
+            {{0, "another race (Selmari)"}}, "Ixion"}),
+    CaseName());
 
 TEST(LastTurnCandidates, TheHighestTurnsOfTheSeriesAlone)
 {

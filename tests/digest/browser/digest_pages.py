@@ -7,6 +7,8 @@ import sys
 import tempfile
 
 SERIES = ["examples/turn11.txt", "examples/turn12.txt", "examples/turn13.txt"]
+# The series with two allies' reports of its latest turn.
+ALLIES = SERIES + ["tests/data/ally-selmari-13.txt", "tests/data/ally-velquon-13.txt"]
 HOSTILE = ["tests/data/digest-hostile.txt"]
 # Two turns of hostile names: the page draws its charts and lists the changes too.
 HOSTILE_SERIES = ["tests/data/digest-hostile-7.txt", "tests/data/digest-hostile.txt"]

@@ -24,7 +24,8 @@ class DigestMarkup(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = digest_pages.temporary_folder()
         cls.pages = {}
-        for name, files in (("series", digest_pages.SERIES), ("hostile", digest_pages.HOSTILE),
+        for name, files in (("series", digest_pages.SERIES), ("allies", digest_pages.ALLIES),
+                            ("hostile", digest_pages.HOSTILE),
                             ("hostile series", digest_pages.HOSTILE_SERIES),
                             ("one", digest_pages.SERIES[-1:])):
             path = digest_pages.make_digest(PROGRAM, SOURCE, files, cls.folder.name)
@@ -161,6 +162,39 @@ class DigestMarkup(unittest.TestCase):
                         "Orbit", "Cinder (117)", "Korvath"], None), groups)
         self.assertIn("212", [cells[11] for cells, _ in groups])
 
+    def test_allies_reports_make_one_view_that_says_whose_reports_list_what(self):
+        systems = {cells[1]: cells for cells, _ in self.rows("allies", "systems")}
+        heads = ["".join(th.itertext()) for th in self.section("allies", "systems")
+                 .findall(".//thead//th")]
+        self.assertEqual(heads[-1], "Seen by")
+        # One row a number. 5 is unknown to Ixion, Selmari's own system to Selmari; Frost is
+        # Ixion's own, which Selmari's report gives as Ixion's; Quorra is Velquon's alone.
+        self.assertEqual(len(systems), len(set(systems)))
+        self.assertEqual(systems["5"][0], "Farreach")
+        self.assertEqual(systems["5"][2], "Selmari")
+        self.assertEqual(systems["5"][-1], "Ixion, Selmari")
+        self.assertEqual(systems["126"][2], "Ixion")
+        self.assertEqual(systems["126"][-1], "Ixion, Selmari")
+        self.assertEqual(systems["70"][2:3] + systems["70"][-1:], ["Velquon", "Ixion, Velquon"])
+        self.assertEqual(systems["117"][:3], ["Cinder", "117", "Uninhabited"])
+        # Korvath's Drones at 117, which both Ixion and Selmari see, are one group.
+        groups = [cells for cells, _ in self.rows("allies", "groups")]
+        drones = [g for g in groups if g[1:3] == ["3", "Drone"] and g[-2] == "Korvath"]
+        self.assertEqual(len(drones), 1)
+        self.assertEqual(drones[0][-1], "Ixion, Selmari")
+        # An ally's own groups carry its numbers, its ship types every field.
+        self.assertIn("Veil", [g[9] for g in groups if g[-2] == "Selmari"])
+        types = {(cells[1], cells[0]): cells for cells, _ in self.rows("allies", "shiptypes")}
+        self.assertNotEqual(types[("Selmari", "Spindle")][8], "")
+        summary = "".join(self.section("allies", "summary").itertext())
+        self.assertIn("tests/data/ally-selmari-13.txt (Selmari): added", summary)
+        self.assertIn("known only through an ally", summary)
+        # The changes and the charts stay the own reports'.
+        changes = "".join(self.section("allies", "changes").itertext())
+        self.assertEqual(changes, "".join(self.section("series", "changes").itertext()))
+        history = "".join(self.section("allies", "history").itertext())
+        self.assertEqual(history, "".join(self.section("series", "history").itertext()))
+
     def test_the_report_itself_with_links_to_its_tables(self):
         section = self.section("series", "text")
         links = {"".join(a.itertext()): a.get("href") for a in section.findall(".//nav//a")}
@@ -221,7 +255,7 @@ class DigestMarkup(unittest.TestCase):
                 with self.subTest(name):
                     self.assertIsNone(re.search(r"'(\.|#|g\.)?%s'" % re.escape(value), rest))
         # Each name is one that the writers write, in the page or its map.
-        elements = [e for page in ("series", "galaxy") for e in self.tree(page).iter()
+        elements = [e for page in ("series", "allies", "galaxy") for e in self.tree(page).iter()
                     if isinstance(e.tag, str)]
         classes = {c for e in elements for c in (e.get("class") or "").split()}
         ids = {e.get("id") for e in elements if e.get("id")}

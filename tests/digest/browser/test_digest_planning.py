@@ -17,6 +17,8 @@ class PlanningInChromium(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = digest_pages.temporary_folder()
         cls.series = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.SERIES, cls.folder.name)
+        cls.allies = digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.ALLIES,
+                                              cls.folder.name)
         cls.hostile = digest_pages.make_digest(
             PROGRAM, SOURCE, ["tests/data/digest-hostile-threats.txt"], cls.folder.name)
         cls.browser = digest_browser.Browser()
@@ -101,6 +103,34 @@ class PlanningInChromium(unittest.TestCase):
         self.assertEqual(section.get_attribute("data-threatened"), "")
         self.assertEqual(self.js("return window.heard"), 2 + heard)
         self.assertEqual(self.marked_systems(), [])
+
+    def test_with_allies_the_threats_and_the_map_guard_their_systems_too(self):
+        self.driver.get_log("browser")
+        self.browser.open(self.allies)
+        rows = self.threat_rows()
+        # Korvath's raiders at Selmari's Ashwell and Sallow come first, at distance 0; the
+        # nearest system says whose it is; no ally's group is a threat.
+        self.assertEqual([(r[0], r[3], r[9], r[10], r[11]) for r in rows[:2]],
+                         [("Korvath", "Raider", "Ashwell (33)", "Ashwell (33), Selmari's", "0.00"),
+                          ("Korvath", "Raider", "Sallow (44)", "Sallow (44), Selmari's", "0.00")])
+        self.assertFalse({"Selmari", "Velquon", "Ixion"} & {r[0] for r in rows})
+        self.assertIn("Ashwell", self.marked_systems())
+        # The systems known only through an ally are marked on the map, and the legend says so.
+        marked = sorted(self.js(
+            "return Array.from(document.querySelectorAll('#map g.system.ally-only text'))"
+            ".map(t => t.textContent)"))
+        self.assertIn("Farreach", marked)
+        self.assertIn("Quorra", marked)
+        self.assertNotIn("Lumenor", marked)
+        self.assertNotIn("Ixhome", marked)
+        legend = self.driver.find_element(By.CSS_SELECTOR, "#map .legend.allies").text
+        self.assertEqual(legend, "systems known only through an ally's report")
+        # A system's figures name whose reports list it.
+        self.browser.open(self.allies + "#system-5")
+        details = self.driver.find_element(By.ID, "map-details").text
+        self.assertIn("Ixion, Selmari", details)
+        errors = [e for e in self.driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(errors, [])
 
     def test_hostile_names_in_threats_and_notes_run_nothing(self):
         self.driver.get_log("browser")
