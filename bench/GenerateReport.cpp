@@ -436,8 +436,8 @@ namespace {
     constexpr double kSightShare = 0.95;
     constexpr double kGalaxySide = 2000;
 
-    // Which of `points` lie within `radius` of one another, by a grid of cells as wide as
-    // the radius.
+    // Whether a place lies within `radius` of one of `points`, by a grid of cells at least as
+    // wide as the radius.
     class SightGrid {
     public:
         SightGrid(const std::vector<std::pair<double, double>>& points, double radius)
