@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,15 @@ namespace {
     // A small deterministic generator: the same shape gives the same report everywhere.
     class Numbers {
     public:
+        Numbers() = default;
+        // A stream of its own, for figures keyed by what they describe (a system's number, a
+        // race and a ship type) rather than by their place in the galaxy's stream.
+        explicit Numbers(std::uint64_t key)
+            : m_state(key)
+        {
+            m_state = Next();
+        }
+
         std::uint64_t Next()
         {
             m_state += 0x9E3779B97F4A7C15ull;
@@ -344,17 +354,226 @@ namespace {
         }
     }
 
-    std::string Report(const Galaxy& galaxy, int turn)
+    // What one race's report shows of the galaxy: the systems as it sees them (kUnknown where
+    // it does not), the groups it sees of each race with tables, the ship types it lists of
+    // each (its own with every field).
+    struct View {
+        int race = 0;
+        std::vector<SystemRow> systems; // by number
+        std::vector<std::vector<GroupRow>> groups; // by race with tables
+        std::vector<std::vector<ShipTypeRow>> shipTypes; // by race with tables
+    };
+
+    // The player's race sees every system but the unknown ones, every group and ship type.
+    View PlayerView(const Galaxy& galaxy)
+    {
+        return View{0, galaxy.systems, galaxy.groups, galaxy.shipTypes};
+    }
+
+    // Streams keyed apart from the galaxy's: what the player's report never shows.
+    constexpr std::uint64_t kHiddenSystemKey = 1;
+    constexpr std::uint64_t kOwnShipTypeKey = 2;
+    constexpr std::uint64_t kHiddenGroupKey = 3;
+
+    std::uint64_t Key(std::uint64_t kind, std::uint64_t a, std::uint64_t b = 0)
+    {
+        return (kind << 56) ^ (a << 28) ^ b;
+    }
+
+    // What a system the player's report lists as unknown holds: a race's planet (never the
+    // player's own) seven times in ten, else an uninhabited one; the same every turn.
+    SystemRow HiddenSystem(const SystemRow& unknown, int tableRaces)
+    {
+        Numbers numbers(Key(kHiddenSystemKey, static_cast<std::uint64_t>(unknown.number)));
+        SystemRow row = unknown;
+        row.owner = tableRaces > 1 && numbers.Integer(0, 10) < 7 ? numbers.Integer(1, tableRaces)
+                                                                 : kUninhabited;
+        row.size = numbers.Real(1, 2500);
+        row.resources = numbers.Real(0, 20);
+        if (row.owner >= 0) {
+            row.population = numbers.Real(0, row.size);
+            row.industry = numbers.Real(0, row.population + 0.01);
+            row.production = numbers.Next() % kProductions.size();
+            row.colonists = numbers.Real(0, 50);
+            row.capital = numbers.Real(0, 50);
+            row.materials = numbers.Real(0, 50);
+        }
+        return row;
+    }
+
+    // The groups at a planet of another race that the player's report lists as unknown: none
+    // to two of its owner's, of the owner's ship types of the turn; numbered on from `next`.
+    void AddHiddenGroups(const Galaxy& galaxy, const SystemRow& system, std::vector<int>& next,
+        std::vector<std::vector<GroupRow>>& hidden)
+    {
+        const auto owner = static_cast<std::size_t>(system.owner);
+        const auto& types = galaxy.shipTypes[owner];
+        if (types.empty())
+            return;
+        Numbers numbers(Key(kHiddenGroupKey, static_cast<std::uint64_t>(system.number)));
+        for (int count = numbers.Integer(0, 3); count > 0; --count) {
+            GroupRow group = NewGroup(numbers, next[owner]++, types, 1);
+            group.location = system.number;
+            hidden[owner].push_back(group);
+        }
+    }
+
+    // An ally's own ship type: the fields the other races' tables leave out, keyed by the
+    // type's owner and name.
+    ShipTypeRow OwnShipType(ShipTypeRow row, int race)
+    {
+        Numbers numbers(Key(kOwnShipTypeKey, static_cast<std::uint64_t>(race),
+            static_cast<std::uint64_t>(row.index)));
+        row.speed = numbers.Real(1, 60);
+        row.shield = numbers.Real(0, 40);
+        row.built = numbers.Integer(0, 100);
+        row.existing = numbers.Integer(0, 50);
+        return row;
+    }
+
+    // The share of the galaxy's area an ally sees, its sight a disc of one radius round each
+    // of its systems and groups.
+    constexpr double kSightShare = 0.95;
+    constexpr double kGalaxySide = 2000;
+
+    // Whether a place lies within `radius` of one of `points`, by a grid of cells at least as
+    // wide as the radius.
+    class SightGrid {
+    public:
+        SightGrid(const std::vector<std::pair<double, double>>& points, double radius)
+            : m_radius(radius)
+            , m_cells(std::max(1, static_cast<int>(kGalaxySide / radius)))
+            , m_points(static_cast<std::size_t>(m_cells) * static_cast<std::size_t>(m_cells))
+        {
+            for (const auto& point : points)
+                m_points[Cell(Column(point.first), Column(point.second))].push_back(point);
+        }
+
+        bool Near(double x, double y) const
+        {
+            const int cx = Column(x);
+            const int cy = Column(y);
+            for (int i = std::max(0, cx - 1); i <= std::min(m_cells - 1, cx + 1); ++i) {
+                for (int j = std::max(0, cy - 1); j <= std::min(m_cells - 1, cy + 1); ++j) {
+                    for (const auto& [px, py] : m_points[Cell(i, j)]) {
+                        if ((px - x) * (px - x) + (py - y) * (py - y) <= m_radius * m_radius)
+                            return true;
+                    }
+                }
+            }
+            return false;
+        }
+
+    private:
+        int Column(double v) const
+        {
+            return std::clamp(static_cast<int>(v / kGalaxySide * m_cells), 0, m_cells - 1);
+        }
+        std::size_t Cell(int i, int j) const
+        {
+            return static_cast<std::size_t>(i) * static_cast<std::size_t>(m_cells)
+                + static_cast<std::size_t>(j);
+        }
+
+        double m_radius;
+        int m_cells;
+        std::vector<std::vector<std::pair<double, double>>> m_points;
+    };
+
+    // The ally's view: the galaxy as the player sees it with the player's unknown systems
+    // filled in (HiddenSystem); in sight are the ally's own systems and whatever lies within
+    // the radius of one of them or of a system where one of its groups is. A group is seen
+    // where its system is, a race's ship types where one of its systems or groups is.
+    View AllyView(const Galaxy& galaxy, int ally)
+    {
+        std::vector<SystemRow> truth = galaxy.systems;
+        std::vector<int> nextGroup(galaxy.groups.size(), 1);
+        for (std::size_t r = 0; r < galaxy.groups.size(); ++r) {
+            for (const GroupRow& group : galaxy.groups[r])
+                nextGroup[r] = std::max(nextGroup[r], group.number + 1);
+        }
+        std::vector<std::vector<GroupRow>> hiddenGroups(galaxy.groups.size());
+        for (SystemRow& system : truth) {
+            if (system.owner != kUnknown)
+                continue;
+            system = HiddenSystem(system, galaxy.tableRaces);
+            if (system.owner >= 0)
+                AddHiddenGroups(galaxy, system, nextGroup, hiddenGroups);
+        }
+        // Its hidden groups stand at its own systems: they add no sight.
+        const auto& allyGroups = galaxy.groups[static_cast<std::size_t>(ally)];
+        std::vector<std::pair<double, double>> points;
+        for (const SystemRow& system : truth) {
+            if (system.owner == ally)
+                points.emplace_back(system.x, system.y);
+        }
+        for (const GroupRow& group : allyGroups) {
+            const SystemRow& at = truth[static_cast<std::size_t>(group.location)];
+            points.emplace_back(at.x, at.y);
+        }
+        // Discs of one radius dropped at random cover 1 - exp(-n pi r^2 / area) of the area.
+        const double radius = points.empty()
+            ? 1
+            : std::sqrt(-std::log(1 - kSightShare) * kGalaxySide * kGalaxySide
+                / (std::acos(-1.0) * static_cast<double>(points.size())));
+        const SightGrid sight(points, radius);
+
+        View view;
+        view.race = ally;
+        view.groups.resize(galaxy.groups.size());
+        view.shipTypes.resize(galaxy.shipTypes.size());
+        std::vector<bool> contact(galaxy.shipTypes.size());
+        std::vector<bool> seen(truth.size());
+        for (std::size_t s = 0; s < truth.size(); ++s) {
+            SystemRow& system = truth[s];
+            seen[s] = system.owner == ally || sight.Near(system.x, system.y);
+            if (!seen[s])
+                system.owner = kUnknown;
+            else if (system.owner >= 0)
+                contact[static_cast<std::size_t>(system.owner)] = true;
+        }
+        for (std::size_t r = 0; r < galaxy.groups.size(); ++r) {
+            for (const auto* groups :
+                std::array<const std::vector<GroupRow>*, 2>{&galaxy.groups[r], &hiddenGroups[r]}) {
+                for (const GroupRow& group : *groups) {
+                    if (static_cast<int>(r) == ally
+                        || seen[static_cast<std::size_t>(group.location)])
+                        view.groups[r].push_back(group);
+                }
+            }
+            if (!view.groups[r].empty())
+                contact[r] = true;
+        }
+        for (std::size_t r = 0; r < galaxy.shipTypes.size(); ++r) {
+            if (static_cast<int>(r) == ally) {
+                for (const ShipTypeRow& type : galaxy.shipTypes[r])
+                    view.shipTypes[r].push_back(OwnShipType(type, ally));
+            } else if (contact[r]) {
+                view.shipTypes[r] = galaxy.shipTypes[r];
+            }
+        }
+        view.systems = std::move(truth);
+        return view;
+    }
+
+    std::string Report(const Galaxy& galaxy, const View& view, int turn)
     {
         const std::vector<std::string>& races = galaxy.races;
+        const std::string& own = races[static_cast<std::size_t>(view.race)];
+        // The own race's tables first, then the others' in the order of the players table.
+        std::vector<int> order{view.race};
+        for (int r = 0; r < galaxy.tableRaces; ++r) {
+            if (r != view.race)
+                order.push_back(r);
+        }
         std::string out;
         out.reserve(64u << 20);
 
         Line(out, "%s", "From: Bench Game Master <gm@bench.example>");
-        Line(out, "Subject: [Bench] %s turn %d report", races[0].c_str(), turn);
+        Line(out, "Subject: [Bench] %s turn %d report", own.c_str(), turn);
         out += '\n';
         Line(out, "                 Blind Nebrix game Bench Report for %s, Turn %d (server 3.07)",
-            races[0].c_str(), turn);
+            own.c_str(), turn);
         out += "\nReport options\n\n";
         for (const char* option :
             {"Showopts         on", "Full reports (F) off", "Forecast         on",
@@ -371,11 +590,11 @@ namespace {
                 row.planets, "Peace", row.votes);
         }
 
-        for (int r = 0; r < galaxy.tableRaces; ++r) {
-            const auto& types = galaxy.shipTypes[static_cast<std::size_t>(r)];
+        for (const int r : order) {
+            const auto& types = view.shipTypes[static_cast<std::size_t>(r)];
             if (types.empty())
                 continue;
-            if (r == 0) {
+            if (r == view.race) {
                 Heading(out, "Your Ship Types",
                     "N               D   A      W      S      C    Mass  Speed   Shld  Blt  Ext");
             } else {
@@ -384,7 +603,7 @@ namespace {
             }
             for (const ShipTypeRow& type : types) {
                 const std::string name = ShipTypeName(r, type.index);
-                if (r == 0) {
+                if (r == view.race) {
                     Line(out, "%-12s %6.2f %3d %6.2f %6.2f %6.2f %7.2f %6.2f %6.2f %4d %4d",
                         name.c_str(), type.drive, type.attacks, type.weapons, type.shields,
                         type.cargo, type.mass, type.speed, type.shield, type.built, type.existing);
@@ -398,20 +617,20 @@ namespace {
         // The systems of each race in the order of their numbers.
         std::vector<std::vector<const SystemRow*>> byRace(
             static_cast<std::size_t>(galaxy.tableRaces));
-        for (const SystemRow& system : galaxy.systems) {
+        for (const SystemRow& system : view.systems) {
             if (system.owner >= 0)
                 byRace[static_cast<std::size_t>(system.owner)].push_back(&system);
         }
         const char* systemColumns
             = "N                #       X       Y        S        P        I      "
               "R Prod         COL    CAP    MAT";
-        for (int r = 0; r < galaxy.tableRaces; ++r) {
+        for (const int r : order) {
             const auto& systems = byRace[static_cast<std::size_t>(r)];
             if (systems.empty())
                 continue;
             Heading(out,
-                r == 0 ? std::string("Your Systems")
-                       : races[static_cast<std::size_t>(r)] + " Systems",
+                r == view.race ? std::string("Your Systems")
+                               : races[static_cast<std::size_t>(r)] + " Systems",
                 systemColumns);
             for (const SystemRow* s : systems) {
                 Line(out, "P%-14d %6d %7.2f %7.2f %8.2f %8.2f %8.2f %6.2f %-10s %6.2f %6.2f %6.2f",
@@ -421,7 +640,7 @@ namespace {
             }
         }
         bool heading = false;
-        for (const SystemRow& s : galaxy.systems) {
+        for (const SystemRow& s : view.systems) {
             if (s.owner != kUninhabited)
                 continue;
             if (!std::exchange(heading, true))
@@ -431,7 +650,7 @@ namespace {
                 s.resources);
         }
         heading = false;
-        for (const SystemRow& s : galaxy.systems) {
+        for (const SystemRow& s : view.systems) {
             if (s.owner != kUnknown)
                 continue;
             if (!std::exchange(heading, true))
@@ -439,12 +658,12 @@ namespace {
             Line(out, "%6d %7.2f %7.2f", s.number, s.x, s.y);
         }
 
-        for (int r = 0; r < galaxy.tableRaces; ++r) {
-            const auto& groups = galaxy.groups[static_cast<std::size_t>(r)];
-            const auto& types = galaxy.shipTypes[static_cast<std::size_t>(r)];
+        for (const int r : order) {
+            const auto& groups = view.groups[static_cast<std::size_t>(r)];
+            const auto& types = view.shipTypes[static_cast<std::size_t>(r)];
             if (groups.empty() || types.empty())
                 continue;
-            if (r == 0) {
+            if (r == view.race) {
                 Heading(out, "Your Groups",
                     "     G     # T              D     W     S     C T         Q    Mass  Speed "
                     "Fleet  Status  Location");
@@ -455,7 +674,7 @@ namespace {
             }
             for (const GroupRow& group : groups) {
                 const std::string type = ShipTypeName(r, group.type);
-                if (r == 0) {
+                if (r == view.race) {
                     Line(out,
                         "%6d %5d %-12s %5.2f %5.2f %5.2f %5.2f %-3s %7.2f %7.2f %6.2f %-6s %-7s "
                         "P%d",
@@ -471,19 +690,37 @@ namespace {
         }
 
         out += '\n';
-        Line(out, "End of report for %s, turn %d.", races[0].c_str(), turn);
+        Line(out, "End of report for %s, turn %d.", own.c_str(), turn);
         return out;
+    }
+
+} // namespace
+
+namespace {
+
+    Galaxy PlayedGalaxy(const ReportShape& shape, int turn)
+    {
+        Numbers numbers;
+        Galaxy galaxy = FirstTurn(shape, numbers);
+        for (int played = kFirstTurn; played < turn; ++played)
+            PlayTurn(galaxy, numbers);
+        return galaxy;
     }
 
 } // namespace
 
 std::string GenerateReport(const ReportShape& shape, int turn)
 {
-    Numbers numbers;
-    Galaxy galaxy = FirstTurn(shape, numbers);
-    for (int played = kFirstTurn; played < turn; ++played)
-        PlayTurn(galaxy, numbers);
-    return Report(galaxy, turn);
+    const Galaxy galaxy = PlayedGalaxy(shape, turn);
+    return Report(galaxy, PlayerView(galaxy), turn);
+}
+
+std::string GenerateAllyReport(const ReportShape& shape, int turn, int ally)
+{
+    const Galaxy galaxy = PlayedGalaxy(shape, turn);
+    if (ally < 1 || ally >= galaxy.tableRaces)
+        throw std::invalid_argument("the ally must be a race with tables other than the player's");
+    return Report(galaxy, AllyView(galaxy, ally), turn);
 }
 
 } // namespace starfold::bench

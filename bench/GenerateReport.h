@@ -43,4 +43,16 @@ inline constexpr int kFirstTurn = 40;
 // bytes.
 std::string GenerateReport(const ReportShape& shape, int turn = kFirstTurn);
 
+// The report of the same galaxy and turn that an ally receives: race `ally` (an index of
+// RaceNames, from 1 and below the races with tables) in place of the player's race, laid out
+// the same way. Its own tables hold what the player's report shows of it (every system the
+// player sees, every group and ship type) with the fields only an owner sees; it sees what
+// lies within a radius of its systems and groups, so some of the player's systems are
+// unknown to it and many of those the player lists as unknown are known. The radius leaves
+// about a twentieth of the galaxy out of sight whatever the shape, so the ally's report is
+// about as large as the player's. What the player's report never shows (those fields, what
+// the player's unknown systems hold) is the same every turn and leaves the player's report
+// as GenerateReport writes it.
+std::string GenerateAllyReport(const ReportShape& shape, int turn, int ally);
+
 } // namespace starfold::bench
