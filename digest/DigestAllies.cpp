@@ -4,7 +4,9 @@
 #include "RecordIndex.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -35,42 +37,92 @@ namespace {
         std::vector<std::shared_ptr<const void>> texts;
     };
 
-    // A number's bytes as a key's part: the same number gives the same bytes (0 and -0 alike).
-    void AppendNumberKey(std::string& key, Real number)
+    // Combines a value's hash into a key's.
+    std::size_t Combined(std::size_t seed, std::size_t hash)
     {
-        if (number == 0)
-            number = 0;
-        char bytes[sizeof number];
-        std::memcpy(bytes, &number, sizeof number);
-        key.append(bytes, sizeof number);
+        return seed ^ (hash + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
     }
 
-    void AppendTextKey(std::string& key, std::string_view text)
-    {
-        AppendNumberKey(key, static_cast<Real>(text.size()));
-        key += text;
-    }
+    // A number as a key's part: 0 and -0 alike.
+    Real KeyNumber(Real number) { return number == 0 ? 0 : number; }
 
-    // The k-th record of a key in one report pairs with the k-th of it in another: counts the
-    // key's records in the report so far and gives the new one's k (from 0).
-    class Occurrences {
-    public:
-        std::size_t Next(const std::string& key) { return m_counts[key]++; }
-
-    private:
-        std::unordered_map<std::string, std::size_t> m_counts;
+    // A ship type's key: its owner and name.
+    struct ShipTypeKey {
+        std::string_view owner, name;
+        bool operator==(const ShipTypeKey&) const = default;
     };
 
-    // The merged records of one kind by key, each key's in occurrence order.
-    using MergedByKey = std::unordered_map<std::string, std::vector<std::int32_t>>;
+    // A group's kind: its owner, ship type, ships and four levels, and where it is: the number
+    // of the system it names in its report, else the location as written.
+    struct GroupKey {
+        std::string_view owner, type;
+        std::array<Real, 5> numbers{};
+        std::optional<Real> system;
+        std::string_view location;
+        bool operator==(const GroupKey&) const = default;
+    };
 
-    // The merged record for the k-th record of `key` in a report: its index, or -1 where no
-    // report before listed as many.
-    std::int32_t Paired(const MergedByKey& merged, const std::string& key, std::size_t k)
-    {
-        const auto at = merged.find(key);
-        return at != merged.end() && k < at->second.size() ? at->second[k] : -1;
-    }
+    struct KeyHash {
+        std::size_t operator()(Real number) const { return std::hash<Real>()(number); }
+        std::size_t operator()(const ShipTypeKey& key) const
+        {
+            const std::hash<std::string_view> text;
+            return Combined(text(key.owner), text(key.name));
+        }
+        std::size_t operator()(const GroupKey& key) const
+        {
+            const std::hash<std::string_view> text;
+            std::size_t hash = Combined(text(key.owner), text(key.type));
+            for (const Real number : key.numbers)
+                hash = Combined(hash, std::hash<Real>()(number));
+            return Combined(hash, key.system ? std::hash<Real>()(*key.system) : text(key.location));
+        }
+    };
+
+    // Pairs the records of one kind across the reports by key: the k-th record of a key in one
+    // report with the k-th merged record of that key, in the order the merged records were
+    // added. Each key keeps its merged records as a chain and a cursor into it for the report
+    // at hand, so that a pairing costs the same however many records share a key.
+    template <typename Key> class Pairing {
+    public:
+        // The merged record that the next record of `key` in `report` pairs with, or -1: the
+        // caller then adds one (Added) before it pairs another record.
+        std::int32_t Pair(const Key& key, std::uint32_t report)
+        {
+            Chain& chain = m_chains[key];
+            if (chain.report != report) {
+                chain.report = report;
+                chain.cursor = chain.head;
+            }
+            m_last = &chain;
+            const std::int32_t at = chain.cursor;
+            if (at >= 0)
+                chain.cursor = m_next[static_cast<std::size_t>(at)];
+            return at;
+        }
+
+        // The merged record `index` (the next in the list) is added for the key that Pair
+        // last found no partner for.
+        void Added(std::int32_t index)
+        {
+            m_next.push_back(-1);
+            if (m_last->tail >= 0)
+                m_next[static_cast<std::size_t>(m_last->tail)] = index;
+            else
+                m_last->head = index;
+            m_last->tail = index;
+        }
+
+    private:
+        struct Chain {
+            std::int32_t head = -1, tail = -1, cursor = -1;
+            std::uint32_t report = std::numeric_limits<std::uint32_t>::max();
+        };
+        // Nodes keep their place as the map grows.
+        std::unordered_map<Key, Chain, KeyHash> m_chains;
+        std::vector<std::int32_t> m_next;
+        Chain* m_last = nullptr;
+    };
 
     // The system each group of `model` is at, by Number: the first that GroupsAt gives it at.
     std::vector<std::optional<Real>> GroupSystems(const ReportModel& model)
@@ -133,7 +185,7 @@ namespace {
                     m_kept->texts.push_back(texts);
             }
             AddSystems(model, r);
-            AddShipTypes(model);
+            AddShipTypes(model, r);
             AddGroups(model, r);
         }
 
@@ -158,18 +210,13 @@ namespace {
     private:
         void AddSystems(const ReportModel& model, std::uint32_t r)
         {
-            Occurrences occurrences;
-            std::string key;
             for (std::int64_t i = 0; i <= model.LastSystem; ++i) {
                 const TSystem& system = model.Systems[i];
-                key.clear();
-                AppendNumberKey(key, system.Number);
-                const std::size_t k = occurrences.Next(key);
                 const Telling telling = TellingOf(system, model.RaceName);
-                std::int32_t merged = Paired(m_systemsByKey, key, k);
+                std::int32_t merged = m_systemPairs.Pair(KeyNumber(system.Number), r);
                 if (merged < 0) {
                     merged = static_cast<std::int32_t>(m_systemRecords.size());
-                    m_systemsByKey[key].push_back(merged);
+                    m_systemPairs.Added(merged);
                     m_systemRecords.push_back(&m_systems.Add());
                     *m_systemRecords.back() = system;
                     m_systemTelling.push_back(telling);
@@ -185,22 +232,15 @@ namespace {
             }
         }
 
-        void AddShipTypes(const ReportModel& model)
+        void AddShipTypes(const ReportModel& model, std::uint32_t r)
         {
             const std::vector<ShipTypeColumns> columns = ReadShipTypeColumns(model);
-            Occurrences occurrences;
-            std::string key;
             for (std::int64_t i = 0; i <= model.LastShipType; ++i) {
                 const TShipType& type = model.ShipTypes[i];
-                key.clear();
-                AppendTextKey(key, type.Owner);
-                AppendTextKey(key, type.Name);
-                const std::size_t k = occurrences.Next(key);
                 const bool ownersTable = type.Owner == model.RaceName;
-                const std::int32_t merged = Paired(m_shipTypesByKey, key, k);
+                const std::int32_t merged = m_shipTypePairs.Pair({type.Owner, type.Name}, r);
                 if (merged < 0) {
-                    m_shipTypesByKey[key].push_back(
-                        static_cast<std::int32_t>(m_shipTypeRecords.size()));
+                    m_shipTypePairs.Added(static_cast<std::int32_t>(m_shipTypeRecords.size()));
                     m_shipTypeRecords.push_back(&m_shipTypes.Add());
                     *m_shipTypeRecords.back() = type;
                     m_view.shipTypeFromOwner.push_back(ownersTable);
@@ -219,29 +259,22 @@ namespace {
         {
             const std::vector<GroupColumns> columns = ReadGroupColumns(model);
             const std::vector<std::optional<Real>> at = GroupSystems(model);
-            Occurrences occurrences;
-            std::string key;
             for (std::int64_t i = 0; i <= model.LastGroup; ++i) {
                 const TGroup& group = model.Groups[i];
-                key.clear();
-                AppendTextKey(key, group.Owner);
-                AppendTextKey(key, group.ShipType);
-                for (const Real number : {group.Ships, group.DriveTech, group.WeaponsTech,
-                         group.ShieldsTech, group.CargoTech})
-                    AppendNumberKey(key, number);
-                if (const std::optional<Real>& system = at[static_cast<std::size_t>(i)]) {
-                    key += 'S';
-                    AppendNumberKey(key, *system);
-                } else {
-                    key += 'T';
-                    key += group.Location;
-                }
-                const std::size_t k = occurrences.Next(key);
+                GroupKey key{group.Owner, group.ShipType,
+                    {KeyNumber(group.Ships), KeyNumber(group.DriveTech),
+                        KeyNumber(group.WeaponsTech), KeyNumber(group.ShieldsTech),
+                        KeyNumber(group.CargoTech)},
+                    at[static_cast<std::size_t>(i)], {}};
+                if (key.system)
+                    key.system = KeyNumber(*key.system);
+                else
+                    key.location = group.Location;
                 const bool ownersTable = group.Owner == model.RaceName;
-                std::int32_t merged = Paired(m_groupsByKey, key, k);
+                std::int32_t merged = m_groupPairs.Pair(key, r);
                 if (merged < 0) {
                     merged = static_cast<std::int32_t>(m_groupRecords.size());
-                    m_groupsByKey[key].push_back(merged);
+                    m_groupPairs.Added(merged);
                     m_groupRecords.push_back(&m_groups.Add());
                     *m_groupRecords.back() = group;
                     m_groupFromOwner.push_back(ownersTable);
@@ -268,7 +301,9 @@ namespace {
         std::vector<TSystem*> m_systemRecords;
         std::vector<TShipType*> m_shipTypeRecords;
         std::vector<TGroup*> m_groupRecords;
-        MergedByKey m_systemsByKey, m_shipTypesByKey, m_groupsByKey;
+        Pairing<Real> m_systemPairs;
+        Pairing<ShipTypeKey> m_shipTypePairs;
+        Pairing<GroupKey> m_groupPairs;
         // By merged system: how much its figures' row tells, the report they come from, and
         // how much the own report's row tells (none where it lists no such system).
         std::vector<Telling> m_systemTelling;
