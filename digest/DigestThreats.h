@@ -12,11 +12,12 @@
 
 namespace starfold::digest {
 
-// A group of another race located at a system near the own systems.
+// A group of another race located at a system near the own systems (and the allies', where
+// the page merges their reports).
 struct Threat {
     std::int32_t group = 0; // its index in Groups
     std::int32_t at = 0; // the system it is located at, by index in Systems
-    std::int32_t nearest = 0; // the own system nearest to that system, by index in Systems
+    std::int32_t nearest = 0; // the own (or ally's) system nearest to it, by index in Systems
     double distance = 0; // from `at` to `nearest`, straight on X and Y, to two decimals
     bool war = false; // its owner's relation in the players table is "War"
 };
