@@ -366,6 +366,14 @@ std::vector<GroupChange> FindGroupChanges(const ReportModel& old,
     return changes;
 }
 
+std::string SystemAsNamed(const TSystem& system)
+{
+    std::string number = ShownNumber(system.Number, FieldKind::Count);
+    if (system.Name.empty() || system.Name == number)
+        return number;
+    return std::string(system.Name) + " (" + number + ")";
+}
+
 void AppendSystemLink(std::string& out, double number, std::string_view shown)
 {
     out += "<a class=\"";

@@ -41,6 +41,11 @@ void WriteChangesSection(outputs::BufferedWriter& writer, const ReportModel& old
     const ReportModel& now, std::string_view oldTurn, const GroupsBySystem& nowGroupsAt,
     const std::vector<GroupColumns>& nowColumns);
 
+// A system as a player names it, in the report's bytes: "Cinder (117)", its name and its number
+// as the tables show it; its number alone where it has no name or the name is that number (an
+// unknown system).
+std::string SystemAsNamed(const TSystem& system);
+
 // Appends a link to the system numbered `number` (`#system-N`, N as the JSON writes it) whose
 // text is `shown`, UTF-8.
 void AppendSystemLink(std::string& out, double number, std::string_view shown);

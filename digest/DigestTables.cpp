@@ -329,11 +329,7 @@ namespace {
         const std::int64_t at = source.groupSystem[static_cast<std::size_t>(i)];
         if (at < 0)
             return std::string(source.model.Groups[i].Location);
-        const TSystem& system = source.model.Systems[at];
-        const std::string number = ShownNumber(system.Number, FieldKind::Count);
-        if (system.Name.empty() || system.Name == number)
-            return number;
-        return std::string(system.Name) + " (" + number + ")";
+        return SystemAsNamed(source.model.Systems[at]);
     }
 
     // The groups' fields but Number, which no table gives, and the columns read by their

@@ -397,13 +397,7 @@ std::vector<std::int32_t> ThreatenedSystems(const Threats& threats, double radiu
 void AppendNamedSystemLink(std::string& out, const TSystem& system, std::string_view whose)
 {
     std::string shown;
-    AppendLatin1(shown, system.Name);
-    const std::string number = ShortestNumber(system.Number);
-    if (system.Name != number) {
-        shown += " (";
-        shown += number;
-        shown += ')';
-    }
+    AppendLatin1(shown, SystemAsNamed(system));
     if (!whose.empty()) {
         shown += ", ";
         AppendLatin1(shown, whose);

@@ -63,9 +63,8 @@ std::vector<std::int32_t> ThreatenedSystems(const Threats& threats, double radiu
 // decimal ("57.0", "15.27").
 std::string ShownRadius(double radius);
 
-// Appends a link to `system` on the map that names it as a player does: "Cinder (117)", or its
-// name alone where the name is its number (an unknown system); with `whose`, a race's name
-// after it: "Lumenor (12), Selmari's".
+// Appends a link to `system` on the map that names it as a player does (SystemAsNamed); with
+// `whose`, a race's name after it: "Lumenor (12), Selmari's".
 void AppendNamedSystemLink(std::string& out, const TSystem& system, std::string_view whose = {});
 
 // The style rules that right-align the number columns of the threats' table.

@@ -2,6 +2,7 @@
 // locations by name and number.
 
 #include "DigestTables.h"
+#include "DigestChanges.h"
 #include "WriterOutput.h"
 
 #include "ModelFixture.h"
@@ -141,4 +142,20 @@ TEST(DigestTablesStyle, NumberColumnsAlignRightAndTheRacesHeadingsWrap)
     EXPECT_THAT(style, Not(HasSubstr("#groups td:nth-child(10)")));
     EXPECT_THAT(style, HasSubstr("#empires th{white-space:normal"));
     EXPECT_THAT(style, Not(HasSubstr("#groups th{white-space:normal")));
+}
+
+// A system as the tables, the threats and "This turn" name it: one rule for all.
+TEST(SystemAsNamed, NameAndNumberAsTheTablesShowThem)
+{
+    const auto named = [](std::string_view name, double number) {
+        TSystem system;
+        system.Name = name;
+        system.Number = number;
+        return digest::SystemAsNamed(system);
+    };
+    EXPECT_EQ(named("Cinder", 117), "Cinder (117)");
+    EXPECT_EQ(named("212", 212), "212");
+    EXPECT_EQ(named("", 212), "212");
+    EXPECT_EQ(named("Half", 12.5), "Half (12.50)");
+    EXPECT_EQ(named("K\xE6l", 3), "K\xE6l (3)");
 }
