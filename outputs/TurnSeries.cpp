@@ -150,9 +150,9 @@ std::vector<std::size_t> LatestAllyCandidates(
     const std::vector<TurnFile>& files, const std::optional<std::string>& race)
 {
     const Standing standing = Stand(files, race, 1);
-    const std::optional<std::string_view> latest = standing.turns.empty()
-        ? std::nullopt
-        : std::optional<std::string_view>(standing.turns.begin()->first);
+    // The latest turn of the series so far (the only one Stand kept), if any.
+    const std::string_view* latest
+        = standing.turns.empty() ? nullptr : &standing.turns.begin()->first;
     std::set<std::tuple<std::string_view, std::string_view, std::string_view>> first;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < files.size(); ++i) {
