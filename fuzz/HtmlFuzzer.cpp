@@ -1,10 +1,11 @@
-// Fuzz target of --html: the fuzzed bytes are up to three turns of a series, split at form
-// feeds, each loaded from a file of its own. The page, when one is written, parses as HTML5
-// without a single parse error; it holds exactly one script, the page's own, allowed by its hash
-// in the Content-Security-Policy; it holds only the elements and attributes the page writes, no
-// event handler and no link out of the page, and its one template (the map's data) holds text
-// only: every report text stands only as text. The changes' list, which the script reads from
-// its noscript as text, holds no tag but those the script's reader takes.
+// Fuzz target of --html: the fuzzed bytes are up to three turns of a series (or allies' reports
+// of its turns), split at form feeds, each loaded from a file of its own. The page, when one is
+// written, parses as HTML5 without a single parse error; it holds exactly one script, the page's
+// own, allowed by its hash in the Content-Security-Policy; it holds only the elements and
+// attributes the page writes, no event handler and no link out of the page, and its one template
+// (the map's data) holds text only: every report text stands only as text. The changes' list,
+// which the script reads from its noscript as text, holds no tag but those the script's reader
+// takes.
 #include "FuzzSupport.h"
 
 #include "DigestWriter.h"
