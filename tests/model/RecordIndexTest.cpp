@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,12 +179,22 @@ TEST(TextIndexes, FindEveryRecordOfEachTextInListOrderWhateverTheirNumber)
 
 TEST_F(ModelTest, TheGroupsAtEachSystemAreTheGroupsAtItOneByOne)
 {
-    // Every system of the fixture, and a list with a name repeated after the groups' own.
-    for (const std::string& report : {kReport,
-             Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "", "Your Groups", "",
-                 "", "1 2 Moth 1 0 0 0 - 0 1 30 - Orbit 7", "2 1 Moth 1 0 0 0 - 0 1 30 - Orbit 7 ",
-                 "", "Your Systems", "", "", "7 7 0 0 1 1 1 1 - 0 0 0", "7 8 0 0 1 1 1 1 - 0 0 0",
-                 "8 7 0 0 1 1 1 1 - 0 0 0"})}) {
+    // Every system of the fixture, a list with a name repeated after the groups' own and a group
+    // of no location, and the example turns and a report of hostile names.
+    std::vector<std::string> reports{kReport,
+        Report({kHeader, "Status of Players", "", "", "Quor 1 1 1 1", "", "Your Groups", "", "",
+            "1 2 Moth 1 0 0 0 - 0 1 30 - Orbit 7", "2 1 Moth 1 0 0 0 - 0 1 30 - Orbit 7 ",
+            "3 1 Moth 1 0 0 0 - 0 1 30 - Orbit", "", "Your Systems", "", "",
+            "7 7 0 0 1 1 1 1 - 0 0 0", "7 8 0 0 1 1 1 1 - 0 0 0", "8 7 0 0 1 1 1 1 - 0 0 0"})};
+    for (const char* file :
+        {STARFOLD_EXAMPLES_DIR "/turn13.txt", STARFOLD_TEST_DATA_DIR "/ally-selmari-13.txt",
+            STARFOLD_TEST_DATA_DIR "/digest-hostile.txt",
+            STARFOLD_TEST_DATA_DIR "/browse-tarn.txt"}) {
+        std::ifstream in(file, std::ios::binary);
+        reports.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(reports.back().empty()) << file;
+    }
+    for (const std::string& report : reports) {
         Load(report);
         const ReportModel& model = CurrentReportModel();
         const GroupsBySystem each = GroupsAtEachSystem(model);
