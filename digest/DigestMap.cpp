@@ -175,11 +175,14 @@ namespace {
             }
             out += "</ul>\n";
         }
-        if (allyOnly)
+        if (allyOnly) {
             out += "<ul class=\"legend allies\" aria-label=\"Allies' reports\">\n<li><svg "
                    "class=\"swatch\" viewBox=\"0 0 12 12\" aria-hidden=\"true\"><circle "
-                   "class=\"ally-ring\" cx=\"6\" cy=\"6\" r=\"4.5\"/></svg> systems known "
-                   "only through an ally's report</li>\n</ul>\n";
+                   "class=\"";
+            out += markup::kAllyRingClass;
+            out += "\" cx=\"6\" cy=\"6\" r=\"4.5\"/></svg> systems known only through an "
+                   "ally's report</li>\n</ul>\n";
+        }
         out += "</div>\n";
         writer.Push();
     }

@@ -1,7 +1,7 @@
 // The inline picture of the map shown at the viewport's view: its view box, the size of its
 // names, and only the names that overlap no other, each on the side of its system where it
 // fits (a small screen shows the names that matter most, and closer in, more); the systems that
-// "Show" fades and the threatened ones' marks.
+// "Show" fades, the threatened ones' marks and the rings of those known only through an ally.
 function Picture(svg, systems, viewport, grid, emphasis) {
   const labels = svg.querySelector('g.' + markup.mapSystemsClass);
   const axes = svg.querySelector('g.' + markup.mapAxesClass);
@@ -10,6 +10,17 @@ function Picture(svg, systems, viewport, grid, emphasis) {
   }) : [];
   const fitting = LabelPlacer(systems, emphasis);
   let drawnSize = '';
+  // A ring round each system known only through an ally's report, beyond its disc (after the
+  // disc, which stays the system's first circle).
+  each(systems.nodes || [], function (g, i) {
+    if (!emphasis.allyOnly(i)) return;
+    const ring = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
+    ring.setAttribute('class', markup.allyRingClass);
+    ring.setAttribute('cx', systems.x[i]);
+    ring.setAttribute('cy', systems.y[i]);
+    ring.setAttribute('r', systems.r[i] + 4);
+    g.appendChild(ring);
+  });
 
   // The room that the axes' tick labels need beyond the galaxy's box, px, at scale s: each
   // label 10 px high and about 6.2 px a character, with 2 px to spare.
