@@ -1,14 +1,13 @@
 #include "ProgramStart.h"
 
 #ifdef _WIN32
+#include "CommandLineSplit.h"
 #include "SystemFiles.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 #endif
 
 namespace starfold::cli {
@@ -17,14 +16,12 @@ namespace starfold::cli {
 
 std::vector<std::string> CommandLineWords(int argc, char** argv)
 {
-    int count = 0;
-    wchar_t** const words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    if (words == nullptr)
+    const wchar_t* const line = ::GetCommandLineW();
+    if (line == nullptr || *line == L'\0')
         return std::vector<std::string>(argv, argv + argc);
     std::vector<std::string> utf8;
-    for (int i = 0; i < count; ++i)
-        utf8.push_back(files::Utf8FromWide(words[i]));
-    ::LocalFree(words);
+    for (const std::wstring& word : SplitCommandLine(line))
+        utf8.push_back(files::Utf8FromWide(word));
     return utf8;
 }
 

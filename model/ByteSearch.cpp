@@ -82,6 +82,25 @@ const char* PortableFindBytes(const char* data, std::size_t size, std::string_vi
     return nullptr;
 }
 
+const char* PortableFindByte(const char* data, std::size_t size, char byte)
+{
+    std::size_t at = 0; // the bytes [data, data + at) looked at
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_set1_epi8(byte);
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, bytes)));
+        if (hits != 0)
+            return data + at + __builtin_ctz(hits);
+    }
+#endif
+    for (; at < size; ++at) {
+        if (data[at] == byte)
+            return data + at;
+    }
+    return nullptr;
+}
+
 const char* PortableFindLastByte(const char* data, std::size_t size, char byte)
 {
     std::size_t left = size; // the bytes [data, data + left) not yet looked at
@@ -115,6 +134,11 @@ const char* FindLastByte(const char* data, std::size_t size, char byte)
 }
 
 #else
+
+const char* FindByte(const char* data, std::size_t size, char byte)
+{
+    return PortableFindByte(data, size, byte);
+}
 
 const char* FindBytes(const char* data, std::size_t size, std::string_view needle)
 {

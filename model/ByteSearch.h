@@ -1,13 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace starfold {
 
-// The byte searches the model runs over a report's text, as the C library's memmem and
-// memrchr do: the C library's own where it has them (glibc), the portable ones below where it
-// has not (Windows).
+// The byte searches the model runs over a report's text, as the C library's memchr, memmem and
+// memrchr do: the C library's own where it has them and they are quick (glibc), the portable
+// ones below where not (Windows, whose C library has no memmem nor memrchr, and a memchr that
+// may look at one byte at a time).
+
+// The first `byte` in [data, data + size), or nullptr.
+#if defined(__GLIBC__)
+inline const char* FindByte(const char* data, std::size_t size, char byte)
+{
+    return static_cast<const char*>(std::memchr(data, static_cast<unsigned char>(byte), size));
+}
+#else
+const char* FindByte(const char* data, std::size_t size, char byte);
+#endif
 
 // The first occurrence of `needle` in [data, data + size), or nullptr; an empty needle is
 // found at data.
@@ -22,6 +34,7 @@ const char* FindLastByte(const char* data, std::size_t size, char byte);
 // is long (a hostile text of near matches), it goes on with a Boyer-Moore search, so its time
 // stays linear in the text.
 const char* PortableFindBytes(const char* data, std::size_t size, std::string_view needle);
+const char* PortableFindByte(const char* data, std::size_t size, char byte);
 const char* PortableFindLastByte(const char* data, std::size_t size, char byte);
 
 } // namespace starfold

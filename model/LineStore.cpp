@@ -6,7 +6,6 @@
 #include "SystemFiles.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -29,10 +28,11 @@ namespace {
     BreakCount CountBreaks(std::string_view text)
     {
         std::int64_t lineFeeds = 0;
-        for (std::size_t pos = text.find('\n'); pos != std::string_view::npos;
-             pos = text.find('\n', pos + 1))
+        const char* const end = text.data() + text.size();
+        for (const char* at = FindByte(text.data(), text.size(), '\n'); at != nullptr;
+             at = FindByte(at + 1, static_cast<std::size_t>(end - at - 1), '\n'))
             ++lineFeeds;
-        return {lineFeeds, text.find('\r') != std::string_view::npos};
+        return {lineFeeds, FindByte(text.data(), text.size(), '\r') != nullptr};
     }
 
     // The count of lines of text that holds `lineFeeds` line feeds, and carriage returns only
@@ -45,9 +45,10 @@ namespace {
         // text after a last line without a break.
         std::int64_t count = lineFeeds;
         if (carriageReturn) {
-            for (std::size_t pos = text.find('\r'); pos != std::string_view::npos;
-                 pos = text.find('\r', pos + 1)) {
-                if (pos + 1 == text.size() || text[pos + 1] != '\n')
+            const char* const end = text.data() + text.size();
+            for (const char* at = FindByte(text.data(), text.size(), '\r'); at != nullptr;
+                 at = FindByte(at + 1, static_cast<std::size_t>(end - at - 1), '\r')) {
+                if (at + 1 == end || at[1] != '\n')
                     ++count;
             }
         }
@@ -78,11 +79,11 @@ void LineStore::Index(std::int64_t lineCount, bool carriageReturn)
     m_starts.Reserve(static_cast<std::size_t>(lineCount) + 1);
     m_starts.Push(0);
     if (!carriageReturn) {
-        // The usual case: memchr finds each line feed.
+        // The usual case: a byte search finds each line feed.
         std::size_t pos = 0;
         while (pos < size) {
-            const void* hit = std::memchr(data + pos, '\n', size - pos);
-            pos = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) + 1 : size;
+            const char* hit = FindByte(data + pos, size - pos, '\n');
+            pos = hit ? static_cast<std::size_t>(hit - data) + 1 : size;
             m_starts.Push(pos);
         }
     } else {

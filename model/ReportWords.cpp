@@ -1,5 +1,6 @@
 #include "ReportWords.h"
 
+#include "ByteSearch.h"
 #include "ReportModel.h"
 
 #include <cstdint>
@@ -26,14 +27,15 @@ namespace {
     // line, are trimmed away with it.
     std::string_view TakeWord(std::string_view& rest)
     {
-        const std::size_t blank = rest.find(' ');
+        const char* const blank = FindByte(rest.data(), rest.size(), ' ');
         std::string_view word;
-        if (blank == std::string_view::npos) {
+        if (blank == nullptr) {
             word = rest;
             rest = {};
         } else {
-            word = rest.substr(0, blank);
-            rest = TrimText(rest.substr(blank));
+            const auto at = static_cast<std::size_t>(blank - rest.data());
+            word = rest.substr(0, at);
+            rest = TrimText(rest.substr(at));
         }
         return TrimText(word);
     }

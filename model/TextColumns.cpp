@@ -1,9 +1,9 @@
 #include "TextColumns.h"
 
+#include "ByteSearch.h"
 #include "LineStore.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace starfold {
 
@@ -13,11 +13,11 @@ std::int64_t ColumnAfter(std::string_view text, std::int64_t start)
     const char* pos = text.data();
     const char* const end = pos + text.size();
     while (pos < end) {
-        const void* tab = std::memchr(pos, '\t', static_cast<std::size_t>(end - pos));
+        const char* tab = FindByte(pos, static_cast<std::size_t>(end - pos), '\t');
         if (!tab)
             return column + (end - pos);
-        column = NextTabStop(column + (static_cast<const char*>(tab) - pos));
-        pos = static_cast<const char*>(tab) + 1;
+        column = NextTabStop(column + (tab - pos));
+        pos = tab + 1;
     }
     return column;
 }
@@ -26,7 +26,7 @@ LineColumns::LineColumns(const LineStore& lines)
     : m_lines(&lines)
 {
     const std::string& text = lines.Text();
-    m_tabs = std::memchr(text.data(), '\t', text.size()) != nullptr;
+    m_tabs = FindByte(text.data(), text.size(), '\t') != nullptr;
     for (std::int64_t i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (!m_tabs) {

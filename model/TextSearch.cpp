@@ -115,8 +115,8 @@ std::optional<TextMatch> TextFinder::Next(const LineStore& lines, TextSpot from)
     const char* const low = base + first + m_key;
     const char* const high = base + (end - size) + m_key + 1;
     const auto scan = [high](const char* at, char byte) {
-        const void* hit = std::memchr(at, byte, static_cast<std::size_t>(high - at));
-        return hit ? static_cast<const char*>(hit) : high;
+        const char* hit = FindByte(at, static_cast<std::size_t>(high - at), byte);
+        return hit ? hit : high;
     };
     const bool two = m_keyOther != m_keyByte;
     const char* one = scan(low, m_keyByte);

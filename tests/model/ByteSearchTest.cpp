@@ -97,22 +97,26 @@ TEST(FindBytes, AHostileTextOfNearMatchesStillFindsTheMatch)
     }
 }
 
-TEST(FindLastByte, FindsTheLastOccurrence)
+TEST(FindByte, FindsTheFirstAndTheLastOccurrence)
 {
     std::mt19937 random(5);
+    const auto offset = [](std::size_t at) {
+        return at == std::string::npos ? std::ptrdiff_t{-1} : static_cast<std::ptrdiff_t>(at);
+    };
     for (int round = 0; round < 500; ++round) {
         std::string text(random() % 70, '\0');
         for (char& c : text)
             c = "xy\0\xff"[random() % 4];
         for (const char byte : {'x', '\0', '\xff', 'z'}) {
-            const std::size_t at = text.rfind(byte);
-            const std::ptrdiff_t expected
-                = at == std::string::npos ? -1 : static_cast<std::ptrdiff_t>(at);
+            const std::ptrdiff_t first = offset(text.find(byte));
+            const std::ptrdiff_t last = offset(text.rfind(byte));
             SCOPED_TRACE(::testing::Message() << "round " << round << " byte " << int(byte));
+            EXPECT_EQ(Found(starfold::FindByte(text.data(), text.size(), byte), text), first);
             EXPECT_EQ(
-                Found(starfold::FindLastByte(text.data(), text.size(), byte), text), expected);
-            EXPECT_EQ(Found(starfold::PortableFindLastByte(text.data(), text.size(), byte), text),
-                expected);
+                Found(starfold::PortableFindByte(text.data(), text.size(), byte), text), first);
+            EXPECT_EQ(Found(starfold::FindLastByte(text.data(), text.size(), byte), text), last);
+            EXPECT_EQ(
+                Found(starfold::PortableFindLastByte(text.data(), text.size(), byte), text), last);
         }
     }
 }
