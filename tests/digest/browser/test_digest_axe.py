@@ -39,6 +39,8 @@ class DigestAccessibility(unittest.TestCase):
         cls.pages = {
             "series": digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.SERIES,
                                                cls.folder.name),
+            "allies": digest_pages.make_digest(PROGRAM, SOURCE, digest_pages.ALLIES,
+                                               cls.folder.name),
             "hostile series": digest_pages.make_digest(PROGRAM, SOURCE,
                                                        digest_pages.HOSTILE_SERIES,
                                                        cls.folder.name),
