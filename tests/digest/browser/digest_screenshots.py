@@ -1,6 +1,7 @@
 """Saves the digest page as headless Chromium shows it: the map with a system's details in the
-light scheme and the charts in the dark one at 1280 x 900, and the map on a phone (390 x 844).
-Usage: digest_screenshots.py PAGE LIGHT.png DARK.png PHONE.png"""
+light scheme and the charts in the dark one at 1280 x 900, and the map on a phone (390 x 844);
+and, of a page with allies' reports, its map with a system known only through an ally.
+Usage: digest_screenshots.py PAGE LIGHT.png DARK.png PHONE.png [ALLIES_PAGE ALLIES.png]"""
 
 import sys
 import time
@@ -34,6 +35,14 @@ def main():
         driver.execute_script("document.getElementById('map').scrollIntoView()")
         time.sleep(0.3)
         driver.save_screenshot(phone)
+        if len(sys.argv) > 6:
+            browser.viewport(1280, 900)
+            browser.color_scheme("light")
+            browser.open(sys.argv[5])
+            find(driver, "Farreach")
+            driver.execute_script("document.getElementById('map').scrollIntoView()")
+            time.sleep(0.3)
+            driver.save_screenshot(sys.argv[6])
 
 
 if __name__ == "__main__":
