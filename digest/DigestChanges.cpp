@@ -208,13 +208,7 @@ namespace {
                     m_own = GroupsAtEachSystem(m_model);
                     m_groupsAt = &*m_own;
                 }
-                m_systemOf.assign(static_cast<std::size_t>(m_model.LastGroup + 1), -1);
-                for (std::int64_t s = 0; s <= m_model.LastSystem; ++s) {
-                    for (const std::int32_t i : WalkedPart(m_groupsAt->At(s), m_model.LastGroup)) {
-                        if (m_systemOf[static_cast<std::size_t>(i)] < 0)
-                            m_systemOf[static_cast<std::size_t>(i)] = s;
-                    }
-                }
+                m_systemOf = SystemOfEachGroup(m_model, *m_groupsAt);
             }
             const std::int64_t s = m_systemOf.at(static_cast<std::size_t>(g));
             return s < 0 ? nullptr : &m_model.Systems[s];
@@ -225,7 +219,7 @@ namespace {
         std::vector<GroupColumns> m_columns;
         const GroupsBySystem* m_groupsAt;
         std::optional<GroupsBySystem> m_own;
-        std::vector<std::int64_t> m_systemOf;
+        std::vector<std::int32_t> m_systemOf;
     };
 
     // Where group g is: the link to its system, or its location as written.

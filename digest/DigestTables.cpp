@@ -31,7 +31,7 @@ namespace {
     struct TableSource {
         const ReportModel& model;
         std::vector<EmpireFigures> figures; // by empire
-        std::vector<std::int64_t> groupSystem; // by group: the system it is at, or -1
+        std::vector<std::int32_t> groupSystem; // by group: the system it is at, or -1
         const std::vector<GroupColumns>& groupColumns; // by group
         const std::vector<ShipTypeColumns>& shipTypeColumns; // by ship type
         const AllianceView* alliance = nullptr; // the merge the lists come from, if any
@@ -542,14 +542,7 @@ void WriteTableSections(BufferedWriter& writer, const ReportModel& model,
 {
     TableSource source{
         model, ComputeEmpireFigures(model), {}, groupColumns, shipTypeColumns, alliance};
-    // The system each group is at: the first that the model's query gives it at.
-    source.groupSystem.assign(static_cast<std::size_t>(model.LastGroup + 1), -1);
-    for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
-        for (const std::int32_t g : WalkedPart(groupsAt.At(s), model.LastGroup)) {
-            if (source.groupSystem[static_cast<std::size_t>(g)] < 0)
-                source.groupSystem[static_cast<std::size_t>(g)] = s;
-        }
-    }
+    source.groupSystem = SystemOfEachGroup(model, groupsAt);
     std::unordered_set<std::string> targets;
     for (const Table& table : Tables()) {
         RowAttributes attributes;

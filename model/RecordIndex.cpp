@@ -149,6 +149,19 @@ GroupsBySystem GroupsAtEachSystem(const ReportModel& model)
     return bySystem;
 }
 
+std::vector<std::int32_t> SystemOfEachGroup(
+    const ReportModel& model, const GroupsBySystem& groupsAt)
+{
+    std::vector<std::int32_t> systemOf(static_cast<std::size_t>(model.LastGroup + 1), -1);
+    for (std::int32_t s = 0; s <= model.LastSystem; ++s) {
+        for (const std::int32_t g : WalkedPart(groupsAt.At(s), model.LastGroup)) {
+            if (systemOf[static_cast<std::size_t>(g)] < 0)
+                systemOf[static_cast<std::size_t>(g)] = s;
+        }
+    }
+    return systemOf;
+}
+
 void PrepareGroupsAt(const ReportModel& model) { model.Index.GroupsByTrimmedLocation(model); }
 
 std::vector<std::int32_t> GroupsAt(const ReportModel& model, const TSystem& system)

@@ -185,6 +185,11 @@ void PrepareGroupsAt(const ReportModel& model);
 // system): for the page and the map, which show every system, to ask once and share.
 GroupsBySystem GroupsAtEachSystem(const ReportModel& model);
 
+// By group, 0 to model.LastGroup: the system it is at, the first of the systems 0 to
+// model.LastSystem whose groups in `groupsAt` (the model's GroupsAtEachSystem) hold it, or -1.
+std::vector<std::int32_t> SystemOfEachGroup(
+    const ReportModel& model, const GroupsBySystem& groupsAt);
+
 // The part of `indices` (ascending) that a walk of a list from index 0 up to `last` reaches.
 inline RecordIndices WalkedPart(RecordIndices indices, std::int64_t last)
 {
