@@ -124,20 +124,6 @@ namespace {
         Chain* m_last = nullptr;
     };
 
-    // The system each group of `model` is at, by Number: the first that GroupsAt gives it at.
-    std::vector<std::optional<Real>> GroupSystems(const ReportModel& model)
-    {
-        std::vector<std::optional<Real>> at(static_cast<std::size_t>(model.LastGroup + 1));
-        const GroupsBySystem groupsAt = GroupsAtEachSystem(model);
-        for (std::int64_t s = 0; s <= model.LastSystem; ++s) {
-            for (const std::int32_t g : WalkedPart(groupsAt.At(s), model.LastGroup)) {
-                if (!at[static_cast<std::size_t>(g)])
-                    at[static_cast<std::size_t>(g)] = model.Systems[s].Number;
-            }
-        }
-        return at;
-    }
-
     void AddSeenBy(std::vector<std::uint32_t>& seenBy, std::uint32_t report)
     {
         if (seenBy.empty() || seenBy.back() != report)
@@ -257,17 +243,18 @@ namespace {
 
         void AddGroups(const ReportModel& model, std::uint32_t r)
         {
-            const std::vector<GroupColumns> columns = ReadGroupColumns(model);
-            const std::vector<std::optional<Real>> at = GroupSystems(model);
+            std::vector<GroupColumns> columns = ReadGroupColumns(model);
+            GroupsBySystem groupsAt = GroupsAtEachSystem(model);
+            const std::vector<std::int32_t> at = SystemOfEachGroup(model, groupsAt);
             for (std::int64_t i = 0; i <= model.LastGroup; ++i) {
                 const TGroup& group = model.Groups[i];
                 GroupKey key{group.Owner, group.ShipType,
                     {KeyNumber(group.Ships), KeyNumber(group.DriveTech),
                         KeyNumber(group.WeaponsTech), KeyNumber(group.ShieldsTech),
                         KeyNumber(group.CargoTech)},
-                    at[static_cast<std::size_t>(i)], {}};
-                if (key.system)
-                    key.system = KeyNumber(*key.system);
+                    {}, {}};
+                if (const std::int32_t s = at[static_cast<std::size_t>(i)]; s >= 0)
+                    key.system = KeyNumber(model.Systems[s].Number);
                 else
                     key.location = group.Location;
                 const bool ownersTable = group.Owner == model.RaceName;
@@ -288,6 +275,10 @@ namespace {
                         = columns[static_cast<std::size_t>(i)];
                 }
                 AddSeenBy(m_view.groupSeenBy[static_cast<std::size_t>(merged)], r);
+            }
+            if (r == 0) {
+                m_view.ownGroupsAt = std::move(groupsAt);
+                m_view.ownGroupColumns = std::move(columns);
             }
         }
 

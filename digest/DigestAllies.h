@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeaderColumns.h"
+#include "RecordIndex.h"
 #include "ReportModel.h"
 
 #include <cstdint>
@@ -44,6 +45,10 @@ struct AllianceView {
     // The columns read by their header words, each of the report its record comes from.
     std::vector<GroupColumns> groupColumns;
     std::vector<ShipTypeColumns> shipTypeColumns;
+    // The own report's groups at each of its systems and its groups' columns, which the merge
+    // reads and the changes, the own reports', read again.
+    GroupsBySystem ownGroupsAt;
+    std::vector<GroupColumns> ownGroupColumns;
 };
 
 // A report to merge: its FILE and its model (of the same game and turn as the own report).

@@ -109,7 +109,7 @@ namespace {
             alliance ? &alliance->allyOnly : nullptr);
         if (previous && alliance) {
             WriteChangesSection(writer, *previous, latest, turns[turns.size() - 2].turn,
-                GroupsAtEachSystem(latest), ReadGroupColumns(latest));
+                alliance->ownGroupsAt, alliance->ownGroupColumns);
         } else if (previous) {
             WriteChangesSection(
                 writer, *previous, latest, turns[turns.size() - 2].turn, groupsAt, groupColumns);
