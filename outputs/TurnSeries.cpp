@@ -49,6 +49,9 @@ namespace {
         // The series: the first FILE of the race and game of each turn number (step 3), by turn
         // number (step 4); its last turns alone when Stand is told to keep no more.
         TurnsOfRace turns;
+        // Of each FILE that may be in a series, whether it is the first of its game, race and
+        // turn number: a later one repeats it (an ally's report too, step 5).
+        std::vector<bool> firstOfItsTurn;
 
         // Whether the FILE, one that may be in a series, is of the series' game and race.
         bool OfSeries(const TurnFile& turn) const
@@ -64,6 +67,8 @@ namespace {
         if (race)
             standing.race = *race;
         standing.numbers.resize(files.size());
+        standing.firstOfItsTurn.resize(files.size());
+        std::set<std::tuple<std::string_view, std::string_view, std::string_view>> turnsSeen;
         for (std::size_t i = 0; i < files.size(); ++i) {
             const TurnFile& turn = files[i];
             const std::optional<std::string_view> number
@@ -71,6 +76,8 @@ namespace {
             if (!number)
                 continue;
             standing.numbers[i] = number;
+            standing.firstOfItsTurn[i]
+                = turnsSeen.emplace(turn.gameName, turn.raceName, *number).second;
             if (!standing.race)
                 standing.race = turn.raceName;
             if (!standing.game && turn.raceName == *standing.race)
@@ -100,8 +107,6 @@ TurnSeries ChooseSeries(
     const std::vector<TurnFile>& files, const std::optional<std::string>& race, AllyReports allies)
 {
     const Standing standing = Stand(files, race);
-    // The allies' races and turns taken so far: a second report of one is a repeat.
-    std::set<std::pair<std::string_view, std::string_view>> allyTurns;
     TurnSeries series;
     for (const auto& [number, index] : standing.turns)
         series.turns.push_back(index);
@@ -125,7 +130,7 @@ TurnSeries ChooseSeries(
             const std::string_view number = *standing.numbers[i];
             if (!standing.turns.contains(number))
                 series.leftOut.push_back({i, NoReportForTurnError(*standing.race, number)});
-            else if (!allyTurns.emplace(turn.raceName, number).second)
+            else if (!standing.firstOfItsTurn[i])
                 series.leftOut.push_back({i, RepeatedTurnError(turn.turnNumber)});
             else
                 series.allies.push_back(i);
@@ -153,15 +158,12 @@ std::vector<std::size_t> LatestAllyCandidates(
     // The latest turn of the series so far (the only one Stand kept), if any.
     const std::string_view* latest
         = standing.turns.empty() ? nullptr : &standing.turns.begin()->first;
-    std::set<std::tuple<std::string_view, std::string_view, std::string_view>> first;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::optional<std::string_view> number = standing.numbers[i];
         const TurnFile& turn = files[i];
-        if (!number || turn.raceName == *standing.race
+        if (!number || !standing.firstOfItsTurn[i] || turn.raceName == *standing.race
             || (standing.game && turn.gameName != *standing.game))
-            continue;
-        if (!first.emplace(turn.gameName, turn.raceName, *number).second)
             continue;
         if (!latest || !ByTurn()(*number, *latest))
             candidates.push_back(i);
