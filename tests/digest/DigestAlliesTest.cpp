@@ -323,15 +323,12 @@ protected:
 
 TEST_F(AlliesPageTest, AlliesReportsOfTheLatestTurnAreMergedAndTheOthersSayWhyNot)
 {
-    const std::map<std::string, std::string> texts{{"quor-3", QuorReport()},
+    const std::map<std::string, std::string> texts{{"quor-3", Report("Quor", "", "3")},
         {"quor-4", QuorReport()}, {"pelt-4", PeltReport()}, {"pelt-4b", PeltReport()},
         {"pelt-9", PeltReport("9")}, {"pelt-brine", PeltReport("4", "Brine")},
         {"rusk-4", RuskReport("<b>Rusk</b>")}};
-    // quor-3 is the same text as turn 4: only its header's turn matters here.
-    std::map<std::string, std::string> series = texts;
-    series["quor-3"] = Report("Quor", "", "3");
-    const Page page = Digest(series,
-        {"pelt-4", "quor-4", "pelt-9", "quor-3", "pelt-4b", "pelt-brine", "rusk-4"}, "Quor");
+    const Page page = Digest(
+        texts, {"pelt-4", "quor-4", "pelt-9", "quor-3", "pelt-4b", "pelt-brine", "rusk-4"}, "Quor");
     EXPECT_THAT(page.leftOut,
         ElementsAre("pelt-9: no report of Quor for turn 9", "pelt-4b: turn 4 again",
             "pelt-brine: another game (Brine)"));
